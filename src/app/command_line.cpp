@@ -1,0 +1,113 @@
+#include "app/command_line.h"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    if (text.empty() || text.front() == '+' || text.front() == '-') return false;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+ParseResult Fail(std::string message) { return {std::nullopt, std::move(message)}; }
+
+ParseResult BadValue(std::string_view option, std::string_view value, std::string_view wanted) {
+    return Fail(std::string(option) + " needs " + std::string(wanted) + ", not '" +
+                std::string(value) + "'");
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "usage: downspire [options]           play the game in a window\n"
+           "       downspire scenario FILE       run a scripted scenario without a window\n"
+           "\n"
+           "options:\n"
+           "  --help               show this text\n"
+           "  --version            show the version\n"
+           "  --data-dir DIR       keep the saved progress in DIR\n"
+           "  --seed N             seed the random numbers with N (default: from the clock)\n"
+           "  --ads=fail           every advertisement fails to load\n"
+           "  --screenshot FILE    save the window as a PNG after the frames, then exit\n"
+           "  --frames N           play N frames, then exit (60 with --screenshot)\n"
+           "  --log FILE           also write the log to FILE\n"
+           "  --debug-menu         show the debug menu\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
+    Options options;
+    bool help = false;
+    bool version = false;
+    bool scenario = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        // Options with a value take it as "--name=value" or as the next argument.
+        std::optional<std::string_view> inlineValue;
+        if (arg.starts_with("--")) {
+            if (const size_t eq = arg.find('='); eq != std::string_view::npos) {
+                inlineValue = arg.substr(eq + 1);
+                arg = arg.substr(0, eq);
+            }
+        }
+        auto value = [&](std::string_view& out) {
+            if (inlineValue) {
+                out = *inlineValue;
+            } else if (i + 1 < args.size()) {
+                out = args[++i];
+            } else {
+                return false;
+            }
+            return !out.empty();
+        };
+        std::string_view v;
+        const bool takesValue = arg == "--data-dir" || arg == "--seed" || arg == "--ads" ||
+                                arg == "--screenshot" || arg == "--frames" || arg == "--log";
+        if (inlineValue && !takesValue) return Fail(std::string(arg) + " takes no value");
+        if (takesValue && !value(v)) return Fail(std::string(arg) + " needs a value");
+
+        if (arg == "--help") {
+            help = true;
+        } else if (arg == "--version") {
+            version = true;
+        } else if (arg == "--debug-menu") {
+            options.debugMenu = true;
+        } else if (arg == "--data-dir") {
+            options.dataDir = v;
+        } else if (arg == "--log") {
+            options.logPath = v;
+        } else if (arg == "--screenshot") {
+            options.screenshotPath = v;
+        } else if (arg == "--seed") {
+            uint64_t seed = 0;
+            if (!ParseNumber(v, seed)) return BadValue(arg, v, "a whole number");
+            options.seed = seed;
+        } else if (arg == "--frames") {
+            int frames = 0;
+            if (!ParseNumber(v, frames) || frames < 1) return BadValue(arg, v, "a count above 0");
+            options.frames = frames;
+        } else if (arg == "--ads") {
+            if (v != "fail") return BadValue(arg, v, "'fail'");
+            options.adsFail = true;
+        } else if (arg == "scenario" && !scenario) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) return Fail("scenario needs a FILE");
+            scenario = true;
+            options.scenarioPath = args[++i];
+        } else {
+            return Fail("unknown argument '" + std::string(args[i]) + "'");
+        }
+    }
+    if (help) {
+        options.command = Command::Help;
+    } else if (version) {
+        options.command = Command::Version;
+    } else if (scenario) {
+        options.command = Command::Scenario;
+    }
+    return {options, {}};
+}
+
+}  // namespace app

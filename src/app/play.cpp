@@ -1,0 +1,71 @@
+#include "app/play.h"
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "content/demo/demo_scene.h"
+#include "engine/core/log.h"
+#include "engine/store/data_dir.h"
+#include "engine/store/memory_store.h"
+#include "engine/store/sqlite_store.h"
+#include "frontend/main_loop.h"
+#include "frontend/renderer.h"
+#include "frontend/screenshot.h"
+#include "frontend/sdl_audio_device.h"
+#include "frontend/window.h"
+
+namespace app {
+
+namespace {
+
+// Only the program's entry reads the clock: the game gets the seed and never looks itself.
+uint64_t ClockSeed() {
+    return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+int Play(const Options& options) {
+    engine::Log log;
+    if (!options.logPath.empty() && !log.OpenFile(options.logPath)) return kExitFailure;
+
+    std::string error;
+    const auto window = frontend::Window::Open({}, error);
+    if (!window) {
+        log.Error(error +
+                  "; run the game on a virtual display with `xvfb-run -a downspire ...`, "
+                  "or use a command that needs no window (see `downspire --help`)");
+        return kExitFailure;
+    }
+
+    const std::filesystem::path dataDir =
+        engine::ResolveDataDir(options.dataDir.empty() ? nullptr : options.dataDir.c_str());
+    std::unique_ptr<engine::PreferenceStore> store = engine::OpenSqliteStore(dataDir, log);
+    // The store has already said why progress will not be kept this time.
+    if (!store) store = std::make_unique<engine::MemoryStore>();
+    const auto audio = frontend::SdlAudioDevice::Open(log);
+
+    const uint64_t seed = options.seed.value_or(ClockSeed());
+    log.Info("seed " + std::to_string(seed));
+    content::LoadedScene loaded = content::BuildScene({.services = {&log, store.get(), audio.get()},
+                                                       .seed = seed,
+                                                       .adsFail = options.adsFail,
+                                                       .debugMenu = options.debugMenu});
+
+    frontend::Renderer renderer(*window, log);
+    frontend::LoopOptions loop{.frames = options.frames, .fixedFrameTime = false};
+    if (!options.screenshotPath.empty()) {
+        loop.frames = options.frames.value_or(kDefaultScreenshotFrames);
+        loop.fixedFrameTime = true;
+    }
+    frontend::RunMainLoop(*loaded.scene, *window, renderer, loop);
+    if (!options.screenshotPath.empty() &&
+        !frontend::SaveScreenshot(renderer, options.screenshotPath, error)) {
+        log.Error("cannot save the screenshot: " + error);
+        return kExitFailure;
+    }
+    return kExitOk;
+}
+
+}  // namespace app

@@ -1,0 +1,75 @@
+#pragma once
+// Base of every unit of logic attached to a scene object. The scene calls the hooks:
+//   EarlyStart  once, when the object is first active in the hierarchy
+//   Start       once, before the component's first tick
+//   FrameTick   once per rendered frame; PhysicsTick once per fixed 0.02 s step
+//   OnEnable / OnDisable when the component starts or stops being active and enabled
+//   Contact*    trigger overlaps; CollisionBegin solid touches (delivered after the step)
+// Inactive objects and disabled components get no ticks and no events.
+#include <functional>
+#include <memory>
+
+#include "engine/scene/handle.h"
+
+namespace engine {
+
+class SceneObject;
+class Scene;
+class Collider;
+
+struct Collision {
+    Collider* other = nullptr;
+    float normalX = 0.0f;  // contact normal pointing from the other collider to ours
+    float normalY = 0.0f;
+};
+
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    SceneObject& Object() const { return *object_; }
+    Scene& GetScene() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool ActiveAndEnabled() const;
+    bool Destroyed() const { return !*alive_; }
+
+    // Runs fn after `seconds` of game time, unless this component's object was destroyed first.
+    void CallLater(float seconds, std::function<void()> fn);
+    // Drops every pending delayed call of this component.
+    void CancelCalls();
+
+    const LifeToken& GetLifeToken() const { return token_; }
+
+    virtual void EarlyStart() {}
+    virtual void Start() {}
+    virtual void FrameTick(float /*dt*/) {}
+    virtual void PhysicsTick(float /*dt*/) {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void ContactBegin(Collider& /*other*/) {}
+    virtual void ContactStay(Collider& /*other*/) {}
+    virtual void ContactEnd(Collider& /*other*/) {}
+    virtual void CollisionBegin(const Collision& /*collision*/) {}
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+
+    SceneObject* object_ = nullptr;
+    bool enabled_ = true;
+    bool awakened_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool live_ = false;  // OnEnable delivered and OnDisable not yet
+    bool wantsFrameTick_ = false;
+    bool wantsPhysicsTick_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    LifeToken token_ = alive_;
+};
+
+}  // namespace engine

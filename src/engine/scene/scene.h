@@ -1,0 +1,138 @@
+#pragma once
+// The scene: owns every object, runs the loop step and the delayed calls, defers destruction.
+//
+// One Step(elapsed):
+//   1. as many physics ticks as the elapsed time needs (capped, so a stall never spirals); each
+//      is: pending Start calls, every PhysicsTick, the Box2D step, then the recorded contact and
+//      collision events;
+//   2. pending Start calls, pointer presses on the canvas buttons, then one FrameTick of
+//      everything;
+//   3. delayed calls that are due;
+//   4. deletion of everything destroyed during the step.
+// Destroy marks the object gone at once (handles empty, no more events, its bodies leave the
+// world) and deletes it at the end of the step.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <queue>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
+
+namespace engine {
+
+class PhysicsWorld;
+class PreferenceStore;
+class AudioDevice;
+class UISystem;
+
+struct SceneServices {
+    Log* log = nullptr;                // required
+    PreferenceStore* store = nullptr;  // required
+    AudioDevice* audio = nullptr;      // null: silent
+};
+
+class Scene {
+public:
+    static constexpr float kPhysicsStep = 0.02f;
+    static constexpr int kMaxPhysicsTicksPerStep = 8;
+
+    explicit Scene(SceneServices services);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    SceneObject& Clone(const Template& t, SceneObject* parent = nullptr);
+    SceneObject& Clone(const Template& t, Vec2 worldPosition, SceneObject* parent = nullptr);
+    void Destroy(SceneObject& object);
+    void Destroy(SceneObject& object, float delaySeconds);
+
+    // Advances the game by `elapsed` seconds of wall time.
+    void Step(double elapsed);
+    // Only the physics part of a step: used by the benchmarks and tests of the physics tick.
+    void PhysicsTickOnce();
+
+    const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return roots_; }
+    SceneObject* Find(std::string_view name) const;  // depth first over all live objects
+
+    double Time() const { return time_; }
+    float FrameDelta() const { return frameDelta_; }
+    uint64_t PhysicsTicks() const { return physicsTicks_; }
+    float InterpolationAlpha() const { return static_cast<float>(accumulator_ / kPhysicsStep); }
+    int TargetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    void Quit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+
+    PhysicsWorld& Physics() { return *physics_; }
+    UISystem& UI() { return *ui_; }
+    Input& GetInput() { return input_; }
+    RandomStreams& Random() { return random_; }
+    Log& GetLog() { return *services_.log; }
+    PreferenceStore& Store() { return *services_.store; }
+    AudioDevice* Audio() { return services_.audio; }
+
+    size_t ObjectCount() const { return objectCount_; }
+    size_t ComponentCount() const { return components_.size(); }
+
+private:
+    friend class SceneObject;
+    friend class Component;
+
+    struct DelayedCall {
+        double due;
+        uint64_t order;
+        LifeToken alive;
+        const Component* owner;
+        std::function<void()> fn;
+        bool operator>(const DelayedCall& o) const {
+            return due != o.due ? due > o.due : order > o.order;
+        }
+    };
+
+    void Wake(SceneObject& object);
+    void ActivateComponents(SceneObject& object);
+    void DeactivateComponents(SceneObject& object);
+    void EnableComponent(Component& c);
+    void DisableComponent(Component& c);
+    void Register(Component& c);
+    void RunPendingStarts();
+    void RunPhysicsTick();
+    void RunDueCalls();
+    void FlushDestroyed();
+    void MarkDestroyed(SceneObject& object);
+    void MarkGone(SceneObject& object);
+    void Schedule(const Component& owner, float seconds, std::function<void()> fn);
+    void Cancel(const Component& owner);
+    std::vector<std::unique_ptr<SceneObject>>& SiblingsOf(SceneObject* parent);
+
+    SceneServices services_;
+    Input input_;
+    RandomStreams random_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<UISystem> ui_;
+    std::vector<std::unique_ptr<SceneObject>> roots_;
+    std::vector<Component*> components_;
+    std::vector<Component*> frameTickers_;
+    std::vector<Component*> physicsTickers_;
+    std::vector<Component*> pendingStarts_;
+    std::vector<SceneObject*> destroyed_;
+    std::priority_queue<DelayedCall, std::vector<DelayedCall>, std::greater<>> calls_;
+    uint64_t callOrder_ = 0;
+    double time_ = 0.0;
+    double accumulator_ = 0.0;
+    float frameDelta_ = 0.0f;
+    uint64_t physicsTicks_ = 0;
+    size_t objectCount_ = 0;
+    int targetFrameRate_ = 60;
+    bool quitRequested_ = false;
+    bool anyDestroyed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+#pragma once
+// An entity of the scene: a name, an own active flag, a transform relative to its parent,
+// children and components. World values are derived from the parent chain on demand.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/math.h"
+
+namespace engine {
+
+class Scene;
+
+// Implemented by the physics components so that moving an object moves its bodies.
+class TransformListener {
+public:
+    virtual void TransformChanged() = 0;
+
+protected:
+    ~TransformListener() = default;
+};
+
+class SceneObject {
+public:
+    SceneObject(Scene& scene, std::string name);
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+    ~SceneObject();
+
+    Scene& GetScene() const { return scene_; }
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+    bool IsStatic() const { return static_; }
+    void SetStatic(bool isStatic) { static_ = isStatic; }
+    bool Destroyed() const { return !*alive_; }
+    // False while a template is being built into this object: no hooks run yet.
+    bool Awake() const { return awake_; }
+    const LifeToken& GetLifeToken() const { return token_; }
+
+    SceneObject* Parent() const { return parent_; }
+    // Keeps the world position unless keepWorld is false.
+    void SetParent(SceneObject* parent, bool keepWorld = true);
+    // Live children in order (destroyed ones are skipped by the finders, not by this list).
+    const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }
+    SceneObject* FindChild(std::string_view name) const;
+    SceneObject* FindDescendant(std::string_view name) const;
+    bool IsDescendantOf(const SceneObject& ancestor) const;
+
+    Vec2 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec2 p);
+    Vec2 Position() const;
+    void SetPosition(Vec2 p);
+    Vec2 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vec2 s);
+    Vec2 WorldScale() const;
+    // Degrees about the view axis, counter-clockwise.
+    float LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(float degrees);
+    float Rotation() const;
+    void SetRotation(float degrees);
+    // Maps a point from this object's local space to world space and back.
+    Vec2 LocalToWorld(Vec2 local) const;
+    Vec2 WorldToLocal(Vec2 world) const;
+
+    template <class T, class... Args>
+    T& Add(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        owned->wantsFrameTick_ =
+            !std::is_same_v<decltype(&T::FrameTick), void (Component::*)(float)>;
+        owned->wantsPhysicsTick_ =
+            !std::is_same_v<decltype(&T::PhysicsTick), void (Component::*)(float)>;
+        Attach(std::move(owned));
+        return ref;
+    }
+    template <class T>
+    T* Get() const {
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->Destroyed()) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    T* GetInParents() const {
+        for (const SceneObject* o = this; o; o = o->parent_) {
+            if (T* t = o->Get<T>()) return t;
+        }
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+    // Engine use: physics bodies write their simulated pose without echoing it back.
+    void SetWorldPoseFromPhysics(Vec2 position, float degrees);
+    void AddTransformListener(TransformListener* l);
+    void RemoveTransformListener(TransformListener* l);
+
+private:
+    friend class Scene;
+    friend class Component;
+
+    void Attach(std::unique_ptr<Component> c);
+    void RefreshHierarchyActive(bool parentActive);
+    void NotifyTransformChanged();
+
+    Scene& scene_;
+    std::string name_;
+    SceneObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<TransformListener*> transformListeners_;
+    Vec2 localPosition_;
+    Vec2 localScale_{1.0f, 1.0f};
+    float localRotation_ = 0.0f;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool static_ = false;
+    bool awake_ = false;  // false while a template is being built: no hooks fire yet
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    LifeToken token_ = alive_;
+};
+
+using ObjectHandle = Handle<SceneObject>;
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+// A spawn template: a named recipe that builds an object's components and children. Cloning runs
+// the recipe on a sleeping object, names it "<template name>(Clone)", places it, then wakes it,
+// so the clone's hooks see its final place, as if it had been copied from stored scene data.
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class SceneObject;
+
+struct Template {
+    std::string name;
+    std::function<void(SceneObject& root)> build;
+};
+
+}  // namespace engine

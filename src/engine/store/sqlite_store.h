@@ -1,0 +1,75 @@
+#pragma once
+// The durable store: prefs.sqlite3 in the data directory, one table of (key, value) rows, WAL
+// journal with synchronous=NORMAL, so every SetInt that returned survives the process being
+// killed. All rows are read into the in-memory copy at open and every read is served from it.
+//
+// Opening never fails the game: a damaged file is renamed aside (with its -wal and -shm) to
+// prefs.sqlite3.corrupt-YYYYMMDD-HHMMSS[-N] and a fresh store starts on defaults; a directory
+// that cannot be written gives no store, and the caller runs on a MemoryStore. Either case is
+// reported in one log line.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/log.h"
+#include "engine/store/memory_store.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// Owning handles of SQLite objects.
+struct SqliteCloser {
+    void operator()(sqlite3* db) const;
+    void operator()(sqlite3_stmt* statement) const;
+};
+using SqliteDatabase = std::unique_ptr<sqlite3, SqliteCloser>;
+using SqliteStatement = std::unique_ptr<sqlite3_stmt, SqliteCloser>;
+
+class SqliteStore;
+// Empty when progress cannot be saved this session.
+using OpenResult = std::unique_ptr<SqliteStore>;
+
+// `log` must outlive the store: write failures are reported to it.
+OpenResult OpenSqliteStore(const std::filesystem::path& dir, Log& log);
+
+// The first of `file`.corrupt-`stamp`, then -1, -2 ... that names no existing file.
+std::filesystem::path UnusedAsidePath(const std::filesystem::path& file, std::string_view stamp);
+
+class SqliteStore final : public MemoryStore {
+public:
+    static constexpr std::string_view kFileName = "prefs.sqlite3";
+
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
+    ~SqliteStore() override;
+
+    void SetInt(std::string_view key, int value) override;
+    void DeleteAll() override;
+
+private:
+    struct OpenFailure {
+        bool damaged = false;  // else unavailable: permissions, a full disk, another's lock
+        std::string reason;
+    };
+
+    SqliteStore(std::filesystem::path file, Log& log);
+    static OpenResult TryOpen(const std::filesystem::path& file, Log& log, OpenFailure& failure);
+    // Fills the in-memory copy; gives the SQLite result code of the read.
+    int LoadRows();
+    // Runs a prepared write; a failure is reported once per session.
+    void RunWrite(sqlite3_stmt* statement);
+
+    friend OpenResult OpenSqliteStore(const std::filesystem::path& dir, Log& log);
+
+    std::filesystem::path file_;
+    Log& log_;
+    SqliteDatabase db_;
+    SqliteStatement upsert_;
+    SqliteStatement deleteAll_;
+    bool writeFailed_ = false;
+};
+
+}  // namespace engine

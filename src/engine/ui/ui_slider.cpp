@@ -1,0 +1,12 @@
+#include "engine/ui/ui_slider.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+void UISlider::SetValue(float value) {
+    value_ = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include "frontend/main_loop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/scene/scene.h"
+#include "frontend/input_mapper.h"
+#include "frontend/renderer.h"
+#include "frontend/window.h"
+
+namespace frontend {
+
+namespace {
+
+bool LosesFocus(const SDL_Event& e) {
+    if (e.type == SDL_APP_WILLENTERBACKGROUND) return true;
+    return e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                                         e.window.event == SDL_WINDOWEVENT_MINIMIZED);
+}
+
+// False when the player closed the window.
+bool PumpEvents(engine::Scene& scene, const Window& window, InputMapper& mapper) {
+    int width = 0;
+    int height = 0;
+    window.WindowSize(width, height);
+    const Letterbox box = window.EventBox();
+    engine::Input& input = scene.GetInput();
+    SDL_Event e;
+    bool open = true;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) open = false;
+        if (LosesFocus(e)) input.SignalFocusLost();
+        mapper.Handle(e, box, width, height, input);
+    }
+    return open;
+}
+
+double Seconds(Uint64 ticks) {
+    return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+int RunMainLoop(engine::Scene& scene, Window& window, Renderer& renderer,
+                const LoopOptions& options) {
+    InputMapper mapper;
+    int frames = 0;
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!scene.QuitRequested() && (!options.frames || frames < *options.frames)) {
+        const Uint64 start = SDL_GetPerformanceCounter();
+        if (!PumpEvents(scene, window, mapper)) break;
+        const double target = 1.0 / std::max(scene.TargetFrameRate(), 1);
+        scene.Step(options.fixedFrameTime ? target : Seconds(start - last));
+        last = start;
+        renderer.Draw(scene);
+        renderer.Present();
+        ++frames;
+        if (options.fixedFrameTime) continue;
+        // Also with vsync on: a virtual display can claim vsync and then not wait at all.
+        const double left = target - Seconds(SDL_GetPerformanceCounter() - start);
+        if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+    }
+    return frames;
+}
+
+}  // namespace frontend

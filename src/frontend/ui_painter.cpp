@@ -1,0 +1,139 @@
+#include "frontend/ui_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_draw_list.h"
+#include "frontend/sdl_color.h"
+
+namespace frontend {
+
+namespace {
+
+struct Mapping {
+    float sx;
+    float sy;
+
+    SDL_FRect ToPixels(const engine::Rect& r) const {
+        return {r.x * sx, (engine::Canvas::kHeight - r.y - r.height) * sy, r.width * sx,
+                r.height * sy};
+    }
+};
+
+void FillRect(SDL_Renderer* sdl, const SDL_FRect& r, SDL_Color c) {
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(sdl, &r);
+}
+
+void DrawSprite(SDL_Renderer* sdl, SDL_Texture* texture, const SDL_FRect& r, SDL_Color c) {
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyF(sdl, texture, nullptr, &r);
+}
+
+// A rectangle with quarter-circle corners, as a triangle fan around its centre.
+void FillRoundedRect(SDL_Renderer* sdl, const SDL_FRect& r, float radius, SDL_Color c) {
+    constexpr int kSegments = 6;
+    radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) / 2.0f);
+    const SDL_FPoint corners[4] = {{r.x + r.w - radius, r.y + radius},
+                                   {r.x + radius, r.y + radius},
+                                   {r.x + radius, r.y + r.h - radius},
+                                   {r.x + r.w - radius, r.y + r.h - radius}};
+    std::vector<SDL_Vertex> vertices;
+    vertices.push_back({{r.x + r.w / 2.0f, r.y + r.h / 2.0f}, c, {0, 0}});
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int i = 0; i <= kSegments; ++i) {
+            // Corner 0 is the top right; y grows downwards, hence the minus on the sine.
+            const float angle = (corner * 90.0f + i * 90.0f / kSegments) * 3.14159265f / 180.0f;
+            vertices.push_back({{corners[corner].x + radius * std::cos(angle),
+                                 corners[corner].y - radius * std::sin(angle)},
+                                c,
+                                {0, 0}});
+        }
+    }
+    std::vector<int> indices;
+    const int ring = static_cast<int>(vertices.size()) - 1;
+    for (int i = 0; i < ring; ++i) {
+        indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % ring});
+    }
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(sdl, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+}
+
+SDL_Color Darker(SDL_Color c, float f) {
+    return {static_cast<Uint8>(c.r * f), static_cast<Uint8>(c.g * f), static_cast<Uint8>(c.b * f),
+            c.a};
+}
+
+// A button face over a darker lip along its bottom edge, so it reads as something to press.
+void DrawButton(SDL_Renderer* sdl, const SDL_FRect& r, SDL_Color c) {
+    const float radius = std::min(r.w, r.h) * 0.22f;
+    const float lip = std::max(2.0f, r.h * 0.08f);
+    FillRoundedRect(sdl, r, radius, Darker(c, 0.6f));
+    FillRoundedRect(sdl, {r.x, r.y, r.w, r.h - lip}, radius, c);
+}
+
+void DrawText(SDL_Renderer* sdl, TextCache& texts, const engine::UIDrawItem& item,
+              const SDL_FRect& r, float scale) {
+    const SDL_Color c = ToSdl(item.color);
+    TextRequest request{item.text,
+                        static_cast<int>(std::lround(item.fontSize * scale)),
+                        item.bold,
+                        c,
+                        std::max(1, static_cast<int>(r.w)),
+                        item.alignment};
+    const TextTexture t = texts.Get(request);
+    if (!t.texture) return;
+    float x = r.x;
+    if (item.alignment == engine::TextAlign::Center) x = r.x + (r.w - t.width) / 2.0f;
+    if (item.alignment == engine::TextAlign::Right) x = r.x + r.w - t.width;
+    const SDL_FRect dst{std::round(x), std::round(r.y + (r.h - t.height) / 2.0f), float(t.width),
+                        float(t.height)};
+    SDL_SetTextureAlphaMod(t.texture, c.a);
+    SDL_RenderCopyF(sdl, t.texture, nullptr, &dst);
+}
+
+}  // namespace
+
+void PaintUI(const engine::Scene& scene, SDL_Renderer* sdl, SpriteTextures& sprites,
+             TextCache& texts, int width, int height) {
+    const Mapping map{width / engine::Canvas::kWidth, height / engine::Canvas::kHeight};
+    for (const engine::UIDrawItem& item : engine::CollectUI(scene)) {
+        const SDL_FRect r = map.ToPixels(item.rect);
+        const SDL_Color c = ToSdl(item.color);
+        switch (item.kind) {
+            case engine::UIDrawKind::Image: {
+                SDL_Texture* texture = item.sprite ? sprites.Get(*item.sprite) : nullptr;
+                if (texture) {
+                    DrawSprite(sdl, texture, r, c);
+                } else {
+                    FillRect(sdl, r, c);
+                }
+                break;
+            }
+            case engine::UIDrawKind::Button:
+                DrawButton(sdl, r, c);
+                break;
+            case engine::UIDrawKind::Slider: {
+                FillRect(sdl, r, c);
+                const SDL_FRect fill{r.x, r.y, r.w * std::clamp(item.value, 0.0f, 1.0f), r.h};
+                SDL_Texture* texture = item.fillSprite ? sprites.Get(*item.fillSprite) : nullptr;
+                if (texture) {
+                    DrawSprite(sdl, texture, fill, ToSdl(item.fillColor));
+                } else {
+                    FillRect(sdl, fill, ToSdl(item.fillColor));
+                }
+                break;
+            }
+            case engine::UIDrawKind::Text:
+                DrawText(sdl, texts, item, r, map.sy);
+                break;
+        }
+    }
+}
+
+}  // namespace frontend

@@ -1,0 +1,19 @@
+#pragma once
+// The canvases of a frame, over the world: images, buttons, sliders and texts from the UI draw
+// list, mapped from the 1080 x 1920 reference canvas onto the pixels of the canvas texture.
+#include <SDL.h>
+
+#include "frontend/sprite_textures.h"
+#include "frontend/text_cache.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace frontend {
+
+// Draws into the current render target, which is `width` x `height` pixels of canvas.
+void PaintUI(const engine::Scene& scene, SDL_Renderer* sdl, SpriteTextures& sprites,
+             TextCache& texts, int width, int height);
+
+}  // namespace frontend

@@ -1,0 +1,42 @@
+#pragma once
+// The game's one window and its renderer. The window is resizable; the canvas is letterboxed
+// inside whatever size it has.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "frontend/letterbox.h"
+
+namespace frontend {
+
+struct WindowOptions {
+    // 0 x 0: 90% of the usable display height, at 9:16.
+    int width = 0;
+    int height = 0;
+};
+
+class Window {
+public:
+    // Null when there is no display or no renderer; `error` then says why.
+    static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    SDL_Window* Sdl() const { return window_; }
+    SDL_Renderer* Renderer() const { return renderer_; }
+    // The canvas area in renderer pixels (what is drawn) and in window coordinates (where mouse
+    // and touch events land); they differ on high-density displays.
+    Letterbox OutputBox() const;
+    Letterbox EventBox() const;
+    void WindowSize(int& width, int& height) const;
+
+private:
+    Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+};
+
+}  // namespace frontend

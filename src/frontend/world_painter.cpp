@@ -1,0 +1,98 @@
+#include "frontend/world_painter.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "frontend/sdl_color.h"
+
+namespace frontend {
+
+namespace {
+
+struct Visible {
+    const engine::Camera* camera = nullptr;
+    std::vector<const engine::SpriteRenderer*> sprites;  // tree order
+};
+
+void Collect(const engine::SceneObject& object, Visible& out) {
+    if (object.Destroyed() || !object.ActiveInHierarchy()) return;
+    for (const auto& c : object.Components()) {
+        if (!c->ActiveAndEnabled()) continue;
+        if (const auto* sr = dynamic_cast<const engine::SpriteRenderer*>(c.get());
+            sr && sr->sprite) {
+            out.sprites.push_back(sr);
+        } else if (const auto* cam = dynamic_cast<const engine::Camera*>(c.get());
+                   cam && !out.camera) {
+            out.camera = cam;
+        }
+    }
+    for (const auto& child : object.Children()) Collect(*child, out);
+}
+
+// The object's world position with its body's interpolation applied; children of a body move
+// with it.
+engine::Vec2 DrawPosition(const engine::SceneObject& object, float alpha) {
+    const engine::Vec2 p = object.Position();
+    const engine::RigidBody* body = object.GetInParents<engine::RigidBody>();
+    if (!body || !body->Body() || body->Type() == engine::BodyType::Static) return p;
+    return p + body->InterpolatedPosition(alpha) - body->Object().Position();
+}
+
+}  // namespace
+
+void PaintWorld(engine::Scene& scene, SDL_Renderer* sdl, SpriteTextures& textures, int width,
+                int height) {
+    Visible visible;
+    for (const auto& root : scene.Roots()) Collect(*root, visible);
+    const engine::Color background =
+        visible.camera ? visible.camera->background : engine::Color::Black();
+    const SDL_Color bg = ToSdl(background);
+    SDL_SetRenderDrawColor(sdl, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(sdl);
+    if (!visible.camera || visible.camera->halfHeight <= 0.0f) return;
+
+    std::stable_sort(visible.sprites.begin(), visible.sprites.end(),
+                     [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
+    const engine::Camera& camera = *visible.camera;
+    const float sx = width / engine::Canvas::kWidth;
+    const float sy = height / engine::Canvas::kHeight;
+    const float unitsToPixels = camera.PixelsPerUnit() * sy;
+    const float alpha = scene.InterpolationAlpha();
+    for (const engine::SpriteRenderer* sr : visible.sprites) {
+        const engine::SceneObject& object = sr->Object();
+        const engine::Vec2 size = sr->WorldSize();
+        const float w = size.x * unitsToPixels;
+        const float h = size.y * unitsToPixels;
+        const engine::Vec2 c = camera.WorldToCanvas(DrawPosition(object, alpha));
+        const float px = c.x * sx;
+        const float py = (engine::Canvas::kHeight - c.y) * sy;
+        // Off screen whatever the rotation: the pivot is nearer than the diagonal to every corner.
+        const float reach = w + h;
+        if (w <= 0.0f || h <= 0.0f || px + reach < 0 || px - reach > width || py + reach < 0 ||
+            py - reach > height) {
+            continue;
+        }
+        SDL_Texture* texture = textures.Get(*sr->sprite);
+        if (!texture) continue;
+        const engine::Vec2 pivot = sr->sprite->pivot;
+        const SDL_FRect dst{px - pivot.x * w, py - (1.0f - pivot.y) * h, w, h};
+        const SDL_FPoint centre{pivot.x * w, (1.0f - pivot.y) * h};
+        const engine::Vec2 scale = object.WorldScale();
+        int flip = SDL_FLIP_NONE;
+        if (sr->flipX != (scale.x < 0.0f)) flip |= SDL_FLIP_HORIZONTAL;
+        if (sr->flipY != (scale.y < 0.0f)) flip |= SDL_FLIP_VERTICAL;
+        const SDL_Color tint = ToSdl(sr->color);
+        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture, tint.a);
+        // Our rotation turns counter-clockwise with y up; SDL's turns clockwise with y down.
+        SDL_RenderCopyExF(sdl, texture, nullptr, &dst, -object.Rotation(), &centre,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+}  // namespace frontend

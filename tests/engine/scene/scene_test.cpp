@@ -1,0 +1,208 @@
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene.h"
+#include "engine/scene_fixture.h"
+
+namespace engine {
+namespace {
+
+using testing::SceneTest;
+
+// Writes every hook it hears into a shared journal.
+class Probe : public Component {
+public:
+    Probe(std::vector<std::string>& journal, std::string tag) : journal_(journal), tag_(std::move(tag)) {}
+    void EarlyStart() override { Note("early"); }
+    void Start() override { Note("start"); }
+    void OnEnable() override { Note("enable"); }
+    void OnDisable() override { Note("disable"); }
+    void PhysicsTick(float) override { ++physicsTicks; }
+    void FrameTick(float) override { ++frameTicks; }
+    int physicsTicks = 0;
+    int frameTicks = 0;
+
+private:
+    void Note(const char* what) { journal_.push_back(tag_ + ":" + what); }
+    std::vector<std::string>& journal_;
+    std::string tag_;
+};
+
+TEST_F(SceneTest, LifecycleRunsEarlyStartEnableThenStartBeforeTheFirstTick) {
+    auto& j = journal;
+    auto& o = scene->CreateObject("a");
+    auto& p = o.Add<Probe>(j, "a");
+    EXPECT_EQ(j, (std::vector<std::string>{"a:early", "a:enable"}));
+    Frame();
+    EXPECT_EQ(j, (std::vector<std::string>{"a:early", "a:enable", "a:start"}));
+    EXPECT_EQ(p.physicsTicks, 1);
+    EXPECT_EQ(p.frameTicks, 1);
+    o.SetActive(false);
+    Frames(3);
+    EXPECT_EQ(p.physicsTicks, 1) << "inactive objects get no ticks";
+    o.SetActive(true);
+    Frame();
+    EXPECT_EQ(j, (std::vector<std::string>{"a:early", "a:enable", "a:start", "a:disable", "a:enable"}));
+    EXPECT_EQ(p.physicsTicks, 2);
+}
+
+TEST_F(SceneTest, AnObjectCreatedInactiveWakesOnlyWhenFirstActivatedAndParentsGateChildren) {
+    auto& j = journal;
+    auto& parent = scene->CreateObject("parent");
+    parent.SetActive(false);
+    auto& child = scene->CreateObject("child", &parent);
+    child.Add<Probe>(j, "c");
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    EXPECT_TRUE(child.ActiveSelf());
+    EXPECT_TRUE(j.empty());
+    parent.SetActive(true);
+    EXPECT_EQ(j, (std::vector<std::string>{"c:early", "c:enable"}));
+    child.SetActive(false);
+    parent.SetActive(false);
+    parent.SetActive(true);
+    EXPECT_EQ(j.back(), "c:disable") << "a child switched off itself stays off";
+}
+
+TEST_F(SceneTest, DisabledComponentGetsNoTicksAndNoStartUntilEnabled) {
+    auto& j = journal;
+    auto& o = scene->CreateObject("a");
+    auto& p = o.Add<Probe>(j, "a");
+    p.SetEnabled(false);
+    Frames(2);
+    EXPECT_EQ(p.physicsTicks, 0);
+    EXPECT_EQ(j, (std::vector<std::string>{"a:early", "a:enable", "a:disable"}));
+    p.SetEnabled(true);
+    Frame();
+    EXPECT_EQ(j.back(), "a:start");
+    EXPECT_EQ(p.physicsTicks, 1);
+}
+
+TEST_F(SceneTest, StepRunsAsManyPhysicsTicksAsElapsedTimeNeedsAndCapsAStall) {
+    auto& j = journal;
+    auto& p = scene->CreateObject("a").Add<Probe>(j, "a");
+    scene->Step(0.05);  // two ticks, 0.01 s left over
+    EXPECT_EQ(p.physicsTicks, 2);
+    EXPECT_EQ(p.frameTicks, 1);
+    scene->Step(0.01);
+    EXPECT_EQ(p.physicsTicks, 3);
+    scene->Step(10.0);  // a stall: capped
+    EXPECT_EQ(p.physicsTicks, 3 + Scene::kMaxPhysicsTicksPerStep);
+    scene->Step(0.0);
+    EXPECT_LE(p.physicsTicks, 3 + Scene::kMaxPhysicsTicksPerStep + 1) << "no spiral after the stall";
+}
+
+TEST_F(SceneTest, ClonesAreNamedAfterTheirTemplateAndWakeAtTheirFinalPlace) {
+    struct WhereAmI : Component {
+        void EarlyStart() override { seen = Object().Position(); }
+        Vec2 seen;
+    };
+    Template t{"Thorn", [](SceneObject& root) {
+                   root.Add<WhereAmI>();
+                   root.GetScene().CreateObject("Spike", &root).SetLocalPosition({0, 1});
+               }};
+    auto& floor = scene->CreateObject("Floor");
+    floor.SetPosition({10, -33});
+    auto& clone = scene->Clone(t, Vec2{12, -33}, &floor);
+    EXPECT_EQ(clone.Name(), "Thorn(Clone)");
+    EXPECT_EQ(clone.Parent(), &floor);
+    EXPECT_EQ(clone.Get<WhereAmI>()->seen, (Vec2{12, -33}));
+    EXPECT_EQ(clone.FindChild("Spike")->Position(), (Vec2{12, -32}));
+    EXPECT_EQ(scene->Clone(t).Name(), "Thorn(Clone)") << "a clone of a template, not of a clone";
+}
+
+TEST_F(SceneTest, DestroyIsDeferredButTheObjectCountsAsGoneAtOnce) {
+    auto& j = journal;
+    auto& parent = scene->CreateObject("parent");
+    auto& child = scene->CreateObject("child", &parent);
+    auto& p = child.Add<Probe>(j, "c");
+    ObjectHandle parentHandle = HandleTo(&parent);
+    Handle<Probe> probeHandle = HandleTo(&p);
+    const size_t before = scene->ObjectCount();
+    scene->Destroy(parent);
+    EXPECT_FALSE(parentHandle);
+    EXPECT_FALSE(probeHandle) << "destroying a parent destroys its children";
+    EXPECT_EQ(j.back(), "c:disable");
+    EXPECT_EQ(scene->ObjectCount(), before) << "still held until the end of the step";
+    EXPECT_EQ(scene->Find("child"), nullptr);
+    scene->PhysicsTickOnce();
+    EXPECT_EQ(p.physicsTicks, 0) << "no ticks once destroyed";
+    Frame();
+    EXPECT_EQ(scene->ObjectCount(), before - 2);
+}
+
+TEST_F(SceneTest, DestroyAfterDelayWaitsThatManySeconds) {
+    auto& o = scene->CreateObject("arrow");
+    ObjectHandle h = HandleTo(&o);
+    scene->Destroy(o, 0.5f);
+    Frames(24);  // 0.48 s
+    EXPECT_TRUE(h);
+    Frames(2);
+    EXPECT_FALSE(h);
+}
+
+TEST_F(SceneTest, DelayedCallsRunInDueOrderAndNotAfterTheirObjectIsDestroyed) {
+    struct Caller : Component {};
+    std::vector<int> ran;
+    auto& a = scene->CreateObject("a").Add<Caller>();
+    auto& b = scene->CreateObject("b").Add<Caller>();
+    a.CallLater(0.1f, [&] { ran.push_back(2); });
+    a.CallLater(0.04f, [&] { ran.push_back(1); });
+    b.CallLater(0.06f, [&] { ran.push_back(99); });
+    scene->Destroy(b.Object());
+    Frames(10);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+    a.CallLater(0.0f, [&] { ran.push_back(3); });
+    a.CancelCalls();
+    a.CallLater(0.02f, [&] { ran.push_back(4); });
+    Frames(2);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 4}));
+}
+
+TEST_F(SceneTest, ACallMadeFromADelayedCallWaitsForTheNextStep) {
+    struct Caller : Component {};
+    auto& a = scene->CreateObject("a").Add<Caller>();
+    int count = 0;
+    std::function<void()> again = [&] {
+        ++count;
+        a.CallLater(0.0f, again);
+    };
+    a.CallLater(0.0f, again);
+    Frame();
+    EXPECT_EQ(count, 1);
+    Frame();
+    EXPECT_EQ(count, 2);
+}
+
+TEST_F(SceneTest, TransformsComposeThroughTheHierarchy) {
+    auto& parent = scene->CreateObject("p");
+    parent.SetPosition({1, 2});
+    parent.SetLocalScale({2, 2});
+    parent.SetLocalRotation(90);
+    auto& child = scene->CreateObject("c", &parent);
+    child.SetLocalPosition({1, 0});
+    EXPECT_NEAR(child.Position().x, 1.0f, 1e-5);
+    EXPECT_NEAR(child.Position().y, 4.0f, 1e-5);
+    child.SetPosition({0, 0});
+    EXPECT_NEAR(child.Position().x, 0.0f, 1e-5);
+    EXPECT_NEAR(child.Position().y, 0.0f, 1e-5);
+    child.SetParent(nullptr);
+    EXPECT_NEAR(child.Position().x, 0.0f, 1e-5) << "re-parenting keeps the world position";
+    EXPECT_EQ(scene->Roots().size(), 2u);
+}
+
+TEST_F(SceneTest, ComponentsAddedOrDestroyedDuringATickAreSafe) {
+    struct Spawner : Component {
+        void PhysicsTick(float) override {
+            auto& o = GetScene().CreateObject("spawned");
+            o.Add<Spawner>();
+            GetScene().Destroy(Object());
+        }
+    };
+    scene->CreateObject("first").Add<Spawner>();
+    Frames(5);
+    EXPECT_EQ(scene->ObjectCount(), 1u);
+    EXPECT_NE(scene->Find("spawned"), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
