@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace app {
 
@@ -11,6 +12,14 @@ bool ParseNumber(std::string_view text, T& out) {
     if (text.empty() || text.front() == '+' || text.front() == '-') return false;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
+}
+
+// Seconds of game time: digits with an optional fraction, "2" or "1.5".
+bool ParseSeconds(std::string_view text, double& out) {
+    if (text.empty() || text.front() == '+' || text.front() == '-') return false;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out) &&
+           out >= 0.0;
 }
 
 ParseResult Fail(std::string message) { return {std::nullopt, std::move(message)}; }
@@ -35,7 +44,8 @@ std::string UsageText() {
            "  --screenshot FILE    save the window as a PNG after the frames, then exit\n"
            "  --frames N           play N frames, then exit (60 with --screenshot)\n"
            "  --log FILE           also write the log to FILE\n"
-           "  --debug-menu         show the debug menu\n";
+           "  --debug-menu         show the debug menu\n"
+           "  --press NAME@SECONDS tap the button named NAME at that game time (repeatable)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
@@ -65,7 +75,8 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
         };
         std::string_view v;
         const bool takesValue = arg == "--data-dir" || arg == "--seed" || arg == "--ads" ||
-                                arg == "--screenshot" || arg == "--frames" || arg == "--log";
+                                arg == "--screenshot" || arg == "--frames" || arg == "--log" ||
+                                arg == "--press";
         if (inlineValue && !takesValue) return Fail(std::string(arg) + " takes no value");
         if (takesValue && !value(v)) return Fail(std::string(arg) + " needs a value");
 
@@ -89,6 +100,14 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
             int frames = 0;
             if (!ParseNumber(v, frames) || frames < 1) return BadValue(arg, v, "a count above 0");
             options.frames = frames;
+        } else if (arg == "--press") {
+            const size_t at = v.rfind('@');
+            double seconds = 0.0;
+            if (at == std::string_view::npos || at == 0 ||
+                !ParseSeconds(v.substr(at + 1), seconds)) {
+                return BadValue(arg, v, "NAME@SECONDS");
+            }
+            options.presses.push_back({std::string(v.substr(0, at)), seconds});
         } else if (arg == "--ads") {
             if (v != "fail") return BadValue(arg, v, "'fail'");
             options.adsFail = true;

@@ -11,6 +11,15 @@ namespace app {
 
 enum class Command { Play, Help, Version, Scenario };
 
+// A tap on a named button at a moment of game time (--press NAME@SECONDS), for screenshots of
+// screens that need input first.
+struct Press {
+    std::string name;
+    double seconds = 0.0;
+
+    bool operator==(const Press&) const = default;
+};
+
 struct Options {
     Command command = Command::Play;
     // Every member has an initialiser, so a designated initialiser may name only some of them.
@@ -22,6 +31,7 @@ struct Options {
     std::string logPath{};
     bool debugMenu = false;
     std::string scenarioPath{};
+    std::vector<Press> presses{};
 
     bool operator==(const Options&) const = default;
 };

@@ -1,14 +1,18 @@
 #include "app/play.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
 
-#include "content/demo/demo_scene.h"
+#include "content/game_scene.h"
 #include "engine/core/log.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scene.h"
 #include "engine/store/data_dir.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
+#include "engine/ui/ui_system.h"
 #include "frontend/main_loop.h"
 #include "frontend/renderer.h"
 #include "frontend/screenshot.h"
@@ -23,6 +27,27 @@ namespace {
 uint64_t ClockSeed() {
     return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
+
+// Taps the buttons of --press when the game time reaches theirs, as a player's finger would;
+// a tap that cannot land is logged and skipped.
+class ScriptedPresses : public engine::Component {
+public:
+    std::vector<Press> presses;
+
+    void FrameTick(float) override {
+        engine::Scene& scene = GetScene();
+        while (next_ < presses.size() && scene.Time() >= presses[next_].seconds) {
+            const Press& press = presses[next_++];
+            engine::SceneObject* button = scene.Find(press.name);
+            if (!button || !scene.UI().Tap(*button)) {
+                scene.GetLog().Error("cannot press '" + press.name + "'");
+            }
+        }
+    }
+
+private:
+    size_t next_ = 0;
+};
 
 }  // namespace
 
@@ -52,6 +77,13 @@ int Play(const Options& options) {
                                                        .seed = seed,
                                                        .adsFail = options.adsFail,
                                                        .debugMenu = options.debugMenu});
+
+    if (!options.presses.empty()) {
+        auto& script = loaded.scene->CreateObject("Scripted Presses").Add<ScriptedPresses>();
+        script.presses = options.presses;
+        std::stable_sort(script.presses.begin(), script.presses.end(),
+                         [](const Press& a, const Press& b) { return a.seconds < b.seconds; });
+    }
 
     frontend::Renderer renderer(*window, log);
     frontend::LoopOptions loop{.frames = options.frames, .fixedFrameTime = false};

@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "app/play.h"
+#include "app/scenario/scenario_file.h"
 
 #ifndef DOWNSPIRE_VERSION
 #error "the build defines DOWNSPIRE_VERSION"
@@ -24,8 +25,7 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
             out << "downspire " DOWNSPIRE_VERSION "\n";
             return kExitOk;
         case Command::Scenario:
-            err << "scenarios are not available yet\n";
-            return kExitUsage;
+            return scenario::RunScenarioFile(options, err);
         case Command::Play:
             break;
     }

@@ -43,6 +43,25 @@ engine::Vec2 DrawPosition(const engine::SceneObject& object, float alpha) {
     return p + body->InterpolatedPosition(alpha) - body->Object().Position();
 }
 
+// Repeats the texture at the sprite's own size from the top-left corner of `dst`, cropping the
+// last row and column; tiled pieces are never rotated or mirrored.
+void PaintTiled(SDL_Renderer* sdl, SDL_Texture* texture, const engine::Sprite& sprite,
+                const SDL_FRect& dst, float unitsToPixels) {
+    const float tileW = sprite.width / sprite.pixelsPerUnit * unitsToPixels;
+    const float tileH = sprite.height / sprite.pixelsPerUnit * unitsToPixels;
+    if (tileW <= 0.0f || tileH <= 0.0f) return;
+    for (float y = 0.0f; y < dst.h - 0.01f; y += tileH) {
+        const float h = std::min(tileH, dst.h - y);
+        for (float x = 0.0f; x < dst.w - 0.01f; x += tileW) {
+            const float w = std::min(tileW, dst.w - x);
+            const SDL_Rect src{0, 0, std::max(1, static_cast<int>(sprite.width * w / tileW + 0.5f)),
+                               std::max(1, static_cast<int>(sprite.height * h / tileH + 0.5f))};
+            const SDL_FRect part{dst.x + x, dst.y + y, w, h};
+            SDL_RenderCopyF(sdl, texture, &src, &part);
+        }
+    }
+}
+
 }  // namespace
 
 void PaintWorld(engine::Scene& scene, SDL_Renderer* sdl, SpriteTextures& textures, int width,
@@ -89,6 +108,10 @@ void PaintWorld(engine::Scene& scene, SDL_Renderer* sdl, SpriteTextures& texture
         const SDL_Color tint = ToSdl(sr->color);
         SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(texture, tint.a);
+        if (sr->tiled) {
+            PaintTiled(sdl, texture, *sr->sprite, dst, unitsToPixels);
+            continue;
+        }
         // Our rotation turns counter-clockwise with y up; SDL's turns clockwise with y down.
         SDL_RenderCopyExF(sdl, texture, nullptr, &dst, -object.Rotation(), &centre,
                           static_cast<SDL_RendererFlip>(flip));

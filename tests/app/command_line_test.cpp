@@ -35,6 +35,8 @@ TEST(CommandLine, GoodArgumentsFillTheOptions) {
         {{"--data-dir", "/tmp/d", "--log", "l.txt"}, {.dataDir = "/tmp/d", .logPath = "l.txt"}},
         {{"--ads=fail", "--debug-menu"}, {.adsFail = true, .debugMenu = true}},
         {{"--ads", "fail"}, {.adsFail = true}},
+        {{"--press", "RestartButton@0.5", "--press=PauseButton@3"},
+         {.presses = {{"RestartButton", 0.5}, {"PauseButton", 3.0}}}},
         {{"scenario", "door.scn", "--seed", "3"},
          {.command = Command::Scenario, .seed = 3, .scenarioPath = "door.scn"}},
         {{"--seed", "3", "scenario", "door.scn"},
@@ -67,6 +69,10 @@ TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
         {"--debug-menu=1"},
         {"--help=yes"},
         {"--data-dir"},
+        {"--press", "RestartButton"},
+        {"--press", "@2"},
+        {"--press", "RestartButton@-1"},
+        {"--press", "RestartButton@soon"},
         {"scenario"},
         {"scenario", "a.scn", "b.scn"},
         {"scenario", "a.scn", "scenario", "b.scn"},
@@ -91,7 +97,7 @@ TEST(CommandLine, ExitCodesAndWhereTheTextGoes) {
         {{"--version"}, kExitOk, "downspire " DOWNSPIRE_VERSION "\n", "", false},
         {{"--frames", "zero"}, kExitUsage, "", "downspire: --frames needs", true},
         {{"--nope"}, kExitUsage, "", "downspire: unknown argument '--nope'", true},
-        {{"scenario", "x.scn"}, kExitUsage, "", "scenarios are not available yet\n", false},
+        {{"scenario", "x.scn"}, kExitUsage, "", "x.scn: cannot read the file: No such file or directory\n", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Joined(c.args));

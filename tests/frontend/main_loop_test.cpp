@@ -3,7 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "content/demo/demo_scene.h"
+#include "content/game_scene.h"
+#include "game/run/player_stats.h"
 #include "engine/core/log.h"
 #include "engine/store/memory_store.h"
 #include "engine/ui/ui_rect.h"
@@ -59,21 +60,29 @@ protected:
 
 TEST_F(MainLoopTest, AClickInTheWindowPressesTheButtonUnderIt) {
     Run(1);
-    engine::SceneObject* button = loaded.scene->Find("Drop More Button");
-    const engine::UIText* count = loaded.scene->Find("Body Count")->Get<engine::UIText>();
+    engine::SceneObject* play = loaded.scene->Find("RestartButton");
+    ASSERT_NE(play, nullptr);
+    const engine::Vec2 playCentre =
+        window->EventBox().ToOutput(play->Get<engine::UIRect>()->WorldRect().Center());
+    PushClick(playCentre, SDL_MOUSEBUTTONDOWN);
+    PushClick(playCentre, SDL_MOUSEBUTTONUP);
+    Run(60);  // the run has started and the hero is placed
+    engine::SceneObject* button = loaded.scene->Find("RightJumpButton");
     ASSERT_NE(button, nullptr);
-    ASSERT_EQ(count->text, "6 bodies in the tower");
+    const game::PlayerStats* stats = loaded.scene->Find("Player")->Get<game::PlayerStats>();
+    const int jumps = stats->jumpCount;
+    ASSERT_GT(jumps, 0);
     const engine::Vec2 centre =
         window->EventBox().ToOutput(button->Get<engine::UIRect>()->WorldRect().Center());
     PushClick(centre, SDL_MOUSEBUTTONDOWN);
     PushClick(centre, SDL_MOUSEBUTTONUP);
     Run(1);
-    EXPECT_EQ(count->text, "10 bodies in the tower");
+    EXPECT_EQ(stats->jumpCount, jumps - 1);
     // The same click in the bar below the canvas misses everything.
     PushClick({centre.x, 699}, SDL_MOUSEBUTTONDOWN);
     PushClick({centre.x, 699}, SDL_MOUSEBUTTONUP);
     Run(1);
-    EXPECT_EQ(count->text, "10 bodies in the tower");
+    EXPECT_EQ(stats->jumpCount, jumps - 1);
 }
 
 TEST_F(MainLoopTest, LosingFocusReachesTheGameAndQuittingEndsTheLoop) {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <set>
 
-#include "content/demo/demo_scene.h"
+#include "content/game_scene.h"
 #include "engine/core/log.h"
 #include "engine/store/memory_store.h"
 #include "frontend/main_loop.h"

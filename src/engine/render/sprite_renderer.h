@@ -15,6 +15,8 @@ public:
     bool flipY = false;
     int sortingOrder = 0;  // higher draws later, on top
     Vec2 size;             // world units before the object's scale; {0, 0}: the sprite's own size
+    // Repeat the sprite at its own size across `size` instead of stretching it (walls, floors).
+    bool tiled = false;
 
     // The drawn size in world units, with the object's world scale applied.
     Vec2 WorldSize() const;

@@ -36,14 +36,14 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool ActiveAndEnabled() const;
-    bool Destroyed() const { return !*alive_; }
+    bool Destroyed() const { return !life_.Alive(); }
 
     // Runs fn after `seconds` of game time, unless this component's object was destroyed first.
     void CallLater(float seconds, std::function<void()> fn);
     // Drops every pending delayed call of this component.
     void CancelCalls();
 
-    const LifeToken& GetLifeToken() const { return token_; }
+    const LifeToken& GetLifeToken() const { return life_.Token(); }
 
     virtual void EarlyStart() {}
     virtual void Start() {}
@@ -68,8 +68,7 @@ private:
     bool live_ = false;  // OnEnable delivered and OnDisable not yet
     bool wantsFrameTick_ = false;
     bool wantsPhysicsTick_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-    LifeToken token_ = alive_;
+    LifeFlag life_;
 };
 
 }  // namespace engine

@@ -7,6 +7,30 @@ namespace engine {
 
 using LifeToken = std::shared_ptr<const bool>;
 
+// The alive flag of an object or a component. The shared token that handles hold is made only
+// when the first handle asks for it: most tower pieces never get one, and it is their biggest
+// allocation.
+class LifeFlag {
+public:
+    bool Alive() const { return alive_; }
+    void Kill() {
+        alive_ = false;
+        if (shared_) *shared_ = false;
+    }
+    const LifeToken& Token() const {
+        if (!shared_) {
+            shared_ = std::make_shared<bool>(alive_);
+            token_ = shared_;
+        }
+        return token_;
+    }
+
+private:
+    bool alive_ = true;
+    mutable std::shared_ptr<bool> shared_;
+    mutable LifeToken token_;
+};
+
 template <class T>
 class Handle {
 public:

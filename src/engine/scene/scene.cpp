@@ -32,8 +32,8 @@ Scene::~Scene() {
 }
 
 void Scene::MarkGone(SceneObject& object) {
-    *object.alive_ = false;
-    for (auto& c : object.components_) *c->alive_ = false;
+    object.life_.Kill();
+    for (auto& c : object.components_) c->life_.Kill();
     for (auto& child : object.children_) MarkGone(*child);
 }
 
@@ -141,8 +141,8 @@ void Scene::Destroy(SceneObject& object, float delaySeconds) {
 void Scene::MarkDestroyed(SceneObject& object) {
     // Gone from the call on: handles read empty first, then the live components hear OnDisable
     // (so physics bodies leave the world now, not at the end of the step).
-    *object.alive_ = false;
-    for (auto& c : object.components_) *c->alive_ = false;
+    object.life_.Kill();
+    for (auto& c : object.components_) c->life_.Kill();
     for (auto& child : object.children_) {
         if (!child->Destroyed()) MarkDestroyed(*child);
     }

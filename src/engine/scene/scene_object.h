@@ -39,10 +39,10 @@ public:
     void SetActive(bool active);
     bool IsStatic() const { return static_; }
     void SetStatic(bool isStatic) { static_ = isStatic; }
-    bool Destroyed() const { return !*alive_; }
+    bool Destroyed() const { return !life_.Alive(); }
     // False while a template is being built into this object: no hooks run yet.
     bool Awake() const { return awake_; }
-    const LifeToken& GetLifeToken() const { return token_; }
+    const LifeToken& GetLifeToken() const { return life_.Token(); }
 
     SceneObject* Parent() const { return parent_; }
     // Keeps the world position unless keepWorld is false.
@@ -123,8 +123,7 @@ private:
     bool activeInHierarchy_ = true;
     bool static_ = false;
     bool awake_ = false;  // false while a template is being built: no hooks fire yet
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-    LifeToken token_ = alive_;
+    LifeFlag life_;
 };
 
 using ObjectHandle = Handle<SceneObject>;

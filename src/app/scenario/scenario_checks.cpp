@@ -1,0 +1,79 @@
+#include "app/scenario/scenario_checks.h"
+
+#include "engine/core/number_text.h"
+#include "engine/scene/scene.h"
+#include "engine/store/preference_store.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/ui_text.h"
+
+namespace app::scenario {
+
+namespace {
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string NoObject(std::string_view name) { return "no object named " + Quoted(name); }
+
+std::string Point(engine::Vec2 p) {
+    return "(" + engine::FormatNumber(p.x) + ", " + engine::FormatNumber(p.y) + ")";
+}
+
+// Why UISystem::Tap refused the object: the same tests in the same order, told in words.
+std::string WhyTapFailed(engine::Scene& scene, const engine::SceneObject& object) {
+    const std::string name = Quoted(object.Name());
+    const auto* button = object.Get<engine::UIButton>();
+    if (!object.ActiveInHierarchy()) return name + " is inactive";
+    if (!button) return name + " has no button";
+    if (!button->interactable) return name + " is not interactable";
+    if (!button->Enabled()) return name + " has its button disabled";
+    const engine::SceneObject* top = scene.UI().TopmostAt(engine::LayoutRect(object).Center());
+    if (!top) return name + " is not on an active canvas";
+    return name + " is covered by " + Quoted(top->Name());
+}
+
+}  // namespace
+
+std::string TapButton(engine::Scene& scene, std::string_view name) {
+    engine::SceneObject* object = scene.Find(name);
+    if (object && scene.UI().Tap(*object)) return {};
+    return "tap " + Quoted(name) + ": " + (object ? WhyTapFailed(scene, *object) : NoObject(name));
+}
+
+std::string CheckStore(const engine::PreferenceStore& store, std::string_view key,
+                       std::optional<int> expected) {
+    const bool has = store.HasKey(key);
+    if (has == expected.has_value() && (!has || store.GetInt(key, 0) == *expected)) return {};
+    const std::string wanted = expected ? "= " + engine::FormatNumber(*expected) : "absent";
+    const std::string found = has ? engine::FormatNumber(store.GetInt(key, 0)) : "it absent";
+    return "expected store " + Quoted(key) + " " + wanted + ", found " + found;
+}
+
+std::string CheckText(const engine::Scene& scene, std::string_view name, std::string_view text) {
+    const engine::SceneObject* object = scene.Find(name);
+    const engine::UIText* shown = object ? object->Get<engine::UIText>() : nullptr;
+    if (shown && shown->text == text) return {};
+    const std::string found = !object  ? NoObject(name)
+                              : !shown ? "no text on " + Quoted(name)
+                                       : Quoted(shown->text);
+    return "expected text " + Quoted(name) + " = " + Quoted(text) + ", found " + found;
+}
+
+std::string CheckActive(const engine::Scene& scene, std::string_view name, bool active) {
+    const engine::SceneObject* object = scene.Find(name);
+    if (object && object->ActiveInHierarchy() == active) return {};
+    const std::string found = !object ? NoObject(name) : active ? "it inactive" : "it active";
+    return "expected " + Quoted(name) + (active ? " active" : " inactive") + ", found " + found;
+}
+
+std::string CheckNear(const engine::Scene& scene, std::string_view name, engine::Vec2 target,
+                      float tolerance) {
+    const engine::SceneObject* object = scene.Find(name);
+    if (object && (object->Position() - target).Length() <= tolerance) return {};
+    const std::string found = object ? "it at " + Point(object->Position()) : NoObject(name);
+    return "expected " + Quoted(name) + " near " + Point(target) + " within " +
+           engine::FormatNumber(tolerance) + ", found " + found;
+}
+
+}  // namespace app::scenario

@@ -1,0 +1,43 @@
+#pragma once
+// Plays a parsed scenario on the game's scene, headless: content::BuildScene on an in-memory
+// store that outlives every restart, the null sound device, the simulated advertisements and a
+// fixed frame time of 1/60 s. `key` and `tap` each play one frame; `wait` plays as many as
+// cover its time.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/scenario/scenario_parser.h"
+#include "content/game_scene.h"
+
+namespace engine {
+class Log;
+}
+
+namespace app::scenario {
+
+inline constexpr uint64_t kDefaultSeed = 1;
+inline constexpr double kFrameTime = 1.0 / 60.0;
+
+struct Failure {
+    int line = 0;
+    std::string message;
+
+    bool operator==(const Failure&) const = default;
+};
+
+struct RunSettings {
+    std::optional<uint64_t> seed{};  // set: replaces the script's seed
+    bool adsFail = false;
+    bool debugMenu = false;
+    // What `start` builds: the game, or a small scene of a test's own.
+    std::function<content::LoadedScene(const content::SceneSetup&)> build = content::BuildScene;
+};
+
+// Every expectation that did not hold and every tap that could not land, in script order.
+std::vector<Failure> RunScript(const std::vector<Command>& commands, engine::Log& log,
+                               const RunSettings& settings = {});
+
+}  // namespace app::scenario

@@ -1,0 +1,19 @@
+#include "content/art/art.h"
+
+#include "content/art/art_sink.h"
+
+namespace content {
+
+Art::Art(engine::SpriteLibrary& library) : library_(library) {
+    ArtSink sink(library_, names_);
+    DrawTowerArt(sink);
+    DrawDecorationArt(sink);
+    DrawCreatureArt(sink);
+    DrawPickupArt(sink);
+    DrawHeroArt(sink);
+    DrawUiArt(sink);
+}
+
+const engine::Sprite* Art::Get(std::string_view name) const { return library_.Find(name); }
+
+}  // namespace content

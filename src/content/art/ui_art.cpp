@@ -1,0 +1,202 @@
+// HUD icons, 64 x 64: bold shapes with a lit and a shaded bevel, a thick dark outline and a soft
+// drop shadow, so that they read at a glance on a phone over any background.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "content/art/art_sink.h"
+#include "content/art/palette.h"
+
+namespace content {
+
+namespace {
+
+using palette::kGold;
+using palette::kInk;
+
+constexpr int kSize = 64;
+
+struct Tint {
+    Rgba dark;
+    Rgba mid;
+    Rgba light;
+};
+
+constexpr Tint kAmber = {Rgb(214, 120, 24), Rgb(252, 184, 56), Rgb(255, 238, 160)};
+constexpr Tint kElectric = {Rgb(36, 112, 206), Rgb(84, 204, 250), Rgb(214, 250, 255)};
+constexpr Tint kYellow = {Rgb(216, 136, 16), Rgb(255, 212, 60), Rgb(255, 252, 200)};
+constexpr Tint kHeartRed = {Rgb(158, 20, 36), Rgb(228, 48, 56), Rgb(255, 130, 120)};
+constexpr Tint kWhite = {Rgb(150, 156, 176), Rgb(226, 230, 240), Rgb(255, 255, 255)};
+
+std::vector<Point> Transform(std::vector<Point> points, float degrees, float scale, Point offset) {
+    const float r = degrees * 3.14159265f / 180.0f;
+    const float c = std::cos(r);
+    const float s = std::sin(r);
+    for (Point& p : points) {
+        const float x = (p.x - 32.0f) * scale;
+        const float y = (p.y - 32.0f) * scale;
+        p = {32.0f + offset.x + x * c - y * s, 32.0f + offset.y + x * s + y * c};
+    }
+    return points;
+}
+
+// Light from the top-left: pixels near the shape's upper-left edge brighten, near its
+// lower-right edge darken.
+void Bevel(PixelCanvas& icon, const Tint& tint, int depth) {
+    const PixelCanvas shape = icon;
+    icon.Map([&](int x, int y, Rgba c) {
+        if (Alpha(c) == 0) return c;
+        if (Alpha(shape.At(x + depth, y + depth)) == 0) return tint.dark;
+        if (Alpha(shape.At(x - depth, y - depth)) == 0) return tint.light;
+        return c;
+    });
+}
+
+// Outline three pixels thick, then a shadow under it all.
+PixelCanvas Finish(PixelCanvas icon) {
+    icon.Outline(kInk);
+    icon.Outline(kInk, true);
+    icon.Outline(kInk);
+    PixelCanvas finished(kSize, kSize);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            if (Alpha(icon.At(x, y)) > 0) finished.Set(x + 2, y + 3, Rgb(0, 0, 0, 96));
+        }
+    }
+    finished.Draw(icon, 0, 0);
+    return finished;
+}
+
+PixelCanvas Solid(const std::vector<std::vector<Point>>& shapes, const Tint& tint, int bevel = 3) {
+    PixelCanvas icon(kSize, kSize);
+    for (const auto& shape : shapes) icon.Polygon(shape, tint.mid);
+    Bevel(icon, tint, bevel);
+    return icon;
+}
+
+const std::vector<Point> kArrowUp = {{32, 5},  {54, 27}, {41, 27}, {41, 54},
+                                     {23, 54}, {23, 27}, {10, 27}};
+const std::vector<Point> kBolt = {{38, 4},  {14, 36}, {29, 36}, {22, 60},
+                                  {50, 24}, {35, 24}, {46, 4}};
+
+// The same shape facing the other way (lighting and shadow stay top-left).
+std::vector<std::vector<Point>> Mirrored(std::vector<std::vector<Point>> shapes) {
+    for (auto& shape : shapes) {
+        for (Point& p : shape) p.x = kSize - p.x;
+    }
+    return shapes;
+}
+
+std::vector<std::vector<Point>> JumpRightShape() {
+    return {Transform(kArrowUp, 45.0f, 1.0f, {-1, 0})};
+}
+
+std::vector<std::vector<Point>> BlinkRightShape() {
+    std::vector<std::vector<Point>> parts = {Transform(kBolt, -90.0f, 0.9f, {7, -1})};
+    for (auto [left, right, y] : {std::tuple{5.0f, 19.0f, 17.0f}, std::tuple{3.0f, 15.0f, 28.0f},
+                                  std::tuple{6.0f, 19.0f, 39.0f}}) {
+        parts.push_back({{left, y}, {right, y}, {right, y + 6}, {left, y + 6}});
+    }
+    return parts;
+}
+
+PixelCanvas Heart() {
+    PixelCanvas icon(kSize, kSize);
+    auto shade = [](int, int y) {
+        return Mix(kHeartRed.light, kHeartRed.mid, std::min(1.0f, y / 30.0f));
+    };
+    icon.Circle(21.0f, 23.0f, 14.5f, shade);
+    icon.Circle(43.0f, 23.0f, 14.5f, shade);
+    icon.Polygon({{8.0f, 28.0f}, {56.0f, 28.0f}, {32.0f, 56.0f}}, shade);
+    Bevel(icon, kHeartRed, 3);
+    icon.Ellipse(19.0f, 18.0f, 5.5f, 3.5f, Rgb(255, 236, 230));
+    icon.Circle(27.0f, 15.5f, 1.6f, Rgb(255, 236, 230));
+    return Finish(icon);
+}
+
+PixelCanvas Coin() {
+    PixelCanvas icon(kSize, kSize);
+    icon.Circle(31.0f, 31.0f, 26.0f, kGold[1]);
+    icon.Circle(31.0f, 31.0f, 20.0f, kGold[2]);
+    Bevel(icon, {kGold[1], kGold[2], kGold[3]}, 2);
+    // An embossed star: lit top-left, shaded bottom-right.
+    const std::vector<Point> star = {{31, 15}, {35, 27}, {47, 31}, {35, 35},
+                                     {31, 47}, {27, 35}, {15, 31}, {27, 27}};
+    icon.Polygon(Transform(star, 0, 1, {1, 1}), kGold[1]);
+    icon.Polygon(star, kGold[3]);
+    icon.Ellipse(20.0f, 17.0f, 4.0f, 2.5f, Rgb(255, 252, 230));
+    return Finish(icon);
+}
+
+PixelCanvas Crystal() {
+    constexpr Rgba kFacets[5] = {Rgb(92, 40, 168), Rgb(140, 76, 220), Rgb(184, 122, 250),
+                                 Rgb(226, 184, 255), Rgb(250, 236, 255)};
+    PixelCanvas icon(kSize, kSize);
+    const Point top{32, 4}, upperLeft{12, 22}, upperRight{52, 22}, lowerLeft{12, 42},
+        lowerRight{52, 42}, bottom{32, 60}, tableTop{32, 16}, tableLeft{22, 26}, tableRight{42, 26},
+        tableBottom{32, 46};
+    icon.Polygon({top, upperLeft, tableLeft, tableTop}, kFacets[4]);
+    icon.Polygon({top, tableTop, tableRight, upperRight}, kFacets[3]);
+    icon.Polygon({upperLeft, lowerLeft, tableBottom, tableLeft}, kFacets[2]);
+    icon.Polygon({upperRight, tableRight, tableBottom, lowerRight}, kFacets[1]);
+    icon.Polygon({lowerLeft, bottom, tableBottom}, kFacets[1]);
+    icon.Polygon({lowerRight, tableBottom, bottom}, kFacets[0]);
+    icon.Polygon({tableTop, tableLeft, tableBottom, tableRight}, kFacets[3]);
+    icon.Line(26, 22, 30, 19, kFacets[4]);
+    return Finish(icon);
+}
+
+PixelCanvas Book() {
+    PixelCanvas icon(kSize, kSize);
+    // Pages behind the cover, showing at the right and the bottom.
+    icon.Rect(18, 10, 34, 46, [](int x, int y) {
+        return (y % 4 == 0 || x % 5 == 0) ? palette::kParchment[0] : palette::kParchment[2];
+    });
+    const Tint cover = {Rgb(40, 44, 116), Rgb(66, 78, 170), Rgb(116, 132, 226)};
+    icon.Rect(10, 6, 38, 46, cover.mid);
+    Bevel(icon, cover, 2);
+    icon.Rect(10, 6, 7, 46, Rgb(34, 36, 92));
+    icon.Rect(17, 6, 1, 46, Rgb(24, 24, 60));
+    const std::vector<Point> gem = {{32, 16}, {41, 29}, {32, 42}, {23, 29}};
+    icon.Polygon(Transform(gem, 0, 1, {1, 1}), kGold[1]);
+    icon.Polygon(gem, kGold[2]);
+    icon.Polygon({{32, 16}, {41, 29}, {32, 29}, {23, 29}}, kGold[3]);
+    for (auto [x, y] : {std::pair{20, 9}, std::pair{43, 9}, std::pair{20, 47}, std::pair{43, 47}}) {
+        icon.Rect(x, y, 3, 3, kGold[2]);
+    }
+    return Finish(icon);
+}
+
+PixelCanvas Energy() { return Finish(Solid({kBolt}, kYellow)); }
+
+PixelCanvas Jump() {
+    const std::vector<Point> chevron = {{32, 4}, {58, 30}, {44, 30}, {32, 18}, {20, 30}, {6, 30}};
+    return Finish(Solid(
+        {Transform(chevron, 0, 0.9f, {-1, 2}), Transform(chevron, 0, 0.9f, {-1, 26})}, kAmber));
+}
+
+PixelCanvas Pause() {
+    return Finish(Solid(
+        {{{13, 8}, {27, 8}, {27, 54}, {13, 54}}, {{35, 8}, {49, 8}, {49, 54}, {35, 54}}}, kWhite));
+}
+
+}  // namespace
+
+void DrawUiArt(ArtSink& sink) {
+    sink.Add("ui_jump_right", Finish(Solid(JumpRightShape(), kAmber)), kIconPixelsPerUnit);
+    sink.Add("ui_jump_left", Finish(Solid(Mirrored(JumpRightShape()), kAmber)), kIconPixelsPerUnit);
+    sink.Add("ui_blink_right", Finish(Solid(BlinkRightShape(), kElectric, 2)), kIconPixelsPerUnit);
+    sink.Add("ui_blink_left", Finish(Solid(Mirrored(BlinkRightShape()), kElectric, 2)),
+             kIconPixelsPerUnit);
+    sink.Add("ui_heart", Heart(), kIconPixelsPerUnit);
+    sink.Add("ui_coin", Coin(), kIconPixelsPerUnit);
+    sink.Add("ui_crystal", Crystal(), kIconPixelsPerUnit);
+    sink.Add("ui_book", Book(), kIconPixelsPerUnit);
+    sink.Add("ui_energy", Energy(), kIconPixelsPerUnit);
+    sink.Add("ui_jump", Jump(), kIconPixelsPerUnit);
+    sink.Add("ui_pause", Pause(), kIconPixelsPerUnit);
+}
+
+}  // namespace content

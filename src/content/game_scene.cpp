@@ -1,0 +1,133 @@
+#include "content/game_scene.h"
+
+#include "content/art/art.h"
+#include "content/audio/sound_bank.h"
+#include "content/hero/hero_template.h"
+#include "content/scene/managers.h"
+#include "content/scene/run_screens.h"
+#include "content/tower/tower_templates.h"
+#include "engine/ads/simulated_ads_sdk.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "game/badges/badges_menu.h"
+#include "game/badges/boots_of_warrior.h"
+#include "game/badges/healer_dust_of_blink.h"
+#include "game/progression/character_menu.h"
+#include "game/progression/character_stats.h"
+#include "game/progression/save_manager.h"
+#include "game/run/camera_control.h"
+#include "game/run/player_control.h"
+#include "game/run/player_stats.h"
+#include "game/shell/audio_manager.h"
+#include "game/shell/ui_manager.h"
+#include "game/tower/region_generator.h"
+
+namespace content {
+
+LoadedScene::LoadedScene() = default;
+LoadedScene::LoadedScene(LoadedScene&&) noexcept = default;
+LoadedScene& LoadedScene::operator=(LoadedScene&&) noexcept = default;
+LoadedScene::~LoadedScene() = default;
+
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+
+// The view: 15 world units high, so about two and a half rooms across and four floors deep.
+constexpr float kCameraHalfHeight = 7.5f;
+
+void WireHero(const Hero& hero, const Managers& m, game::UIManager& ui,
+              game::RegionGenerator& region, const TowerTemplates& tower) {
+    game::PlayerControl& pc = *hero.playerControl;
+    pc.regionGenerator = &region;
+    pc.uiManager = &ui;
+    pc.storyMenu = m.storyMenu;
+    pc.saveManager = m.saveManager;
+    pc.characterStats = m.characterStats;
+    pc.audioManager = m.audioManager;
+    pc.healerDustOfBlink = &m.badgesMenu->healerDustOfBlink->Object();
+    pc.bootsOfWarrior = &m.badgesMenu->bootsOfWarrior->Object();
+    pc.coinPrefab = tower.stompCoin;
+
+    game::PlayerStats& stats = *hero.playerStats;
+    stats.uiManager = &ui;
+    stats.characterMenu = m.characterMenu;
+    stats.characterStats = m.characterStats;
+    stats.badgesMenu = m.badgesMenu;
+    stats.saveManager = m.saveManager;
+    stats.audioManager = m.audioManager;
+    m.saveManager->playerStats = &stats;
+    m.saveManager->uiManager = &ui;
+    m.characterStats->levelUpParticleGenerator = hero.levelUpParticleGenerator;
+    m.audioManager->playerControl = &pc;
+    m.audioManager->playerStats = &stats;
+}
+
+}  // namespace
+
+LoadedScene BuildScene(const SceneSetup& setup) {
+    LoadedScene loaded;
+    loaded.sprites = std::make_unique<engine::SpriteLibrary>();
+    loaded.art = std::make_unique<Art>(*loaded.sprites);
+    loaded.sounds = std::make_unique<SoundBank>();
+    loaded.tower = std::make_unique<TowerTemplates>(MakeTowerTemplates(*loaded.art));
+    loaded.scene = std::make_unique<engine::Scene>(setup.services);
+    engine::Scene& scene = *loaded.scene;
+    scene.Random().Seed(setup.seed);
+    auto ads = std::make_unique<engine::SimulatedAdsSdk>(scene);
+    ads->SetFailLoads(setup.adsFail);
+    loaded.ads = std::move(ads);
+    const Art& art = *loaded.art;
+
+    // Everything is built asleep under one root and woken at the end, fully wired, in this
+    // order: managers (the store loads), tower, hero, camera, screens.
+    SceneObject& game = scene.CreateObject("Game");
+    game.SetActive(false);
+    SceneObject& managersRoot = scene.CreateObject("Managers", &game);
+    const Managers m = BuildManagers(managersRoot, *loaded.sounds);
+
+    SceneObject& towerRoot = scene.CreateObject("Tower Generators", &game);
+    const TowerGenerators tower = AddTowerGenerators(towerRoot, *loaded.tower);
+
+    SceneObject& canvasObject = scene.CreateObject("Canvas", &game);
+    canvasObject.Add<engine::Canvas>();
+    auto& ui = scene.CreateObject("UIManager", &game).Add<game::UIManager>();
+
+    SceneObject& heroObject = scene.CreateObject("Player", &game);
+    const Hero hero = BuildHero(heroObject, art, *loaded.sounds, &canvasObject,
+                                m.characterMenu->selectedCharacter);
+    WireHero(hero, m, ui, *tower.regionGenerator, *loaded.tower);
+    tower.regionGenerator->playerReference = &heroObject;
+    tower.regionGenerator->uiManagerReference = &ui;
+    tower.regionGenerator->storyMenu = m.storyMenu;
+
+    SceneObject& cameraObject = scene.CreateObject("Main Camera", &game);
+    auto& camera = cameraObject.Add<engine::Camera>();
+    camera.halfHeight = kCameraHalfHeight;
+    camera.background = Color::Rgb(14, 12, 22);
+    cameraObject.Add<game::CameraControl>().player = engine::HandleTo(&heroObject);
+    cameraObject.SetPosition({0.0f, 7.0f});
+    tower.regionGenerator->mainCamera = &camera;
+
+    ui.levelUpParticleGenerator = hero.levelUpParticleGenerator;
+    ui.playerControl = hero.playerControl;
+    ui.playerStats = hero.playerStats;
+    ui.characterStats = m.characterStats;
+    ui.audioManager = m.audioManager;
+    ui.saveManager = m.saveManager;
+    ui.currencyManager = m.currencyManager;
+    // The screens; the UI manager's start call opens the main menu.
+    BuildScreens({.canvas = &canvasObject,
+                  .ui = &ui,
+                  .art = &art,
+                  .sounds = loaded.sounds.get(),
+                  .managers = &m,
+                  .hero = &hero,
+                  .debugMenu = setup.debugMenu});
+
+    game.SetActive(true);
+    return loaded;
+}
+
+}  // namespace content

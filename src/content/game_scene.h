@@ -1,0 +1,41 @@
+#pragma once
+// The whole game as one scene, built in code: managers, tower, hero, camera and the screens.
+#include <cstdint>
+#include <memory>
+
+#include "engine/ads/ads_sdk.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
+
+namespace content {
+
+class Art;
+class SoundBank;
+struct TowerTemplates;
+
+struct SceneSetup {
+    engine::SceneServices services;
+    uint64_t seed = 0;
+    bool adsFail = false;
+    bool debugMenu = false;
+};
+
+// Members are destroyed bottom up: the advertisements go before the scene they live in, and the
+// sprites, sounds and templates outlast every component that points at them.
+struct LoadedScene {
+    LoadedScene();
+    LoadedScene(LoadedScene&&) noexcept;
+    LoadedScene& operator=(LoadedScene&&) noexcept;
+    ~LoadedScene();
+
+    std::unique_ptr<engine::SpriteLibrary> sprites;
+    std::unique_ptr<Art> art;
+    std::unique_ptr<SoundBank> sounds;
+    std::unique_ptr<TowerTemplates> tower;
+    std::unique_ptr<engine::Scene> scene;
+    std::unique_ptr<engine::AdsSdk> ads;
+};
+
+LoadedScene BuildScene(const SceneSetup& setup);
+
+}  // namespace content

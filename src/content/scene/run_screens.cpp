@@ -1,0 +1,133 @@
+#include "content/scene/run_screens.h"
+
+#include <functional>
+
+#include "content/art/art.h"
+#include "content/audio/sound_bank.h"
+#include "content/hero/hero_template.h"
+#include "content/scene/managers.h"
+#include "content/screens/character_screen.h"
+#include "content/screens/chest_screen.h"
+#include "content/screens/screens.h"
+#include "content/ui/ui_kit.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui_button.h"
+#include "game/badges/badge.h"
+#include "game/badges/badges_menu.h"
+#include "game/badges/shield_of_deflection.h"
+#include "game/chest/chest_menu_options.h"
+#include "game/inhabitants/merchant.h"
+#include "game/inhabitants/particles/shield_of_deflection_object.h"
+#include "game/progression/character_menu.h"
+#include "game/run/player_control.h"
+#include "game/run/player_stats.h"
+#include "game/shell/audio_manager.h"
+#include "game/shell/ui_manager.h"
+
+namespace content {
+
+namespace {
+
+using engine::SceneObject;
+using game::UIManager;
+namespace s = screens;
+
+void BuildChestMenu(SceneObject& canvas, UIManager& ui, const ScreenSetup& setup) {
+    SceneObject& chest = ui::Fill(canvas, "chestMenu");
+    chest.SetActive(false);
+    ui.chestMenu = &chest;
+    const ChestScreen screen = BuildChestScreen(
+        chest, *setup.art,
+        {s::Call(ui, &UIManager::ChestOption1Button), s::Call(ui, &UIManager::ChestOption2Button),
+         s::Call(ui, &UIManager::ChestOption3Button)});
+    screen.options->playerStats = setup.hero->playerStats;
+    ui.chestOptionImage = screen.picture;
+}
+
+void BuildCharacterMenu(SceneObject& canvas, UIManager& ui, const ScreenSetup& setup,
+                        const s::MainMenuScreen& mainMenu) {
+    // Opaque, so that the main menu beneath does not show through the screen's own backdrop.
+    SceneObject& screen = s::ScreenObject(canvas, "characterMenu");
+    ui.characterMenu = &screen;
+    game::CharacterMenu& menu = *setup.managers->characterMenu;
+    BuildCharacterScreen(screen, menu, *setup.art, s::Call(ui, &UIManager::CloseCharacterMenu));
+    menu.levelUpSound = setup.managers->levelUpSound;
+    menu.mainMenuCharacterImage = mainMenu.characterImage;
+    menu._char = setup.hero->playerControl->characterSprite;
+}
+
+// Every menu button clicks; the move buttons, which fire on press, stay silent.
+void AddClicks(SceneObject& object, game::AudioManager& audio) {
+    if (auto* button = object.Get<engine::UIButton>(); button && !button->fireOnPress) {
+        button->onClick = [&audio, onClick = std::move(button->onClick)] {
+            audio.ButtonClickSound();
+            if (onClick) onClick();
+        };
+    }
+    for (const auto& child : object.Children()) AddClicks(*child, audio);
+}
+
+}  // namespace
+
+void BuildScreens(const ScreenSetup& setup) {
+    SceneObject& canvas = *setup.canvas;
+    UIManager& ui = *setup.ui;
+    const Art& art = *setup.art;
+    const Managers& m = *setup.managers;
+    const Hero& hero = *setup.hero;
+
+    ui.characterMenuLogic = m.characterMenu;
+    ui.badgesMenuLogic = m.badgesMenu;
+    ui.storyMenuLogic = m.storyMenu;
+
+    const s::MainMenuScreen mainMenu =
+        s::BuildMainMenu(canvas, ui, art, setup.debugMenu ? m.saveManager : nullptr);
+    auto& menuMusic = ui.firstMainMenu->Add<engine::AudioSource>();
+    menuMusic.clip = setup.sounds->Get("music_menu");
+    menuMusic.loop = true;
+    menuMusic.playOnEnable = true;
+
+    const s::HudScreen hud = s::BuildHud(canvas, ui, art);
+    s::BuildMoveButtons(canvas, ui, art);
+    s::BuildPauseMenu(canvas, ui, art);
+    s::BuildEndGameMenu(canvas, ui, art);
+    BuildChestMenu(canvas, ui, setup);
+    game::Merchant& merchant = s::BuildMerchantMenu(canvas, ui, art);
+    merchant.playerStats = hero.playerStats;
+    merchant.costManager = m.costManager;
+    s::BuildSettingsMenu(canvas, ui, *m.audioManager);
+    BuildCharacterMenu(canvas, ui, setup, mainMenu);
+    s::BuildTitledSubScreens(canvas, ui, art);
+    s::BuildNotEnoughMenus(canvas, ui, art);
+    s::BuildLoadingScreen(canvas, ui);
+
+    // The story screen's music, which takes over from the main menu's while it is open.
+    auto& storyMusic = ui.storyMenu->Add<engine::AudioSource>();
+    storyMusic.clip = setup.sounds->Get("music_menu");
+    storyMusic.loop = true;
+    ui.storyMenuSoundtrack = &storyMusic;
+
+    game::AudioManager& audio = *m.audioManager;
+    audio.firstMainMenu = ui.firstMainMenu;
+    audio.gameUI = ui.gameUI;
+    audio.storyMenuSoundtrack = &storyMusic;
+
+    // The HUD's shield bar and amulet sign belong to the hero's badges.
+    ui.shieldOfDeflectionObject = hero.shieldOfDeflectionObject;
+    if (m.badgesMenu->shieldOfDeflection) {
+        ui.shieldOfDeflectionBadge = m.badgesMenu->shieldOfDeflection->badge;
+        hero.shieldOfDeflectionObject->shieldOfDeflectionBadge =
+            &m.badgesMenu->shieldOfDeflection->Object();
+    }
+    m.badgesMenu->shieldOfDeflectionBar = ui.shieldOfDeflectionBar;
+    m.badgesMenu->uIManager = &ui;
+    hero.playerControl->amuletOfTrueSightSign = hud.amuletOfTrueSightSign;
+    hero.playerStats->amuletOfTrueSightSignGlow = hud.amuletOfTrueSightSignGlow;
+
+    for (const auto& child : canvas.Children()) {
+        if (child.get() != ui.gameButtons) AddClicks(*child, audio);
+    }
+}
+
+}  // namespace content

@@ -1,0 +1,252 @@
+// The run's head-up display and the four move buttons.
+//
+// gameUI, from the top: the score, coin, crystal and book readouts with the pause button; the
+// health bar (it grows with the maximum health, from the left) and the blink bar with the
+// shield bar under it; the row of ten jump slots over the decay bar; the amulet's direction
+// sign; the coin-gain text and the streak panel. The bars are built the way the refresh sizes
+// them: each bar object is pivoted on its left edge, its border and back are children anchored
+// there, and its fill stretches over it.
+//
+// gameButtons: the jump buttons on the outside where thumbs rest, the blink buttons inside them,
+// above the strip kept free for a banner advertisement.
+#include <array>
+#include <string>
+
+#include "content/art/art.h"
+#include "content/screens/screen_parts.h"
+#include "content/screens/screens.h"
+#include "content/ui/ui_kit.h"
+#include "engine/render/animation_player.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_slider.h"
+#include "game/shell/ui_manager.h"
+
+namespace content::screens {
+
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using game::UIManager;
+
+constexpr float kTop = 1920.0f;
+constexpr Color kHealthFill = Color::Rgb(220, 50, 40);
+constexpr Color kBlinkFill = Color::Rgb(70, 190, 255);
+constexpr Color kShieldFill = Color::Rgb(200, 230, 255);
+constexpr Color kJumpDecayFill = Color::Rgb(150, 230, 60, 200);
+
+// A bar pivoted on its left edge at (x, y) of its parent, with a border and back of its own.
+struct Bar {
+    SceneObject* bar;
+    SceneObject* border;
+    SceneObject* back;
+    SceneObject* fill;
+    engine::UISlider* slider;
+};
+
+Bar MakeBar(SceneObject& parent, const std::string& name, float x, float y, float w, float h,
+            Color fillColor, const std::string& borderName, const std::string& backName,
+            const std::string& fillName) {
+    Bar b{};
+    b.bar = &ui::Place(parent, name, {0.0f, 0.0f}, {x, y}, {w, h});
+    b.bar->Get<engine::UIRect>()->pivot = {0.0f, 0.5f};
+    b.bar->Get<engine::UIRect>()->anchoredPosition = {x, y + h / 2.0f};
+    if (!borderName.empty()) {
+        b.border =
+            &ui::Place(*b.bar, borderName, {0.0f, 0.5f}, {-game::kBarBorderExtra / 2.0f, 0.0f},
+                       {w + game::kBarBorderExtra, h + game::kBarBorderExtra});
+        Decor(*b.border, ui::kGold);
+    }
+    if (!backName.empty()) {
+        b.back = &ui::Place(*b.bar, backName, {0.0f, 0.5f}, {0.0f, 0.0f}, {w, h});
+        Decor(*b.back, kBarBack);
+    }
+    b.fill = &ui::Fill(*b.bar, fillName);
+    b.slider = &SliderBar(*b.fill, fillColor);
+    if (b.back) b.slider->backgroundColor = Color::Rgb(0, 0, 0, 0);
+    return b;
+}
+
+void BuildTopBar(SceneObject& hud, UIManager& ui, const Art& art) {
+    SceneObject& bar = At(hud, "Top Bar", 20.0f, kTop - 140.0f, 1040.0f, 120.0f);
+    Decor(bar, Color::Rgb(12, 12, 24, 190));
+    Decor(ui::Place(bar, "Edge", {0.5f, 0.0f}, {0.0f, 0.0f}, {1040.0f, 4.0f}), ui::kGold);
+    ui.gameUIFloorText = &Readout(bar, "Score", art.Get("heart_0"), 20.0f, 20.0f, 205.0f, 80.0f,
+                                  "gameUIFloorText", 56.0f);
+    ui.gameUICoinText = &Readout(bar, "Coins", art.Get("ui_coin"), 235.0f, 20.0f, 205.0f, 80.0f,
+                                 "gameUICoinText", 56.0f);
+    ui.gameUICrystalText = &Readout(bar, "Crystal", art.Get("ui_crystal"), 450.0f, 20.0f, 205.0f,
+                                    80.0f, "gameUICrystalText", 56.0f);
+    ui.gameUIBookText = &Readout(bar, "Books", art.Get("ui_book"), 665.0f, 20.0f, 205.0f, 80.0f,
+                                 "gameUIBookText", 56.0f);
+    SceneObject& pause = At(bar, "PauseButton", 910.0f, 10.0f, 110.0f, 100.0f);
+    ui::AddImage(pause, Color::White(), art.Get("ui_pause"));
+    auto& button = pause.Add<engine::UIButton>();
+    button.normalColor = Color::White();
+    button.pressedColor = ui::kButtonPressed;
+    button.onClick = Call(ui, &UIManager::OpenPauseMenu);
+}
+
+void BuildBars(SceneObject& hud, UIManager& ui, const Art& art) {
+    Decor(At(hud, "Health Icon", 28.0f, kTop - 222.0f, 56.0f, 56.0f), Color::White(),
+          art.Get("ui_heart"));
+    const Bar health = MakeBar(hud, "healthBar", 100.0f, kTop - 212.0f, 150.0f, 36.0f, kHealthFill,
+                               "healthBarBorder", "healthBarBG", "healthBarFill");
+    ui.healthBar = health.bar;
+    ui.healthBarBorder = health.border;
+    ui.healthBarBG = health.back;
+    ui.healthBarFill = health.fill;
+    ui.healthBarSlider = health.slider;
+
+    Decor(At(hud, "Blink Icon", 690.0f, kTop - 222.0f, 56.0f, 56.0f), Color::White(),
+          art.Get("ui_blink_right"));
+    const Bar blink = MakeBar(hud, "blinkBar", 760.0f, kTop - 208.0f, 280.0f, 28.0f, kBlinkFill, "",
+                              "Blink Back", "blinkBarSlider");
+    ui.blinkBar = blink.bar;
+    ui.blinkBarSlider = blink.slider;
+
+    SceneObject& shield = At(hud, "shieldOfDeflectionBar", 600.0f, kTop - 262.0f, 440.0f, 40.0f);
+    Label(At(shield, "Label", 0.0f, 0.0f, 170.0f, 40.0f), "SHIELD", 36.0f, kShieldFill, true,
+          engine::TextAlign::Left);
+    const Bar shieldBar = MakeBar(shield, "Shield Bar", 180.0f, 10.0f, 260.0f, 20.0f, kShieldFill,
+                                  "", "Shield Back", "shieldOfDeflectionSlider");
+    ui.shieldOfDeflectionBar = &shield;
+    ui.shieldOfDeflectionSlider = shieldBar.slider;
+    shield.SetActive(false);
+}
+
+void BuildJumpSlots(SceneObject& hud, UIManager& ui, const Art& art) {
+    SceneObject& slots = At(hud, "Jump Slots", 28.0f, kTop - 350.0f, 712.0f, 64.0f);
+    for (int i = 1; i <= game::kJumpSlotCount; ++i) {
+        const auto index = static_cast<std::size_t>(i - 1);
+        const std::string n = std::to_string(i);
+        const float x = 72.0f * static_cast<float>(index);
+        const Color clear{0.0f, 0.0f, 0.0f, 0.0f};
+        ui.border[index] = &Decor(At(slots, "border" + n, x, 0.0f, 64.0f, 64.0f), clear);
+        ui.jumpOrbBlack[index] =
+            &Decor(At(slots, "jumpOrb" + n + "Black", x + 6.0f, 6.0f, 52.0f, 52.0f), clear,
+                   art.Get("ui_jump"));
+        ui.fill[index] =
+            &Decor(At(slots, "fill" + n, x + 6.0f, 6.0f, 52.0f, 52.0f), clear, art.Get("ui_jump"));
+        ui.jumpOrb[index] = &Decor(At(slots, "jumpOrb" + n, x + 6.0f, 6.0f, 52.0f, 52.0f), clear,
+                                   art.Get("ui_jump"));
+        ui.permenantSlot[index] =
+            &Decor(At(slots, "permenantSlot" + n, x + 8.0f, -14.0f, 48.0f, 8.0f), clear);
+    }
+    const Bar decay = MakeBar(hud, "jumpBar", 28.0f, kTop - 386.0f, 712.0f, 8.0f, kJumpDecayFill,
+                              "", "Jump Decay Back", "jumpBarSlider");
+    ui.jumpBar = decay.bar;
+    ui.jumpBarSlider = decay.slider;
+}
+
+HudScreen BuildAmuletSign(SceneObject& hud, const Art& art) {
+    HudScreen screen;
+    SceneObject& glow = At(hud, "amuletOfTrueSightSignGlow", 920.0f, kTop - 420.0f, 130.0f, 130.0f);
+    Decor(glow, Color::Rgb(140, 220, 255, 160), art.Get("glow"));
+    SceneObject& sign =
+        ui::Place(glow, "amuletOfTrueSightSign", {0.5f, 0.5f}, {0.0f, 0.0f}, {90.0f, 90.0f});
+    screen.amuletOfTrueSightSign = &Decor(sign, Color::White(), art.Get("sign_left"));
+    screen.amuletOfTrueSightSignGlow = &glow;
+    glow.SetActive(false);
+    return screen;
+}
+
+// "Gain Coin": the coin-gain text shows, then fades out.
+void AddGainCoinAnimation(SceneObject& text, engine::UIText& label) {
+    auto& animation = text.Add<engine::AnimationPlayer>();
+    engine::AnimationState state{"Gain Coin", {{nullptr, 1.2f}}, false, {}, {}};
+    const std::array<std::pair<float, float>, 5> fade{
+        {{0.0f, 1.0f}, {0.8f, 0.7f}, {0.9f, 0.45f}, {1.0f, 0.2f}, {1.1f, 0.0f}}};
+    for (const auto& [time, alpha] : fade) {
+        state.events.push_back({time, [&label, a = alpha] { label.color.a = a; }});
+    }
+    animation.AddState(std::move(state));
+}
+
+void BuildRunNotices(SceneObject& hud, UIManager& ui, const Art& art) {
+    SceneObject& gain = At(hud, "gainCoinText", 340.0f, kTop - 480.0f, 400.0f, 80.0f);
+    ui.gainCoinText = &Label(gain, "", 60.0f, ui::kGold, true);
+    ui.gainCoinText->color.a = 0.0f;
+    AddGainCoinAnimation(gain, *ui.gainCoinText);
+
+    SceneObject& streak = At(hud, "streakMenu", 320.0f, kTop - 650.0f, 440.0f, 150.0f);
+    Decor(streak, ui::kGold);
+    Decor(ui::Fill(streak, "Face", 5.0f), Color::Rgb(110, 30, 20, 230));
+    Decor(At(streak, "Icon", 24.0f, 56.0f, 80.0f, 80.0f), Color::White(), art.Get("heart_0"));
+    Label(At(streak, "Label", 110.0f, 66.0f, 220.0f, 70.0f), "STREAK", 44.0f, ui::kGold, true,
+          engine::TextAlign::Left);
+    ui.streakCountText = &Label(At(streak, "streakCountText", 330.0f, 56.0f, 80.0f, 90.0f), "1",
+                                72.0f, Color::White(), true);
+    SceneObject& back = At(streak, "streakBarBG", 155.0f, 22.0f, game::kStreakBarFullWidth, 18.0f);
+    Decor(back, kBarBack);
+    SceneObject& fill = ui::Place(back, "streakBarFill", {0.0f, 0.5f}, {0.0f, 0.0f},
+                                  {game::kStreakBarFullWidth, 18.0f});
+    Decor(fill, ui::kGold);
+    ui.streakBarBG = &back;
+    ui.streakBarFill = &fill;
+    ui.streakMenu = &streak;
+    streak.SetActive(false);
+}
+
+}  // namespace
+
+HudScreen BuildHud(SceneObject& canvas, UIManager& ui, const Art& art) {
+    SceneObject& hud = ui::Fill(canvas, "gameUI");
+    hud.SetActive(false);
+    ui.gameUI = &hud;
+    BuildTopBar(hud, ui, art);
+    BuildBars(hud, ui, art);
+    BuildJumpSlots(hud, ui, art);
+    const HudScreen screen = BuildAmuletSign(hud, art);
+    BuildRunNotices(hud, ui, art);
+    return screen;
+}
+
+void BuildMoveButtons(SceneObject& canvas, UIManager& ui, const Art& art) {
+    SceneObject& buttons = ui::Fill(canvas, "gameButtons");
+    buttons.SetActive(false);
+    ui.gameButtons = &buttons;
+    struct MoveButton {
+        const char* name;
+        const char* icon;
+        float x;
+        void (UIManager::*handler)();
+        engine::UIImage* UIManager::*image;  // the blink buttons' recoloured icon
+        engine::UIImage* UIManager::*glow;
+        const char* imageName;
+        const char* glowName;
+    };
+    const std::array<MoveButton, 4> table{{
+        {"LeftJumpButton", "ui_jump_left", 150.0f, &UIManager::LeftJumpButtonDown, nullptr, nullptr,
+         "Icon", ""},
+        {"LeftBlinkButton", "ui_blink_left", 400.0f, &UIManager::LeftBlinkButtonDown,
+         &UIManager::leftBlinkImage, &UIManager::leftBlinkBlurImage, "leftBlinkImage",
+         "leftBlinkBlurImage"},
+        {"RightBlinkButton", "ui_blink_right", 680.0f, &UIManager::RightBlinkButtonDown,
+         &UIManager::rightBlinkImage, &UIManager::rightBlinkBlurImage, "rightBlinkImage",
+         "rightBlinkBlurImage"},
+        {"RightJumpButton", "ui_jump_right", 930.0f, &UIManager::RightJumpButtonDown, nullptr,
+         nullptr, "Icon", ""},
+    }};
+    for (const MoveButton& b : table) {
+        SceneObject& o = At(buttons, b.name, b.x - 105.0f, kAdStrip + 50.0f, 210.0f, 210.0f);
+        ui::AddImage(o, Color::Rgb(20, 22, 36, 150));
+        auto& button = o.Add<engine::UIButton>();
+        button.fireOnPress = true;
+        button.normalColor = Color::White();
+        button.pressedColor = Color::Rgb(150, 200, 255);
+        button.onClick = Call(ui, b.handler);
+        if (b.glow) {
+            ui.*b.glow =
+                &Decor(ui::Place(o, b.glowName, {0.5f, 0.5f}, {0.0f, 0.0f}, {260.0f, 260.0f}),
+                       Color::Rgb(110, 200, 255, 200), art.Get("glow"));
+        }
+        engine::UIImage& icon =
+            Decor(ui::Place(o, b.imageName, {0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 150.0f}),
+                  Color::White(), art.Get(b.icon));
+        if (b.image) ui.*b.image = &icon;
+    }
+}
+
+}  // namespace content::screens

@@ -1,0 +1,193 @@
+// The main menu. From the top: the three balances, the high score with the quit control, the
+// title, the selected character over its experience bar, the play button, the eight
+// sub-screen buttons in two columns, and (with --debug-menu) the debug panel above the strip
+// kept free for a banner advertisement.
+#include <array>
+#include <string>
+
+#include "content/art/art.h"
+#include "content/screens/screen_parts.h"
+#include "content/screens/screens.h"
+#include "content/ui/ui_kit.h"
+#include "engine/audio/audio_source.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_slider.h"
+#include "game/progression/save_manager.h"
+#include "game/shell/ui_manager.h"
+
+namespace content::screens {
+
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using game::UIManager;
+
+void BuildBalances(SceneObject& menu, UIManager& ui, const Art& art) {
+    SceneObject& bar = At(menu, "Balances", 20.0f, 1790.0f, 1040.0f, 110.0f);
+    Decor(bar, ui::kPanelEdge);
+    Decor(ui::Fill(bar, "Face", 4.0f), kPanelFace);
+    ui.mainMenuEnergyText = &Readout(bar, "Energy", art.Get("ui_energy"), 30.0f, 15.0f, 360.0f,
+                                     80.0f, "mainMenuEnergyText");
+    ui.mainMenuCoinText = &Readout(bar, "Coins", art.Get("ui_coin"), 420.0f, 15.0f, 300.0f, 80.0f,
+                                   "mainMenuCoinText");
+    ui.mainMenuCrystalText = &Readout(bar, "Crystal", art.Get("ui_crystal"), 740.0f, 15.0f, 290.0f,
+                                      80.0f, "mainMenuCrystalText");
+}
+
+void BuildTitle(SceneObject& menu, UIManager& ui) {
+    ui.mainMenuHighScoreText =
+        &Label(At(menu, "mainMenuHighScoreText", 200.0f, 1690.0f, 680.0f, 80.0f), "HIGH SCORE: 0",
+               52.0f, ui::kGold, true);
+    MenuButton(menu, "QuitButton", 890.0f, 1696.0f, 170.0f, 70.0f, "QUIT",
+               Call(ui, &UIManager::QuitButton), 40.0f);
+    SceneObject& title = At(menu, "Title", 40.0f, 1490.0f, 1000.0f, 180.0f);
+    // A dark copy offset down-right reads as the title's shadow.
+    Label(At(title, "Shadow", 8.0f, -8.0f, 1000.0f, 180.0f), "Downspire", 150.0f,
+          Color::Rgb(60, 30, 10), true);
+    Label(At(title, "Text", 0.0f, 0.0f, 1000.0f, 180.0f), "Downspire", 150.0f, ui::kGold, true);
+}
+
+MainMenuScreen BuildCharacter(SceneObject& menu, UIManager& ui, const Art& art) {
+    MainMenuScreen screen;
+    SceneObject& stage = At(menu, "Character", 340.0f, 1110.0f, 400.0f, 360.0f);
+    Decor(ui::Place(stage, "Glow", {0.5f, 0.5f}, {0.0f, 0.0f}, {420.0f, 420.0f}),
+          Color::Rgb(255, 190, 110, 110), art.Get("glow"));
+    static constexpr std::array<const char*, 6> kNames{
+        "mainMenuCharacterImage",     "mainMenuCharacterImageGreen",
+        "mainMenuCharacterImageBlue", "mainMenuCharacterImageMerchant",
+        "mainMenuCharacterImageRed",  "mainMenuCharacterImagePurple"};
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+        SceneObject& image =
+            ui::Place(stage, kNames[i], {0.5f, 0.5f}, {0.0f, 0.0f}, {280.0f, 336.0f});
+        Decor(image, Color::White(), art.Get("hero" + std::to_string(i + 1) + "_idle_0"));
+        image.SetActive(i == 0);
+        screen.characterImage[i] = &image;
+    }
+
+    // The selected character's level beside its experience toward the next level.
+    SceneObject& level = At(menu, "Level", 265.0f, 1020.0f, 84.0f, 84.0f);
+    Decor(level, ui::kGold);
+    Decor(ui::Fill(level, "Face", 5.0f), kPanelFace);
+    ui.levelIndicatorText =
+        &Label(ui::Fill(level, "levelIndicatorText"), "1", 48.0f, ui::kGold, true);
+    SceneObject& token = ui::Place(level, "levelUpTokenAvailableIndicator", {1.0f, 1.0f},
+                                   {14.0f, 14.0f}, {40.0f, 40.0f});
+    Decor(token, Color::Rgb(230, 60, 40));
+    Label(ui::Fill(token, "Mark"), "!", 36.0f, Color::White(), true);
+    ui.levelUpTokenAvailableIndicator = &token;
+    token.SetActive(false);
+
+    SceneObject& expBar =
+        ui::Place(menu, "expBar", {0.0f, 0.0f}, {375.0f, 1044.0f}, {game::kExpBarWidth, 36.0f});
+    SceneObject& border =
+        ui::Place(expBar, "expBarBorder", {0.0f, 0.5f}, {-game::kBarBorderExtra / 2.0f, 0.0f},
+                  {game::kExpBarWidth + game::kBarBorderExtra, 36.0f + game::kBarBorderExtra});
+    Decor(border, ui::kGold);
+    SceneObject& bg =
+        ui::Place(expBar, "expBarBG", {0.0f, 0.5f}, {0.0f, 0.0f}, {game::kExpBarWidth, 36.0f});
+    Decor(bg, kBarBack);
+    SceneObject& fill = ui::Fill(expBar, "expBarFill");
+    ui.expBarSlider = &SliderBar(fill, Color::Rgb(120, 200, 255));
+    ui.expBarSlider->backgroundColor = Color::Rgb(0, 0, 0, 0);
+    ui.expBar = &expBar;
+    ui.expBarBorder = &border;
+    ui.expBarBG = &bg;
+    ui.expBarFill = &fill;
+    Label(At(menu, "Exp Label", 700.0f, 1030.0f, 120.0f, 64.0f), "EXP", 36.0f, ui::kText, true,
+          engine::TextAlign::Left);
+    return screen;
+}
+
+void BuildButtons(SceneObject& menu, UIManager& ui, const Art& art) {
+    engine::UIButton& play = MenuButton(menu, "RestartButton", 220.0f, 800.0f, 640.0f, 180.0f, "",
+                                        Call(ui, &UIManager::RestartButton));
+    SceneObject& playObject = play.Object();
+    Label(At(playObject, "Play", 40.0f, 30.0f, 360.0f, 120.0f), "PLAY", 96.0f, ui::kButtonText,
+          true);
+    SceneObject& cost = At(playObject, "Cost", 420.0f, 45.0f, 190.0f, 90.0f);
+    Decor(cost, Color::Rgb(60, 30, 10, 90));
+    Decor(ui::Place(cost, "Icon", {0.0f, 0.5f}, {10.0f, 0.0f}, {70.0f, 70.0f}), Color::White(),
+          art.Get("ui_energy"));
+    Label(At(cost, "Amount", 90.0f, 0.0f, 90.0f, 90.0f), "5", 60.0f, ui::kButtonText, true,
+          engine::TextAlign::Left);
+
+    struct SubScreenButton {
+        const char* name;
+        const char* label;
+        void (UIManager::*open)();
+    };
+    static constexpr std::array<SubScreenButton, 8> kButtons{{
+        {"OpenCharacterMenuButton", "CHARACTERS", &UIManager::OpenCharacterMenu},
+        {"OpenBadgesMenuButton", "BADGES", &UIManager::OpenBadgesMenu},
+        {"OpenPermenantUpgradesMenuButton", "UPGRADES", &UIManager::OpenPermenantUpgradesMenu},
+        {"OpenStoryMenuButton", "STORY", &UIManager::OpenStoryMenu},
+        {"OpenShopMenuButton", "SHOP", &UIManager::OpenShopMenu},
+        {"OpenAchievementsMenuButton", "ACHIEVEMENTS", &UIManager::OpenAchievementsMenu},
+        {"OpenLeaderboardButton", "LEADERBOARD", &UIManager::OpenLeaderboard},
+        {"OpenSettingsMenuButton", "SETTINGS", &UIManager::OpenSettingsMenu},
+    }};
+    for (std::size_t i = 0; i < kButtons.size(); ++i) {
+        const float x = i % 2 == 0 ? 50.0f : 560.0f;
+        const float y = 650.0f - 125.0f * static_cast<float>(i / 2);
+        MenuButton(menu, kButtons[i].name, x, y, 470.0f, 105.0f, kButtons[i].label,
+                   Call(ui, kButtons[i].open), 44.0f);
+    }
+}
+
+// The store's debugging commands, behind --debug-menu only. The balances they change are shown
+// at once.
+void BuildDebugPanel(SceneObject& menu, UIManager& ui, game::SaveManager& save) {
+    SceneObject& panel = At(menu, "debugMenu", 40.0f, kAdStrip + 12.0f, 1000.0f, 100.0f);
+    Decor(panel, Color::Rgb(120, 30, 30, 200));
+    Label(At(panel, "Label", 10.0f, 0.0f, 150.0f, 100.0f), "DEBUG", 36.0f, Color::White(), true);
+    struct DebugButton {
+        const char* name;
+        const char* label;
+        void (game::SaveManager::*command)();
+    };
+    static constexpr std::array<DebugButton, 3> kCommands{{
+        {"DeletePrefsButton", "DELETE", &game::SaveManager::DeletePrefs},
+        {"WealthModeButton", "WEALTH", &game::SaveManager::WealthMode},
+        {"PoorModeButton", "POOR", &game::SaveManager::PoorMode},
+    }};
+    for (std::size_t i = 0; i < kCommands.size(); ++i) {
+        MenuButton(
+            panel, kCommands[i].name, 170.0f + 275.0f * static_cast<float>(i), 10.0f, 255.0f, 80.0f,
+            kCommands[i].label,
+            [&ui, &save, c = kCommands[i].command] {
+                (save.*c)();
+                ui.CurrencyTextsUpdate();
+            },
+            40.0f);
+    }
+}
+
+}  // namespace
+
+MainMenuScreen BuildMainMenu(SceneObject& canvas, UIManager& ui, const Art& art,
+                             game::SaveManager* save) {
+    SceneObject& menu = ScreenObject(canvas, "firstMainMenu");
+    ui.firstMainMenu = &menu;
+    // The tower's dark bricks behind everything, lit warm in the middle.
+    SceneObject& wall = ui::Fill(menu, "Wall");
+    constexpr float kBrick = 90.0f;
+    for (int row = 0; row * kBrick < 1920.0f; ++row) {
+        for (int column = 0; column * kBrick < 1080.0f; ++column) {
+            Decor(At(wall, "Brick", kBrick * static_cast<float>(column),
+                     kBrick * static_cast<float>(row), kBrick, kBrick),
+                  Color::Rgb(120, 110, 140), art.Get("back_wall_tile"));
+        }
+    }
+    Decor(ui::Place(menu, "Torchlight", {0.5f, 0.5f}, {0.0f, 260.0f}, {1400.0f, 1400.0f}),
+          Color::Rgb(255, 170, 90, 70), art.Get("glow"));
+    BuildBalances(menu, ui, art);
+    BuildTitle(menu, ui);
+    MainMenuScreen screen = BuildCharacter(menu, ui, art);
+    BuildButtons(menu, ui, art);
+    if (save) BuildDebugPanel(menu, ui, *save);
+    return screen;
+}
+
+}  // namespace content::screens

@@ -1,0 +1,72 @@
+#pragma once
+// The game's screens on the canvas, one builder each. Every builder creates its screen object
+// under `canvas` with the name of the UIManager field that holds it ("firstMainMenu",
+// "pauseMenu", …), wires that field and the fields of every widget on it, and names each object
+// that a field names after that field, so scripted players find them by name. Buttons call the
+// UIManager operation of the same name (the main menu's play button is "RestartButton").
+// Screens start hidden, except where the UI manager's start call decides.
+#include <array>
+#include <functional>
+
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+class UIImage;
+}
+
+namespace game {
+class UIManager;
+class AudioManager;
+class SaveManager;
+class Merchant;
+}  // namespace game
+
+namespace content {
+
+class Art;
+
+namespace screens {
+
+// A button press bound to an operation of the UI manager.
+template <class Op>
+std::function<void()> Call(game::UIManager& ui, Op op) {
+    return [&ui, op] { (ui.*op)(); };
+}
+
+struct MainMenuScreen {
+    // mainMenuCharacterImage … mainMenuCharacterImagePurple, for the character menu.
+    std::array<engine::SceneObject*, 6> characterImage{};
+};
+// The debug panel with its three buttons is added only when `save` is given.
+MainMenuScreen BuildMainMenu(engine::SceneObject& canvas, game::UIManager& ui, const Art& art,
+                             game::SaveManager* save);
+
+struct HudScreen {
+    engine::UIImage* amuletOfTrueSightSign = nullptr;
+    engine::SceneObject* amuletOfTrueSightSignGlow = nullptr;
+};
+// gameUI (bars, run texts, pause button, streak panel, amulet sign) and gameButtons.
+HudScreen BuildHud(engine::SceneObject& canvas, game::UIManager& ui, const Art& art);
+void BuildMoveButtons(engine::SceneObject& canvas, game::UIManager& ui, const Art& art);
+
+void BuildPauseMenu(engine::SceneObject& canvas, game::UIManager& ui, const Art& art);
+void BuildEndGameMenu(engine::SceneObject& canvas, game::UIManager& ui, const Art& art);
+// merchantMenu with its Merchant, whose price texts it wires; returned for the rest of its
+// references.
+game::Merchant& BuildMerchantMenu(engine::SceneObject& canvas, game::UIManager& ui, const Art& art);
+// The three not-enough menus.
+void BuildNotEnoughMenus(engine::SceneObject& canvas, game::UIManager& ui, const Art& art);
+void BuildLoadingScreen(engine::SceneObject& canvas, game::UIManager& ui);
+
+// The settings screen with the two volume rows of `audio`, whose level marks it wires.
+void BuildSettingsMenu(engine::SceneObject& canvas, game::UIManager& ui, game::AudioManager& audio);
+// The sub-screens whose content comes later: a titled screen with its close control each
+// (achievements, leaderboard, permanent upgrades, badges, story, shop).
+void BuildTitledSubScreens(engine::SceneObject& canvas, game::UIManager& ui, const Art& art);
+
+// An empty, hidden screen object under `canvas`, named `name`, that takes every press.
+engine::SceneObject& ScreenObject(engine::SceneObject& canvas, const char* name,
+                                  bool dimmed = false);
+
+}  // namespace screens
+}  // namespace content

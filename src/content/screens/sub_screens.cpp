@@ -1,0 +1,133 @@
+// The main menu's sub-screens that this file owns: settings, and the titled screens whose
+// content comes later (achievements, leaderboard, permanent upgrades, badges, story, shop).
+// Each covers the main menu and takes every press; its close control is at the bottom of its
+// panel.
+#include <array>
+#include <string>
+
+#include "content/art/art.h"
+#include "content/screens/screen_parts.h"
+#include "content/screens/screens.h"
+#include "content/ui/ui_kit.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "game/shell/audio_manager.h"
+#include "game/shell/ui_manager.h"
+
+namespace content::screens {
+
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::TextAlign;
+using game::UIManager;
+
+constexpr float kPanelWidth = 960.0f;
+constexpr float kPanelHeight = 1500.0f;
+constexpr float kPanelLift = 60.0f;
+
+SceneObject& SubScreenPanel(SceneObject& screen, const char* title) {
+    SceneObject& panel = Panel(screen, "Panel", kPanelWidth, kPanelHeight, kPanelLift);
+    Title(panel, title);
+    return panel;
+}
+
+void CloseButton(SceneObject& panel, UIManager& ui, std::string name, void (UIManager::*close)()) {
+    MenuButton(panel, std::move(name), (kPanelWidth - 500.0f) / 2.0f, 60.0f, 500.0f, 130.0f,
+               "CLOSE", Call(ui, close), 56.0f);
+}
+
+// One volume row: its name, the down control, ten level marks on their empty slots and the up
+// control. Returns the marks, 1 to 10.
+std::array<engine::UIImage*, game::kVolumeSteps> VolumeRow(SceneObject& panel, UIManager& ui,
+                                                           game::AudioManager& audio,
+                                                           const char* label, const char* prefix,
+                                                           float y,
+                                                           void (game::AudioManager::*down)(),
+                                                           void (game::AudioManager::*up)()) {
+    (void)ui;
+    SceneObject& row = At(panel, std::string(label) + " Row", 60.0f, y, 840.0f, 240.0f);
+    Decor(row, kInset);
+    Label(At(row, "Label", 30.0f, 150.0f, 780.0f, 80.0f), label, 52.0f, ui::kGold, true,
+          TextAlign::Left);
+    const std::string name(prefix);
+    MenuButton(
+        row, name + "VolumeDownButton", 20.0f, 25.0f, 110.0f, 110.0f, "-",
+        [&audio, down] { (audio.*down)(); }, 72.0f);
+    MenuButton(
+        row, name + "VolumeUpButton", 710.0f, 25.0f, 110.0f, 110.0f, "+",
+        [&audio, up] { (audio.*up)(); }, 72.0f);
+    std::array<engine::UIImage*, game::kVolumeSteps> marks{};
+    for (int i = 1; i <= game::kVolumeSteps; ++i) {
+        const float x = 150.0f + 56.0f * static_cast<float>(i - 1);
+        const float h = 40.0f + 7.0f * static_cast<float>(i);
+        Decor(At(row, "Slot " + std::to_string(i), x, 30.0f, 44.0f, h), kBarBack);
+        marks[static_cast<std::size_t>(i - 1)] = &Decor(
+            At(row, name + "Level" + std::to_string(i) + "Image", x, 30.0f, 44.0f, h), ui::kGold);
+    }
+    return marks;
+}
+
+}  // namespace
+
+void BuildSettingsMenu(SceneObject& canvas, UIManager& ui, game::AudioManager& audio) {
+    SceneObject& screen = ScreenObject(canvas, "settingsMenu");
+    ui.settingsMenu = &screen;
+    SceneObject& panel = SubScreenPanel(screen, "SETTINGS");
+    audio.musicLevelImages =
+        VolumeRow(panel, ui, audio, "MUSIC", "music", 1000.0f, &game::AudioManager::MusicVolumeDown,
+                  &game::AudioManager::MusicVolumeUp);
+    audio.masterLevelImages =
+        VolumeRow(panel, ui, audio, "EFFECTS", "master", 700.0f,
+                  &game::AudioManager::MasterVolumeDown, &game::AudioManager::MasterVolumeUp);
+    Label(At(panel, "Stored", 60.0f, 560.0f, 840.0f, 70.0f), "Saved when you close this screen",
+          38.0f, ui::kText);
+    CloseButton(panel, ui, "CloseSettingsMenuButton", &UIManager::CloseSettingsMenu);
+}
+
+void BuildTitledSubScreens(SceneObject& canvas, UIManager& ui, const Art& art) {
+    struct Titled {
+        const char* name;
+        const char* title;
+        const char* line;
+        const char* closeName;
+        engine::SceneObject* UIManager::*screen;
+        void (UIManager::*close)();
+    };
+    static constexpr std::array<Titled, 6> kScreens{{
+        {"achievementsMenu", "ACHIEVEMENTS", "Your feats in the tower",
+         "CloseAchievementsMenuButton", &UIManager::achievementsMenu,
+         &UIManager::CloseAchievementsMenu},
+        {"leaderboard", "LEADERBOARD", "The deepest runs", "CloseLeaderboardButton",
+         &UIManager::leaderboard, &UIManager::CloseLeaderboard},
+        {"permenantUpgradesMenu", "UPGRADES", "Badge slots and upgrades",
+         "ClosePermenantUpgradesMenuButton", &UIManager::permenantUpgradesMenu,
+         &UIManager::ClosePermenantUpgradesMenu},
+        {"badgesMenu", "BADGES", "Carry up to four badges", "CloseBadgesMenuButton",
+         &UIManager::badgesMenu, &UIManager::CloseBadgesMenu},
+        {"storyMenu", "STORY", "Books unlock the story", "CloseStoryMenuButton",
+         &UIManager::storyMenu, &UIManager::CloseStoryMenu},
+        {"shopMenu", "SHOP", "Energy, coins and crystal", "CloseShopMenuButton",
+         &UIManager::shopMenu, &UIManager::CloseShopMenu},
+    }};
+    for (const Titled& t : kScreens) {
+        SceneObject& screen = ScreenObject(canvas, t.name);
+        ui.*t.screen = &screen;
+        SceneObject& panel = SubScreenPanel(screen, t.title);
+        Label(At(panel, "Subtitle", 60.0f, 1250.0f, 840.0f, 70.0f), t.line, 44.0f, ui::kText);
+        CloseButton(panel, ui, t.closeName, t.close);
+    }
+    // The story screen shows the book balance the stories are bought with.
+    if (SceneObject* panel = ui.storyMenu ? ui.storyMenu->FindChild("Panel") : nullptr) {
+        SceneObject& books = At(*panel, "Books", 280.0f, 1080.0f, 400.0f, 110.0f);
+        Decor(books, kInset);
+        Decor(ui::Place(books, "Icon", {0.0f, 0.5f}, {30.0f, 0.0f}, {84.0f, 84.0f}), Color::White(),
+              art.Get("ui_book"));
+        ui.storyMenuBookCountText =
+            &Label(At(books, "storyMenuBookCountText", 140.0f, 0.0f, 240.0f, 110.0f), "0", 64.0f,
+                   Color::White(), true, TextAlign::Left);
+    }
+}
+
+}  // namespace content::screens

@@ -1,0 +1,139 @@
+#pragma once
+// The shapes of the tower's pieces, in world units, in one place. Heights inside a room are
+// measured from its floor surface (the top of its bottom wall); x from the piece's centre.
+//
+// A room is 3.6 wide and 3.3 high. Bottom walls are 0.4 thick and centred on the floor's lower
+// edge, so a room's open interior is 2.9 high: floor surface 1.45 below the floor's centre line,
+// ceiling 1.45 above it.
+#include <array>
+
+#include "engine/scene/math.h"
+
+namespace content::tower_layout {
+
+inline constexpr float kRoomWidth = 3.6f;
+inline constexpr float kRoomHeight = 3.3f;
+inline constexpr float kWallThickness = 0.4f;  // bottom, side and cover walls
+inline constexpr float kFloorTop =
+    kWallThickness / 2.0f;  // floor surface above a bottom wall's centre
+inline constexpr float kInteriorHeight = kRoomHeight - kWallThickness;
+inline constexpr float kFloorSurfaceY = -kInteriorHeight / 2.0f;  // from a floor's centre line
+
+// "Jump Count Restart": a thin trigger lying on the whole floor surface, so that every landing
+// enters it and refills the jumps.
+inline constexpr engine::Vec2 kJumpRestartSize{3.4f, 0.12f};
+inline constexpr float kJumpRestartY = 0.26f;  // centre above the bottom wall's centre
+
+// Slots of a bottom wall. Thorns stand on the floor surface, slimes hang under the wall into
+// the room below. Seven slots spread evenly over the room, leaving out a door's gap.
+inline constexpr int kSlotCount = 7;
+inline constexpr float kSlotSpan = 1.35f;       // slots of a solid wall: x in ±this
+inline constexpr float kSlotReach = 1.45f;      // slots of a door wall: x within ±this ...
+inline constexpr float kSlotDoorClear = 0.75f;  // ... and at least this far from the door's centre
+inline constexpr engine::Vec2 kThornSize{0.4f, 0.3f};
+inline constexpr engine::Vec2 kThornTrigger{0.32f, 0.2f};
+inline constexpr engine::Vec2 kSlimeSize{0.4f, 0.3f};
+inline constexpr engine::Vec2 kBookSize{0.3f, 0.3f};
+
+// Door walls 1 … 4: the door's gap, the flame diamond beside it (a jump above the floor, so that
+// taking it costs a hop) and the book slot used on rest floors. The doors keep 0.7 or more from
+// the room's middle: where a region widens, the mid walls of its first floor stand right under the
+// middles of the rest floor's rooms, and a hero dropping through a door (anywhere in its gap) must
+// fall past them, never onto one.
+inline constexpr float kDoorWidth = 1.0f;
+inline constexpr engine::Vec2 kDoorTrigger{1.1f, 0.5f};  // a little larger than the door itself
+struct DoorWallLayout {
+    float doorX;
+    float heartX;
+    float bookX;
+};
+inline constexpr std::array<DoorWallLayout, 4> kDoorWalls{{
+    {-1.0f, 0.0f, 0.9f},
+    {-0.7f, 0.3f, 1.2f},
+    {0.7f, -0.3f, -1.2f},
+    {1.0f, 0.0f, -0.9f},
+}};
+inline constexpr float kHeartHeight = 0.8f;  // above the floor surface
+inline constexpr float kHeartRadius = 0.17f;
+inline constexpr engine::Vec2 kHeartSize{0.35f, 0.35f};
+
+// Coins of a door-less room: a small arc over its middle, reached with one hop.
+inline constexpr std::array<engine::Vec2, 3> kRoomCoins{
+    {{-0.4f, 0.7f}, {0.0f, 0.9f}, {0.4f, 0.7f}}};
+inline constexpr float kCoinRadius = 0.12f;
+inline constexpr engine::Vec2 kCoinSize{0.25f, 0.25f};
+
+// Side walls: a solid column over the floor's height at the floor's outer edge.
+inline constexpr engine::Vec2 kSideWallSize{kWallThickness, kRoomHeight};
+
+// Cover walls: the ceiling over the outer half of an outer room where a region is one room wider
+// than the floor above (half a room on each side).
+inline constexpr engine::Vec2 kCoverWallSize{kRoomWidth / 2.0f, kWallThickness};
+
+// "Mantis Claw" strips: thin triggers on wall faces, reaching a little into the wall so that a
+// hero pressed against the face is always inside the strip, and a little out of it.
+inline constexpr float kClawWidth = 0.1f;
+inline constexpr float kClawIntoWall = 0.03f;
+inline constexpr float kClawArtWidth = 0.15f;
+
+// Mid walls 0 … 3 stand on the border between two rooms: a column 0.3 wide made of up to two
+// solid pieces, leaving one opening. Every variant can be passed with jumps alone; the pieces a
+// hero must climb carry claws on both faces.
+inline constexpr float kMidWallWidth = 0.3f;
+struct MidWallPiece {
+    float bottom;  // height above the floor surface
+    float top;
+    bool claws;
+};
+struct MidWallLayout {
+    const char* name;
+    int pieceCount;
+    std::array<MidWallPiece, 2> pieces;
+};
+inline constexpr std::array<MidWallLayout, 4> kMidWalls{{
+    // An arch: a column hanging from the ceiling, open below; one hop passes under it.
+    {"Arch", 1, {{{1.1f, kInteriorHeight, true}, {}}}},
+    // A step: a low block to jump over with two chained jumps, a column above.
+    {"Step", 2, {{{0.0f, 0.6f, false}, {1.7f, kInteriorHeight, false}}}},
+    // A window: a block to climb on its claws, the opening above it, a lintel at the top.
+    {"Window", 2, {{{0.0f, 1.4f, true}, {2.4f, kInteriorHeight, false}}}},
+    // A ledge: a tall block to climb, open up to the ceiling.
+    {"Ledge", 1, {{{0.0f, 1.9f, true}, {}}}},
+}};
+// A piece touching the floor or the ceiling reaches this far into that wall, so no seam shows.
+inline constexpr float kPieceOverlap = 0.2f;
+
+// Chests and merchants stand on the floor; the generator places their objects 0.25 and 0.33
+// above the bottom wall's centre, so their pictures are lifted to stand on the surface.
+inline constexpr engine::Vec2 kChestSize{0.6f, 0.45f};
+inline constexpr float kChestLift = kFloorTop + kChestSize.y / 2.0f - 0.25f;
+inline constexpr engine::Vec2 kMerchantSize{0.5f, 0.65f};
+inline constexpr float kMerchantLift = kFloorTop + kMerchantSize.y / 2.0f - 0.33f;
+
+// The rest-floor piece of one room (the generator stretches it over the hall). Its trigger
+// reaches from just above the floor surface up into the ceiling's door gap, so the hero enters
+// it while still high in the floor and stays inside it while standing on the floor.
+inline constexpr engine::Vec2 kRestTrigger{kRoomWidth, 3.0f};
+inline constexpr float kRestTriggerY = 0.1f;
+inline constexpr engine::Vec2 kRestGlassSize{kRoomWidth, 0.2f};
+inline constexpr float kRestGlassY = 1.35f;
+
+// Draw order, back to front.
+namespace order {
+inline constexpr int kBackWall = -100;
+inline constexpr int kRestGlass = -50;
+inline constexpr int kBanner = -30;
+inline constexpr int kLight = -20;
+inline constexpr int kSign = -15;
+inline constexpr int kWall = 0;
+inline constexpr int kClaw = 1;
+inline constexpr int kJumpPad = 1;
+inline constexpr int kDoor = 2;
+inline constexpr int kGlow = 3;
+inline constexpr int kHazard = 3;
+inline constexpr int kPickup = 4;
+inline constexpr int kFigure = 4;
+inline constexpr int kParticle = 10;
+}  // namespace order
+
+}  // namespace content::tower_layout

@@ -1,0 +1,48 @@
+#pragma once
+// The recipes behind MakeTowerTemplates, one family per file: walls, pickups and figures,
+// decorations.
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "engine/scene/template.h"
+#include "game/inhabitants/particles/particle_variants.h"
+
+namespace content {
+
+struct TowerSprites;
+
+namespace parts {
+
+// Every recipe keeps the pictures it draws with alive for as long as the template lives.
+using Sprites = std::shared_ptr<const TowerSprites>;
+
+// x of the seven thorn and slime slots of a bottom wall, clear of the door's gap if it has one.
+std::array<float, 7> SlotPositions(std::optional<float> doorX);
+
+engine::Template SideWall(const Sprites& sprites);
+// outward: -1 for the left cover wall, +1 for the right one.
+engine::Template CoverWall(const char* name, float outward, const Sprites& sprites);
+// variant 0: solid; 1 … 4: the door walls.
+engine::Template BottomWall(int variant, const Sprites& sprites, const engine::Template& roomCoin,
+                            const game::ParticleVariants& flameParticle);
+engine::Template MidWall(int variant, const Sprites& sprites);
+engine::Template BackWall(const Sprites& sprites);
+engine::Template RestFloor(const Sprites& sprites);
+
+engine::Template Chest(const Sprites& sprites);
+engine::Template Merchant(const Sprites& sprites);
+engine::Template RoomCoin(const Sprites& sprites);
+engine::Template StompCoin(const Sprites& sprites);
+game::ParticleVariants FlameParticles(const Sprites& sprites);
+
+engine::Template Torch(const Sprites& sprites);
+engine::Template Candle4(const Sprites& sprites);
+engine::Template Candle5(const Sprites& sprites);
+engine::Template Decoration07(const Sprites& sprites);
+// look 0 … 3: banner_1, banner_2, banner_4, banner_5
+engine::Template Banner(const char* name, size_t look, const Sprites& sprites);
+engine::Template DirectionSign(const Sprites& sprites);
+
+}  // namespace parts
+}  // namespace content

@@ -1,0 +1,80 @@
+#include "content/tower/tower_templates.h"
+
+#include "content/tower/tower_parts.h"
+#include "content/tower/tower_sprites.h"
+#include "engine/scene/scene_object.h"
+#include "game/tower/decoration_generator.h"
+#include "game/tower/direction_sign_generator.h"
+#include "game/tower/position_generator.h"
+#include "game/tower/region_generator.h"
+
+namespace content {
+
+TowerTemplates MakeTowerTemplates(const Art& art) {
+    const parts::Sprites sprites = std::make_shared<const TowerSprites>(art);
+    TowerTemplates t;
+    t.flameParticle = parts::FlameParticles(sprites);
+    t.roomCoin = parts::RoomCoin(sprites);
+    t.stompCoin = parts::StompCoin(sprites);
+    t.sideWall = parts::SideWall(sprites);
+    t.leftCoverWall = parts::CoverWall("Left Cover Wall", -1.0f, sprites);
+    t.rightCoverWall = parts::CoverWall("Right Cover Wall", 1.0f, sprites);
+    for (size_t v = 0; v < t.bottomWall.size(); ++v) {
+        t.bottomWall[v] =
+            parts::BottomWall(static_cast<int>(v), sprites, t.roomCoin, t.flameParticle);
+    }
+    for (size_t v = 0; v < t.midWall.size(); ++v)
+        t.midWall[v] = parts::MidWall(static_cast<int>(v), sprites);
+    t.backWall = parts::BackWall(sprites);
+    t.restFloor = parts::RestFloor(sprites);
+    t.chest = parts::Chest(sprites);
+    t.merchant = parts::Merchant(sprites);
+    t.torch = parts::Torch(sprites);
+    t.candle4 = parts::Candle4(sprites);
+    t.candle5 = parts::Candle5(sprites);
+    t.decoration07 = parts::Decoration07(sprites);
+    t.banner = {parts::Banner("Banner 1", 0, sprites), parts::Banner("Banner 2", 1, sprites),
+                parts::Banner("Banner 4", 2, sprites), parts::Banner("Banner 5", 3, sprites)};
+    t.directionSign = parts::DirectionSign(sprites);
+    return t;
+}
+
+void WireTower(const TowerTemplates& templates, game::RegionGenerator& regionGenerator,
+               game::PositionGenerator& positionGenerator,
+               game::DecorationGenerator& decorationGenerator,
+               game::DirectionSignGenerator& directionSignGenerator) {
+    regionGenerator.decorationGenerator = &decorationGenerator;
+    regionGenerator.directionSignGenerator = &directionSignGenerator;
+    regionGenerator.positionGenerator = &positionGenerator;
+    regionGenerator.chestPrefab = templates.chest;
+    regionGenerator.merchantPrefab = templates.merchant;
+    regionGenerator.sideWallPrefab = templates.sideWall;
+    regionGenerator.leftCoverWallPrefab = templates.leftCoverWall;
+    regionGenerator.rightCoverWallPrefab = templates.rightCoverWall;
+    regionGenerator.bottomWallPrefab = templates.bottomWall;
+    regionGenerator.midWallPrefab = templates.midWall;
+    regionGenerator.backWallPrefab = templates.backWall;
+    regionGenerator.restFloorPrefab = templates.restFloor;
+
+    decorationGenerator.positionGenerator = &positionGenerator;
+    decorationGenerator.torchPrefab = templates.torch;
+    decorationGenerator.candle_4 = templates.candle4;
+    decorationGenerator.candle_5 = templates.candle5;
+    decorationGenerator.decoration_07 = templates.decoration07;
+    decorationGenerator.banner = templates.banner;
+
+    directionSignGenerator.directionSignPrefab = templates.directionSign;
+}
+
+TowerGenerators AddTowerGenerators(engine::SceneObject& host, const TowerTemplates& templates) {
+    TowerGenerators g;
+    g.positionGenerator = &host.Add<game::PositionGenerator>();
+    g.decorationGenerator = &host.Add<game::DecorationGenerator>();
+    g.directionSignGenerator = &host.Add<game::DirectionSignGenerator>();
+    g.regionGenerator = &host.Add<game::RegionGenerator>();
+    WireTower(templates, *g.regionGenerator, *g.positionGenerator, *g.decorationGenerator,
+              *g.directionSignGenerator);
+    return g;
+}
+
+}  // namespace content

@@ -1,0 +1,261 @@
+// The wall pieces: side and cover walls, the bottom walls with their slots, the mid walls, the
+// back wall and the rest-floor piece. Every solid piece carries a static body on its root, so
+// one wall is one body whatever number of parts and slots it has; inactive slots are not in the
+// physics world at all until generation switches them on.
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "content/tower/template_kit.h"
+#include "content/tower/tower_layout.h"
+#include "content/tower/tower_parts.h"
+#include "content/tower/tower_sprites.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/scene.h"
+#include "game/inhabitants/book.h"
+#include "game/inhabitants/flame_diamond.h"
+#include "game/inhabitants/slime.h"
+#include "game/inhabitants/thorn.h"
+#include "game/tower/bottom_wall.h"
+#include "game/tower/mid_wall.h"
+#include "game/tower/side_wall.h"
+
+namespace content::parts {
+
+namespace L = tower_layout;
+using engine::SceneObject;
+using engine::Vec2;
+
+namespace {
+
+void AddStaticBody(SceneObject& root) { root.Add<engine::RigidBody>(engine::BodyType::Static); }
+
+// A "Mantis Claw" strip on the face of a wall whose centre is `faceX` away from the strip's
+// parent, spanning local y from `low` to `high`. `outward` is +1 for a face looking to +x.
+void AddClaw(SceneObject& parent, const TowerSprites& art, float faceX, float outward, float low,
+             float high, std::vector<engine::Handle<engine::SpriteRenderer>>* renderers = nullptr) {
+    const float x = faceX + outward * (L::kClawWidth / 2.0f - L::kClawIntoWall);
+    SceneObject& claw = kit::Child(parent, "Mantis Claw", {x, (low + high) / 2.0f});
+    kit::Box(claw, {L::kClawWidth, high - low}, {}, true);
+    auto& sprite =
+        kit::AddTiles(claw, art.mantisClaw, {L::kClawArtWidth, high - low}, L::order::kClaw);
+    sprite.flipX = outward < 0.0f;
+    if (renderers) renderers->push_back(kit::HandleOf(sprite));
+}
+
+void AddThornSlot(SceneObject& wall, game::BottomWall& slots, size_t index, float x,
+                  const TowerSprites& art) {
+    SceneObject& slot = kit::Child(wall, "Thorn", {x, L::kFloorTop + L::kThornSize.y / 2.0f});
+    auto& thorn = slot.Add<game::Thorn>();
+    for (size_t look = 0; look < thorn.sr.size(); ++look) {
+        thorn.sr[look] =
+            kit::HandleOf(kit::AddSprite(slot, art.thorn[look], L::kThornSize, L::order::kHazard));
+    }
+    // The trigger is a little smaller than the picture: grazing a spike tip costs nothing.
+    kit::Box(slot, L::kThornTrigger, {0.0f, -(L::kThornSize.y - L::kThornTrigger.y) / 2.0f}, true);
+    slot.SetActive(false);
+    slots.thorn[index] = engine::HandleTo(&slot);
+}
+
+void AddSlimeSlot(SceneObject& wall, game::BottomWall& slots, size_t index, float x,
+                  const TowerSprites& art) {
+    SceneObject& slot = kit::Child(wall, "Slime", {x, -L::kFloorTop - L::kSlimeSize.y / 2.0f});
+    slot.Add<game::Slime>();
+    // A still picture: a slot costs nothing per frame, and the slime's own dripping decides
+    // how it moves once it is switched on.
+    kit::AddSprite(slot, art.slime, L::kSlimeSize, L::order::kHazard);
+    slot.SetActive(false);
+    slots.slime[index] = engine::HandleTo(&slot);
+}
+
+void AddBookSlot(SceneObject& wall, game::BottomWall& slots, float x, const TowerSprites& art) {
+    SceneObject& slot = kit::Child(wall, "Book", {x, L::kFloorTop + L::kBookSize.y / 2.0f});
+    slot.Add<game::Book>();
+    kit::AddSprite(slot, art.book, L::kBookSize, L::order::kPickup);
+    kit::Box(slot, L::kBookSize, {}, true);
+    slot.SetActive(false);
+    slots.book = engine::HandleTo(&slot);
+}
+
+void AddJumpCountRestart(SceneObject& wall, const TowerSprites& art) {
+    SceneObject& pad = kit::Child(wall, "Jump Count Restart", {0.0f, L::kJumpRestartY});
+    kit::Box(pad, L::kJumpRestartSize, {}, true);
+    kit::AddTiles(pad, art.jumpPad, {L::kJumpRestartSize.x, 0.1f}, L::order::kJumpPad,
+                   {1.0f, 1.0f, 1.0f, 0.6f});
+}
+
+void AddHeart(SceneObject& wall, float x, const TowerSprites& art,
+              const game::ParticleVariants& flameParticle) {
+    SceneObject& heart = kit::Child(wall, "Heart", {x, L::kFloorTop + L::kHeartHeight});
+    heart.Add<game::FlameDiamond>().flameParticle = flameParticle;
+    heart.Add<engine::Collider>(engine::Shape::Circle(L::kHeartRadius), true);
+    kit::AddSprite(heart, art.heartGlow.frames.empty() ? nullptr : art.heartGlow.frames[0].sprite,
+                   L::kHeartSize, L::order::kPickup);
+    kit::Loop(heart, art.heartGlow);
+}
+
+// A solid stretch of bottom wall from x0 to x1, as its own part (door walls are split).
+void AddWallPart(SceneObject& wall, const char* name, float x0, float x1, const TowerSprites& art) {
+    SceneObject& part = kit::Child(wall, name, {(x0 + x1) / 2.0f, 0.0f});
+    kit::Box(part, {x1 - x0, L::kWallThickness});
+    kit::AddTiles(part, art.stone, {x1 - x0, L::kWallThickness}, L::order::kWall);
+}
+
+void BuildBottomWall(SceneObject& root, int variant, const TowerSprites& art,
+                     const engine::Template& roomCoin,
+                     const game::ParticleVariants& flameParticle) {
+    root.SetStatic(true);
+    auto& slots = root.Add<game::BottomWall>();
+    AddStaticBody(root);
+    const float half = L::kRoomWidth / 2.0f;
+    std::optional<float> doorX;
+    if (variant == 0) {
+        kit::Box(root, {L::kRoomWidth, L::kWallThickness});
+        kit::AddTiles(root, art.stone, {L::kRoomWidth, L::kWallThickness}, L::order::kWall);
+    } else {
+        const L::DoorWallLayout& layout = L::kDoorWalls[static_cast<size_t>(variant - 1)];
+        doorX = layout.doorX;
+        const float gapLeft = layout.doorX - L::kDoorWidth / 2.0f;
+        const float gapRight = layout.doorX + L::kDoorWidth / 2.0f;
+        AddWallPart(root, "Wall Left", -half, gapLeft, art);
+        AddWallPart(root, "Wall Right", gapRight, half, art);
+        SceneObject& door = kit::Child(root, "Door", {layout.doorX, 0.0f});
+        kit::Box(door, {L::kDoorWidth, L::kWallThickness});
+        kit::Box(door, L::kDoorTrigger, {}, true);
+        kit::AddSprite(door, art.iceDoor, {L::kDoorWidth, L::kWallThickness}, L::order::kDoor);
+        AddHeart(root, layout.heartX, art, flameParticle);
+    }
+    AddJumpCountRestart(root, art);
+    const std::array<float, L::kSlotCount> slotX = SlotPositions(doorX);
+    for (size_t i = 0; i < slotX.size(); ++i) AddThornSlot(root, slots, i, slotX[i], art);
+    for (size_t i = 0; i < slotX.size(); ++i) AddSlimeSlot(root, slots, i, slotX[i], art);
+    AddBookSlot(root, slots,
+                variant == 0 ? 0.0f : L::kDoorWalls[static_cast<size_t>(variant - 1)].bookX, art);
+    if (variant == 0) {
+        for (const Vec2& at : L::kRoomCoins) {
+            SceneObject& coin = root.GetScene().Clone(roomCoin, &root);
+            coin.SetLocalPosition({at.x, L::kFloorTop + at.y});
+        }
+    }
+}
+
+void BuildMidWall(SceneObject& root, int variant, const TowerSprites& art) {
+    root.SetStatic(true);
+    auto& wall = root.Add<game::MidWall>();
+    AddStaticBody(root);
+    const L::MidWallLayout& layout = L::kMidWalls[static_cast<size_t>(variant)];
+    const float halfWidth = L::kMidWallWidth / 2.0f;
+    std::vector<engine::Handle<engine::SpriteRenderer>> pieces;
+    std::vector<engine::Handle<engine::SpriteRenderer>> claws;
+    for (int i = 0; i < layout.pieceCount; ++i) {
+        const L::MidWallPiece& piece = layout.pieces[static_cast<size_t>(i)];
+        const float low = L::kFloorSurfaceY + piece.bottom;
+        const float high = L::kFloorSurfaceY + piece.top;
+        const float solidLow = piece.bottom <= 0.0f ? low - L::kPieceOverlap : low;
+        const float solidHigh = piece.top >= L::kInteriorHeight ? high + L::kPieceOverlap : high;
+        SceneObject& part = kit::Child(root, layout.name, {0.0f, (solidLow + solidHigh) / 2.0f});
+        kit::Box(part, {L::kMidWallWidth, solidHigh - solidLow});
+        pieces.push_back(kit::HandleOf(kit::AddTiles(
+            part, art.stoneDark, {L::kMidWallWidth, solidHigh - solidLow}, L::order::kWall)));
+        if (piece.claws) {
+            AddClaw(root, art, -halfWidth, -1.0f, low, high, &claws);
+            AddClaw(root, art, halfWidth, 1.0f, low, high, &claws);
+        }
+    }
+    for (size_t i = 0; i < pieces.size() && i < game::MidWall::kPerRow; ++i)
+        wall.sr[0][i] = pieces[i];
+    for (size_t i = 0; i < claws.size() && i < game::MidWall::kPerRow; ++i)
+        wall.sr[1][i] = claws[i];
+}
+
+}  // namespace
+
+std::array<float, 7> SlotPositions(std::optional<float> doorX) {
+    std::array<float, 7> xs{};
+    const float last = static_cast<float>(xs.size() - 1);
+    if (!doorX) {
+        for (size_t i = 0; i < xs.size(); ++i)
+            xs[i] = -L::kSlotSpan + 2.0f * L::kSlotSpan * static_cast<float>(i) / last;
+        return xs;
+    }
+    // Spread the slots evenly over what is left of the room on both sides of the gap.
+    const float leftEnd = *doorX - L::kSlotDoorClear;
+    const float rightStart = *doorX + L::kSlotDoorClear;
+    const float leftLength = std::max(0.0f, leftEnd + L::kSlotReach);
+    const float rightLength = std::max(0.0f, L::kSlotReach - rightStart);
+    const float total = leftLength + rightLength;
+    for (size_t i = 0; i < xs.size(); ++i) {
+        const float t = total * static_cast<float>(i) / last;
+        xs[i] = (leftLength > 0.0f && t <= leftLength) ? -L::kSlotReach + t
+                                                       : rightStart + (t - leftLength);
+    }
+    return xs;
+}
+
+engine::Template SideWall(const Sprites& sprites) {
+    return {"Side Wall", [sprites](SceneObject& root) {
+                const TowerSprites& art = *sprites;
+                root.SetStatic(true);
+                auto& wall = root.Add<game::SideWall>();
+                AddStaticBody(root);
+                kit::Box(root, L::kSideWallSize);
+                wall.sprite = kit::HandleOf(
+                    kit::AddTiles(root, art.stone, L::kSideWallSize, L::order::kWall));
+                // One template serves both sides, so both faces carry a claw strip; the outer one
+                // lies outside the tower, where the hero never is.
+                const float half = L::kWallThickness / 2.0f;
+                AddClaw(root, art, -half, -1.0f, L::kFloorSurfaceY, -L::kFloorSurfaceY);
+                AddClaw(root, art, half, 1.0f, L::kFloorSurfaceY, -L::kFloorSurfaceY);
+            }};
+}
+
+engine::Template CoverWall(const char* name, float outward, const Sprites& sprites) {
+    return {name, [sprites, outward](SceneObject& root) {
+                root.SetStatic(true);
+                AddStaticBody(root);
+                // The generator puts the piece at the outer room's centre; it covers only the
+                // room's outer half, which the narrower floor above leaves open, and never the
+                // door gaps of that floor.
+                SceneObject& part =
+                    kit::Child(root, "Ceiling", {outward * L::kCoverWallSize.x / 2.0f, 0.0f});
+                kit::Box(part, L::kCoverWallSize);
+                kit::AddTiles(part, sprites->stone, L::kCoverWallSize, L::order::kWall);
+            }};
+}
+
+engine::Template BottomWall(int variant, const Sprites& sprites, const engine::Template& roomCoin,
+                            const game::ParticleVariants& flameParticle) {
+    if (variant < 0 || variant > static_cast<int>(L::kDoorWalls.size())) variant = 0;
+    return {"Bottom Wall " + std::to_string(variant),
+            [variant, sprites, roomCoin, flameParticle](SceneObject& root) {
+                BuildBottomWall(root, variant, *sprites, roomCoin, flameParticle);
+            }};
+}
+
+engine::Template MidWall(int variant, const Sprites& sprites) {
+    if (variant < 0 || variant >= static_cast<int>(L::kMidWalls.size())) variant = 0;
+    return {"Mid Wall " + std::to_string(variant),
+            [variant, sprites](SceneObject& root) { BuildMidWall(root, variant, *sprites); }};
+}
+
+engine::Template BackWall(const Sprites& sprites) {
+    return {"Back Wall", [sprites](SceneObject& root) {
+                const TowerSprites& art = *sprites;
+                root.SetStatic(true);
+                kit::AddTiles(root, art.backWall, {L::kRoomWidth, L::kRoomHeight},
+                               L::order::kBackWall);
+            }};
+}
+
+engine::Template RestFloor(const Sprites& sprites) {
+    return {"Rest Floor", [sprites](SceneObject& root) {
+                const TowerSprites& art = *sprites;
+                root.SetStatic(true);
+                kit::Box(root, L::kRestTrigger, {0.0f, L::kRestTriggerY}, true);
+                SceneObject& glass = kit::Child(root, "Glass", {0.0f, L::kRestGlassY});
+                kit::AddTiles(glass, art.restGlass, L::kRestGlassSize, L::order::kRestGlass,
+                               {1.0f, 1.0f, 1.0f, 0.85f});
+            }};
+}
+
+}  // namespace content::parts

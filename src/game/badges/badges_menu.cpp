@@ -1,0 +1,83 @@
+#include "game/badges/badges_menu.h"
+
+#include "engine/scene/scene_object.h"
+#include "game/badges/amulet_of_true_sight.h"
+#include "game/badges/badge.h"
+#include "game/badges/boots_of_warrior.h"
+#include "game/badges/healer_dust_of_blink.h"
+#include "game/badges/orb_of_blink.h"
+#include "game/badges/orb_of_health.h"
+#include "game/badges/orb_of_jump.h"
+#include "game/badges/shield_of_deflection.h"
+#include "game/badges/shield_of_evasion.h"
+#include "game/badges/shield_of_reduction.h"
+#include "game/badges/stone_of_life_1.h"
+#include "game/badges/stone_of_life_2.h"
+#include "game/badges/stone_of_life_3.h"
+
+namespace game {
+
+namespace {
+template <class T>
+Badge* BadgeOf(const T* component) {
+    return component ? component->badge : nullptr;
+}
+}  // namespace
+
+Badge* BadgesMenu::BadgeOfNumber(int badgeNumber) const {
+    // clang-format off
+    switch (badgeNumber) {
+        case badge_number::orbOfJump: return BadgeOf(orbOfJump);
+        case badge_number::orbOfBlink: return BadgeOf(orbOfBlink);
+        case badge_number::orbOfHealth: return BadgeOf(orbOfHealth);
+        case badge_number::bootsOfWarrior: return BadgeOf(bootsOfWarrior);
+        case badge_number::amuletOfTrueSight: return BadgeOf(amuletOfTrueSight);
+        case badge_number::shieldOfDeflection: return BadgeOf(shieldOfDeflection);
+        case badge_number::shieldOfEvasion: return BadgeOf(shieldOfEvasion);
+        case badge_number::shieldOfReduction: return BadgeOf(shieldOfReduction);
+        case badge_number::healerDustOfBlink: return BadgeOf(healerDustOfBlink);
+        case badge_number::stoneOfLife1: return BadgeOf(stoneOfLife1);
+        case badge_number::stoneOfLife2: return BadgeOf(stoneOfLife2);
+        case badge_number::stoneOfLife3: return BadgeOf(stoneOfLife3);
+        default: return nullptr;
+    }
+    // clang-format on
+}
+
+bool BadgesMenu::IsEquipped(int badgeNumber) const {
+    const Badge* badge = BadgeOfNumber(badgeNumber);
+    return badge && badge->equipped;
+}
+
+void BadgesMenu::Start() {
+    BadgesMenuStart();
+    BadgesMenuUpdate();
+    BadgesContributionUpdate();
+}
+
+void BadgesMenu::BadgesMenuStart() { selectedBadgeSlot = 0; }
+
+void BadgesMenu::BadgesMenuUpdate() {
+    for (int n = 1; n <= badge_number::count; ++n) {
+        if (Badge* badge = BadgeOfNumber(n)) badge->BadgeUpdate();
+    }
+    if (shieldOfDeflectionBar)
+        shieldOfDeflectionBar->SetActive(IsEquipped(badge_number::shieldOfDeflection));
+}
+
+void BadgesMenu::BadgesContributionUpdate() {
+    if (orbOfJump) orbOfJump->OrbOfJumpLevelContribution();
+    if (orbOfBlink) orbOfBlink->OrbOfBlinkLevelContribution();
+    if (orbOfHealth) orbOfHealth->OrbOfHealthLevelContribution();
+    if (bootsOfWarrior) bootsOfWarrior->BootsOfWarriorLevelContribution();
+    if (amuletOfTrueSight) amuletOfTrueSight->AmuletOfTrueSightLevelContribution();
+    if (shieldOfDeflection) shieldOfDeflection->ShieldOfDeflectionLevelContribution();
+    if (shieldOfEvasion) shieldOfEvasion->ShieldOfEvasionLevelContribution();
+    if (shieldOfReduction) shieldOfReduction->ShieldOfReductionLevelContribution();
+    if (healerDustOfBlink) healerDustOfBlink->HealerDustOfBlinkLevelContribution();
+    if (stoneOfLife1) stoneOfLife1->StoneOfLife1LevelContribution();
+    if (stoneOfLife2) stoneOfLife2->StoneOfLife2LevelContribution();
+    if (stoneOfLife3) stoneOfLife3->StoneOfLife3LevelContribution();
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "game/badges/stone_of_life_1.h"
+
+#include "engine/core/number_text.h"
+#include "game/badges/badge.h"
+#include "game/badges/badge_upgrade.h"
+
+namespace game {
+
+void StoneOfLife1::Start() {
+    CostSetup();
+    ContributionSetup();
+    StoneOfLife1LevelContribution();
+}
+
+void StoneOfLife1::CostSetup() { cost = badge_balance::kStoneOfLifeCost; }
+
+void StoneOfLife1::ContributionSetup() {
+    contribution = badge_balance::kStoneOfLife1HealthContribution;
+}
+
+void StoneOfLife1::StoneOfLife1LevelContribution() {
+    if (!badge) return;
+    const int level = badge->level;
+    BadgeLevelPrice(*badge, upgradeCostText, cost);
+    healthContribution = LevelValue(contribution, level, contribution[0]);
+    ContributionText(healthContributionText, level, engine::FormatNumber(healthContribution));
+    FinishBadgePanel(*badge, upgradeText);
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#include "game/chest/chest_menu.h"
+
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "game/chest/chest_menu_option.h"
+
+namespace game {
+
+void ChestMenu::FrameTick(float) {
+    if (GetScene().GetInput().KeyDown(engine::Key::B)) ShuffleOptions();
+}
+
+// A pick that repeats an earlier one is drawn again, so the three differ.
+void ChestMenu::ShuffleOptions() {
+    engine::Random& random = GetScene().Random().gameplay;
+    const int first = random.Range(0, chest_reward::count);
+    int second = 0;
+    do {
+        second = random.Range(0, chest_reward::count);
+    } while (second == first);
+    int third = 0;
+    do {
+        third = random.Range(0, chest_reward::count);
+    } while (third == second || third == first);
+    const std::array<int, 3> picks{first, second, third};
+    for (std::size_t i = 0; i < option.size(); ++i) {
+        if (option[i]) option[i]->GiveOption(picks[i]);
+    }
+}
+
+}  // namespace game

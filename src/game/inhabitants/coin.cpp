@@ -1,0 +1,16 @@
+#include "game/inhabitants/coin.h"
+
+#include "engine/physics/collider.h"
+#include "engine/scene/scene_object.h"
+
+namespace game {
+
+void Coin::Start() {
+    CallLater(kColliderDelay, [this] { ColliderActivate(); });
+}
+
+void Coin::ColliderActivate() {
+    if (auto* collider = Object().Get<engine::Collider>()) collider->SetEnabled(true);
+}
+
+}  // namespace game

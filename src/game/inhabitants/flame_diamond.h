@@ -1,0 +1,20 @@
+#pragma once
+// The flame diamond pickup (the object named "Heart"). When taken it bursts into flame particles
+// thrown out of its place; the particles fade out by themselves.
+#include "engine/scene/component.h"
+#include "game/inhabitants/particles/particle_variants.h"
+
+namespace game {
+
+class FlameDiamond : public engine::Component {
+public:
+    static constexpr float kMaxImpulse = 5.0f;  // each axis of a particle's push: ±this
+
+    ParticleVariants flameParticle;  // flameParticle1 … flameParticle12
+    int particleCount = 10;
+
+    void Start() override { particleCount = 10; }
+    void Explode();
+};
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+// The green puff of every jump: particles scattered around the generator, each falling gently
+// with its own gravity scale and drawn at a third of its opacity (GreenParticle fades it out).
+#include "engine/scene/component.h"
+#include "game/inhabitants/particles/particle_variants.h"
+
+namespace game {
+
+class GreenParticleGenerator : public engine::Component {
+public:
+    ParticleVariants greenParticle;  // greenParticle1 … greenParticle12
+    int particleCount = 10;
+
+    void Start() override { particleCount = 10; }
+    void Explode();
+};
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include "game/inhabitants/particles/shield_of_deflection_object.h"
+
+#include "engine/render/animation_player.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "game/badges/badge.h"
+#include "game/badges/shield_of_deflection.h"
+
+namespace game {
+
+float ShieldOfDeflectionObject::BadgeCooldown() const {
+    if (!shieldOfDeflectionBadge) return cooldown;
+    const auto* badge = shieldOfDeflectionBadge->Get<ShieldOfDeflection>();
+    return badge ? badge->shieldOfDeflectionCooldown : cooldown;
+}
+
+void ShieldOfDeflectionObject::Start() {
+    cooldown = BadgeCooldown();
+    timer = 0.0f;
+    activated = true;
+}
+
+void ShieldOfDeflectionObject::PhysicsTick(float dt) {
+    if (activated) return;
+    if (timer > 0.0f) {
+        timer -= dt;
+        return;
+    }
+    activated = true;
+    timer = 0.0f;
+    if (auto* animation = Object().Get<engine::AnimationPlayer>()) animation->Play(kIdleState);
+}
+
+void ShieldOfDeflectionObject::FrameTick(float) {
+    auto* sprite = Object().Get<engine::SpriteRenderer>();
+    if (!sprite) return;
+    const Badge* badge = shieldOfDeflectionBadge ? shieldOfDeflectionBadge->Get<Badge>() : nullptr;
+    sprite->SetEnabled(badge && badge->equipped);
+}
+
+void ShieldOfDeflectionObject::Discharge() {
+    if (auto* animation = Object().Get<engine::AnimationPlayer>()) animation->Play(kFadeOutState);
+    timer = cooldown;
+    activated = false;
+}
+
+}  // namespace game

@@ -1,0 +1,227 @@
+#include "game/progression/character_menu.h"
+
+#include <climits>
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/number_text.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "engine/store/preference_store.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_slider.h"
+#include "engine/ui/ui_text.h"
+#include "game/badges/badges_menu.h"
+#include "game/progression/cost_manager.h"
+#include "game/progression/level_up_particle_ui_generator.h"
+#include "game/progression/save_manager.h"
+#include "game/shell/currency_manager.h"
+
+namespace game {
+
+namespace {
+
+constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
+
+std::size_t Slot(int character) { return static_cast<std::size_t>(character - 1); }
+
+void Show(engine::SceneObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void SetText(engine::UIText* widget, std::string text) {
+    if (widget) widget->text = std::move(text);
+}
+
+void SetColor(engine::UIText* widget, engine::Color color) {
+    if (widget) widget->color = color;
+}
+
+// A control object's image colour and whether its button takes presses.
+void SetControl(engine::SceneObject* control, engine::Color imageColor, bool enabled) {
+    if (!control) return;
+    if (auto* image = control->Get<engine::UIImage>()) image->color = imageColor;
+    if (auto* button = control->Get<engine::UIButton>()) button->SetEnabled(enabled);
+}
+
+// The dimmed look keeps the image's own colour and only lowers its opacity.
+void DimControl(engine::SceneObject* control, float alpha) {
+    if (!control) return;
+    if (auto* image = control->Get<engine::UIImage>()) image->color.a = alpha;
+    if (auto* button = control->Get<engine::UIButton>()) button->SetEnabled(false);
+}
+
+// BadgesMenu gains its slot operations with the badges screen. Until it has them the choice
+// leaves the slots alone; the check is made when this compiles, so nothing needs rewiring
+// once they exist.
+template <class Menu>
+void FourthBadgeSlot(Menu* menu, [[maybe_unused]] bool granted) {
+    if constexpr (requires(Menu& m) {
+                      m.UnlockBadgeSlot4();
+                      m.LockBadgeSlot4();
+                  }) {
+        if (!menu) return;
+        if (granted) {
+            menu->UnlockBadgeSlot4();
+        } else {
+            menu->LockBadgeSlot4();
+        }
+    }
+}
+
+}  // namespace
+
+bool CharacterMenu::Affordable(int character) const {
+    if (!CharacterStats::IsCharacter(character) || !currencyManager) return false;
+    return currencyManager->crystal >= kCharacters[Slot(character)].affordableFrom;
+}
+
+void CharacterMenu::ShowOnly(const std::array<engine::SceneObject*, kCharacterCount>& objects,
+                             int character) {
+    for (int n = 1; n <= kCharacterCount; ++n) Show(objects[Slot(n)], n == character);
+}
+
+void CharacterMenu::ChooseCharacter(int character) {
+    if (!CharacterStats::IsCharacter(character)) character = 1;
+    if (characterStats) {
+        // Character 1's stats grow with its upgraded level; the others keep their level-1 row.
+        // An upgraded level with no row (0, or 21 and above) reads the nearest one, so level 21
+        // keeps level 20's stats; the stored level itself is left as it is.
+        if (character == 1) characterStats->InitialUpdate();
+        const int level = characterStats->UpgradedLevel(character);
+        baseHealth = characterStats->BaseHealth(character, level);
+        baseJumpCount = characterStats->BaseInitialJumpCount(character, level);
+        baseBlinkCooldown = characterStats->BaseBlinkCooldown(character, level);
+    }
+    if (costManager) {
+        if (character == kMerchantCharacter) {
+            costManager->ActivateCheaperPrices();
+        } else {
+            costManager->ActivateNormalPrices();
+        }
+    }
+    FourthBadgeSlot(badgesMenu, character == kBadgeSlot4Character);
+    ShowOnly(heroImage, character);
+    ShowOnly(head, character);
+    SetText(baseHealthText, engine::FormatNumber(baseHealth));
+    SetText(baseBlinkCooldownText, engine::FormatNumber(baseBlinkCooldown));
+    SetText(baseJumpCountText, engine::FormatNumber(baseJumpCount));
+    SetText(explanationText, std::string(kCharacters[Slot(character)].description));
+    ShowOnly(_char, character);
+    ShowOnly(mainMenuCharacterImage, character);
+    selectedCharacter = character;
+    LevelUpButtonCheck();
+    UpdateLevelRelateds();
+    UpdateExpBar();
+    UnlockCheck();
+}
+
+void CharacterMenu::UnlockCheck() {
+    const int character = selectedCharacter;
+    if (!CharacterStats::IsCharacter(character)) return;
+    if (currencyManager) SetText(crystalText, engine::FormatNumber(currencyManager->crystal));
+    if (characterStats && characterStats->Unlocked(character)) {
+        SetControl(selectButton, kWhite, true);
+        for (engine::SceneObject* control : unlockButton) Show(control, false);
+        if (saveManager) GetScene().Store().SetInt(saveManager->selectedCharacter, character);
+        return;
+    }
+    ShowOnly(unlockButton, character);
+    const engine::Color color = Affordable(character) ? kWhite : kRed;
+    SetColor(unlockPriceText[Slot(character)], color);
+    SetColor(unlockText[Slot(character)], color);
+    DimControl(selectButton, kDimmedAlpha);
+}
+
+void CharacterMenu::PlayLevelUpEffects() {
+    if (levelUpSound) levelUpSound->Play();
+    if (levelUpParticleUIGenerator) levelUpParticleUIGenerator->Explode();
+}
+
+void CharacterMenu::UnlockButton(int character) {
+    // A character already owned is not bought again: its buy control is hidden, and a second
+    // purchase would only take its price a second time.
+    const bool forSale = CharacterStats::IsCharacter(character) && characterStats &&
+                         !characterStats->Unlocked(character);
+    if (forSale && Affordable(character)) {
+        const CharacterEntry& entry = kCharacters[Slot(character)];
+        characterStats->characterUnlocked[Slot(character)] = true;
+        PlayLevelUpEffects();
+        currencyManager->crystal -= entry.price;
+        if (saveManager) {
+            auto& store = GetScene().Store();
+            store.SetInt(saveManager->characterUnlocked(character), 1);
+            // Character 1 costs nothing, so its purchase leaves the balance unwritten.
+            if (entry.price != 0) store.SetInt(saveManager->currency_crystal, currencyManager->crystal);
+        }
+    } else if (forSale && onNotEnoughCrystal) {
+        onNotEnoughCrystal(kCharacters[Slot(character)].affordableFrom);
+    }
+    UnlockCheck();
+}
+
+void CharacterMenu::LevelUpButtonCheck() {
+    const int character = selectedCharacter;
+    if (!CharacterStats::IsCharacter(character)) return;
+    const int tokens = characterStats ? characterStats->LevelUpToken(character) : 0;
+    const bool hasToken = tokens > 0;
+    SetControl(levelUpButton, {1.0f, 1.0f, 1.0f, hasToken ? 1.0f : kDimmedAlpha}, hasToken);
+    SetText(levelUpTokenText, "TOKENS: " + engine::FormatNumber(tokens));
+}
+
+void CharacterMenu::LevelUpButton() {
+    const int character = selectedCharacter;
+    if (characterStats && characterStats->LevelUpToken(character) >= 1) {
+        const std::size_t slot = Slot(character);
+        --characterStats->characterLevelUpToken[slot];
+        int& level = characterStats->characterUpgradedLevel[slot];
+        if (level < INT_MAX) ++level;
+        ChooseCharacter(character);
+    }
+    PlayLevelUpEffects();
+    if (characterStats) characterStats->SaveStats(character);
+}
+
+void CharacterMenu::UpdateLevelRelateds() {
+    for (int n = 1; n <= kCharacterCount; ++n) UpdateCharLevelRelateds(n);
+}
+
+void CharacterMenu::UpdateCharLevelRelateds(int character) {
+    if (!CharacterStats::IsCharacter(character) || !characterStats) return;
+    const std::size_t slot = Slot(character);
+    Show(charLevelIndicator[slot], true);
+    SetText(charLevelText[slot], engine::FormatNumber(characterStats->UpgradedLevel(character)));
+    Show(charLevelUpTokenAvailableIndicator[slot], characterStats->LevelUpToken(character) >= 1);
+}
+
+void CharacterMenu::UpdateExpBar() {
+    if (!expBar || !expBar->Object().ActiveInHierarchy()) return;
+    expBarWidth = kExpBarWidth;
+    expBar->SetHorizontalSize(expBarWidth);
+    if (expBarBorder) expBarBorder->SetHorizontalSize(expBarWidth + kExpBarBorderExtra);
+    if (expBarBG) expBarBG->SetHorizontalSize(expBarWidth);
+    const int character = selectedCharacter;
+    if (!CharacterStats::IsCharacter(character) || !characterStats) return;
+    const int exp = characterStats->Exp(character);
+    SetText(expLevelText, "EXP LEVEL " + engine::FormatNumber(characterStats->ExpLevel(character)));
+    // Exp level 21 (and any stored level outside 1..20) has no requirement of its own: the bar
+    // reads the nearest entry, so the last level shows a full bar against 200.
+    const int requirement = characterStats->ExpRequirement(characterStats->ExpLevel(character));
+    if (expBarSlider) {
+        expBarSlider->SetValue(static_cast<float>(exp) / static_cast<float>(requirement));
+    }
+    SetText(expBarText, engine::FormatNumber(exp) + " / " + engine::FormatNumber(requirement));
+}
+
+void CharacterMenu::InitialUpdate() {
+    if (saveManager) saveManager->Load_CharacterStats();
+    for (int n = 1; n <= kCharacterCount; ++n) Show(_char[Slot(n)], n == 1);
+    selectedCharacter = saveManager ? GetScene().Store().GetInt(saveManager->selectedCharacter, 1) : 1;
+    ChooseCharacter(selectedCharacter);
+    UpdateExpBar();
+}
+
+}  // namespace game

@@ -1,0 +1,183 @@
+#include "game/progression/save_manager.h"
+
+#include "engine/core/number_text.h"
+#include "engine/scene/scene.h"
+#include "engine/store/preference_store.h"
+#include "engine/ui/ui_text.h"
+#include "game/badges/badge.h"
+#include "game/badges/badges_menu.h"
+#include "game/progression/character_menu.h"
+#include "game/progression/character_stats.h"
+#include "game/progression/story_menu.h"
+#include "game/run/player_stats.h"
+#include "game/shell/audio_manager.h"
+#include "game/shell/currency_manager.h"
+#include "game/shell/ui_manager.h"
+
+namespace game {
+
+SaveManager::SaveManager() { AssignKeys(); }
+
+void SaveManager::AssignKeys() {
+    for (std::size_t i = 0; i < kSaveKeyCount; ++i) keys[i] = std::string(kSaveKeys[i]);
+}
+
+const std::string& SaveManager::Numbered(SaveKey first, int count, int number) const {
+    if (number < 1 || number > count) return none_;
+    return keys[static_cast<std::size_t>(first) + static_cast<std::size_t>(number - 1)];
+}
+
+const std::string& SaveManager::characterUnlocked(int character) const {
+    return Numbered(SaveKey::character1Unlocked, kCharacterCount, character);
+}
+const std::string& SaveManager::characterExp(int character) const {
+    return Numbered(SaveKey::character1Exp, kCharacterCount, character);
+}
+const std::string& SaveManager::characterExpLevel(int character) const {
+    return Numbered(SaveKey::character1ExpLevel, kCharacterCount, character);
+}
+const std::string& SaveManager::characterUpgradedLevel(int character) const {
+    return Numbered(SaveKey::character1UpgradedLevel, kCharacterCount, character);
+}
+const std::string& SaveManager::characterLevelUpToken(int character) const {
+    return Numbered(SaveKey::character1LevelUpToken, kCharacterCount, character);
+}
+const std::string& SaveManager::badgeSlotUnlocked(int slot) const {
+    return Numbered(SaveKey::badgeSlot1Unlocked, 4, slot);
+}
+const std::string& SaveManager::badgeLevel(int badgeNumber) const {
+    return Numbered(SaveKey::orbOfJumpLevel, badge_number::count, badgeNumber);
+}
+const std::string& SaveManager::badgeEquipped(int badgeNumber) const {
+    return Numbered(SaveKey::orbOfJumpEquipped, badge_number::count, badgeNumber);
+}
+const std::string& SaveManager::selectedBadge(int slot) const {
+    return Numbered(SaveKey::selectedBadge1, 4, slot);
+}
+const std::string& SaveManager::bookTaken(int book) const {
+    return Numbered(SaveKey::book1Taken, kBookFlagCount, book);
+}
+
+bool SaveManager::ReadFlag(std::string_view key, bool def) const {
+    return GetScene().Store().GetInt(key, def ? 1 : 0) == 1;
+}
+
+void SaveManager::EarlyStart() {
+    AssignKeys();
+    LoadAll();
+}
+
+// The order matters: choosing the stored character changes what the badge load finds.
+void SaveManager::LoadAll() {
+    Load_Currencies();
+    Load_HighScore();
+    Load_AudioManager();
+    Load_CharacterStats();
+    Load_CharacterMenu();
+    Load_BadgesMenu();
+    Load_StoryMenu();
+}
+
+void SaveManager::Load_Currencies() {
+    if (!currencyManager) return;
+    const auto& store = GetScene().Store();
+    currencyManager->energy = store.GetInt(currency_energy, CurrencyManager::kFirstStartEnergy);
+    currencyManager->coins = store.GetInt(currency_coin, CurrencyManager::kFirstStartCoins);
+    currencyManager->crystal = store.GetInt(currency_crystal, CurrencyManager::kFirstStartCrystal);
+    currencyManager->book = store.GetInt(currency_book, CurrencyManager::kFirstStartBook);
+}
+
+void SaveManager::Load_HighScore() {
+    const int score = GetScene().Store().GetInt(highScore, 0);
+    if (playerStats) playerStats->highScore = score;
+    if (uiManager && uiManager->mainMenuHighScoreText) {
+        uiManager->mainMenuHighScoreText->text = "HIGH SCORE: " + engine::FormatNumber(score);
+    }
+}
+
+void SaveManager::Load_AudioManager() {
+    if (!audioManager) return;
+    const auto& store = GetScene().Store();
+    audioManager->musicVolume = store.GetInt(musicVolume, 5);
+    audioManager->masterVolume = store.GetInt(masterVolume, 5);
+}
+
+void SaveManager::Load_CharacterStats() {
+    if (!characterStats) return;
+    const auto& store = GetScene().Store();
+    CharacterStats& stats = *characterStats;
+    for (int n = 1; n <= kCharacterCount; ++n) {
+        stats.characterUnlocked[n - 1] = ReadFlag(characterUnlocked(n), n == 1);
+    }
+    for (int n = 1; n <= kCharacterCount; ++n) {
+        stats.characterExp[n - 1] = store.GetInt(characterExp(n), 0);
+    }
+    for (int n = 1; n <= kCharacterCount; ++n) {
+        stats.characterExpLevel[n - 1] = store.GetInt(characterExpLevel(n), 1);
+    }
+    for (int n = 1; n <= kCharacterCount; ++n) {
+        stats.characterUpgradedLevel[n - 1] = store.GetInt(characterUpgradedLevel(n), 1);
+    }
+    for (int n = 1; n <= kCharacterCount; ++n) {
+        stats.characterLevelUpToken[n - 1] = store.GetInt(characterLevelUpToken(n), 0);
+    }
+    stats.InitialUpdate();
+}
+
+// The stored number is taken as it is; the choice handler then reads any number outside 1..6
+// (a "Selected Character" of 9 or 0) as character 1, which also writes 1 back.
+void SaveManager::Load_CharacterMenu() {
+    if (!characterMenu) return;
+    characterMenu->selectedCharacter = GetScene().Store().GetInt(selectedCharacter, 1);
+    characterMenu->ChooseCharacter(characterMenu->selectedCharacter);
+}
+
+// Levels and carried flags so far; the four slots' flags and badge numbers are read here once
+// BadgesMenu holds its slots. A level outside a badge's table is kept as stored: the badge
+// components guard their own lookups.
+void SaveManager::Load_BadgesMenu() {
+    if (!badgesMenu) return;
+    const auto& store = GetScene().Store();
+    for (int n = 1; n <= badge_number::count; ++n) {
+        Badge* badge = badgesMenu->BadgeOfNumber(n);
+        if (!badge) continue;
+        badge->level = store.GetInt(badgeLevel(n), 0);
+        badge->equipped = ReadFlag(badgeEquipped(n), false);
+    }
+    badgesMenu->BadgesMenuStart();
+    badgesMenu->BadgesMenuUpdate();
+    badgesMenu->BadgesContributionUpdate();
+}
+
+void SaveManager::Load_StoryMenu() {
+    if (!storyMenu) return;
+    const auto& store = GetScene().Store();
+    storyMenu->maxFragmentNumber = store.GetInt(maxFragmentNumber, 0);
+    storyMenu->activeFragmentNumber = store.GetInt(activeFragmentNumber, 1);
+    for (int n = 1; n <= kBookFlagCount; ++n) {
+        storyMenu->bookTaken[static_cast<std::size_t>(n - 1)] = ReadFlag(bookTaken(n), false);
+    }
+}
+
+void SaveManager::DeletePrefs() {
+    GetScene().Store().DeleteAll();
+    LoadAll();
+}
+
+void SaveManager::WealthMode() {
+    if (!currencyManager) return;
+    currencyManager->energy = kWealthEnergy;
+    currencyManager->coins = kWealthCoins;
+    currencyManager->crystal = kWealthCrystal;
+    currencyManager->book = kWealthBook;
+}
+
+void SaveManager::PoorMode() {
+    if (!currencyManager) return;
+    currencyManager->energy = 0;
+    currencyManager->coins = 0;
+    currencyManager->crystal = 0;
+    currencyManager->book = 0;
+}
+
+}  // namespace game

@@ -1,0 +1,337 @@
+// The hero's contact handlers. Each kind of event has a table of (object name, operation)
+// entries; the other object's name is compared exactly, "(Clone)" suffix included, with each
+// entry in order. Names are distinct, so an object meets at most one entry. Objects with other
+// names are ignored. Contact begin is ignored once the hero is dead; stay, end and collision
+// begin are not.
+#include <algorithm>
+
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "engine/store/preference_store.h"
+#include "engine/ui/ui_image.h"
+#include "game/badges/badge.h"
+#include "game/inhabitants/book.h"
+#include "game/inhabitants/chest.h"
+#include "game/inhabitants/flame_diamond.h"
+#include "game/inhabitants/merchant.h"
+#include "game/progression/character_stats.h"
+#include "game/progression/save_manager.h"
+#include "game/progression/story_menu.h"
+#include "game/run/player_control.h"
+#include "game/run/player_stats.h"
+#include "game/run/random_sound.h"
+#include "game/shell/audio_manager.h"
+#include "game/shell/ui_manager.h"
+#include "game/tower/region_generator.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kHeartHealth = 3.0f;
+constexpr int kCoinReward = 10;
+constexpr int kFloorsPerBook = 10;  // story books lie on the rest floors 10, 20, … 100
+constexpr float kStompBounce = 5.0f;
+constexpr float kDroppedCoinBelow = 0.07f;
+
+// Damage of each hazard and enemy part.
+constexpr float kGoblinRiderDamage = 4.0f;
+constexpr float kThornDamage = 3.0f;
+constexpr float kSkeletonShieldDamage = 0.5f;
+constexpr float kShieldAttackDamage = 2.0f;
+constexpr float kArrowDamage = 2.5f;
+constexpr float kSlimePieceDamage = 0.33f;
+constexpr engine::Vec2 kShieldAttackPush{5.0f, 6.0f};
+
+void Remove(engine::SceneObject& object) { object.GetScene().Destroy(object); }
+
+}  // namespace
+
+const std::array<PlayerControl::ContactEntry, 20>& PlayerControl::ContactBeginTable() {
+    static const std::array<ContactEntry, 20> table{{
+        {"Chest(Clone)", &PlayerControl::TouchChest},
+        {"Merchant(Clone)", &PlayerControl::TouchMerchant},
+        {"Heart", &PlayerControl::TouchHeart},
+        {"Door", &PlayerControl::TouchDoor},
+        {"Rest Floor(Clone)", &PlayerControl::EnterRestFloor},
+        {"Mantis Claw", &PlayerControl::GrabMantisClaw},
+        {"Jump Count Restart", &PlayerControl::TouchJumpCountRestart},
+        {"Amulet of True Sight Trigger", &PlayerControl::TurnAmuletSign},
+        {"Goblin Rider", &PlayerControl::TouchGoblinRider},
+        {"Thorn", &PlayerControl::TouchThorn},
+        {"Skeleton Shield Aggression Bounds", &PlayerControl::EnterSkeletonShieldBounds},
+        {"Skeleton Shield", &PlayerControl::TouchSkeletonShield},
+        {"Attack Collider Right", &PlayerControl::TouchAttackColliderRight},
+        {"Attack Collider Left", &PlayerControl::TouchAttackColliderLeft},
+        {"Coin_(Clone)", &PlayerControl::TouchSmallCoin},
+        {"Crystal", &PlayerControl::TouchCrystal},
+        {"Book", &PlayerControl::TouchBook},
+        {"Max Health Upgrade(Clone)", &PlayerControl::TouchMaxHealthUpgrade},
+        {"Coin(Clone)", &PlayerControl::TouchCoin},
+        {"Max Jump Count Upgrade(Clone)", &PlayerControl::TouchMaxJumpCountUpgrade},
+    }};
+    return table;
+}
+
+const std::array<PlayerControl::ContactEntry, 2>& PlayerControl::ContactStayTable() {
+    static const std::array<ContactEntry, 2> table{{
+        {"Mantis Claw", &PlayerControl::SlideOnMantisClaw},
+        {"Amulet of True Sight Trigger", &PlayerControl::TurnAmuletSign},
+    }};
+    return table;
+}
+
+const std::array<PlayerControl::ContactEntry, 3>& PlayerControl::ContactEndTable() {
+    static const std::array<ContactEntry, 3> table{{
+        {"Mantis Claw", &PlayerControl::LeaveMantisClaw},
+        {"Rest Floor(Clone)", &PlayerControl::LeaveRestFloor},
+        {"Skeleton Shield Aggression Bounds", &PlayerControl::LeaveSkeletonShieldBounds},
+    }};
+    return table;
+}
+
+const std::array<PlayerControl::ContactEntry, 2>& PlayerControl::CollisionBeginTable() {
+    static const std::array<ContactEntry, 2> table{{
+        {"Arrow(Clone)", &PlayerControl::HitByArrow},
+        {"Slime Piece(Clone)", &PlayerControl::HitBySlimePiece},
+    }};
+    return table;
+}
+
+// A hero without run statistics is not in play: it ignores every contact.
+void PlayerControl::Dispatch(std::string_view name, engine::Collider& other,
+                             const ContactEntry* first, std::size_t count) {
+    if (!playerStats) return;
+    for (const ContactEntry* entry = first; entry != first + count; ++entry) {
+        if (entry->name == name) {
+            (this->*(entry->handler))(other);
+            return;
+        }
+    }
+}
+
+void PlayerControl::ContactBegin(engine::Collider& other) {
+    if (playerStats && playerStats->dead) return;
+    const auto& table = ContactBeginTable();
+    Dispatch(other.Object().Name(), other, table.data(), table.size());
+}
+
+void PlayerControl::ContactStay(engine::Collider& other) {
+    const auto& table = ContactStayTable();
+    Dispatch(other.Object().Name(), other, table.data(), table.size());
+}
+
+void PlayerControl::ContactEnd(engine::Collider& other) {
+    const auto& table = ContactEndTable();
+    Dispatch(other.Object().Name(), other, table.data(), table.size());
+}
+
+void PlayerControl::CollisionBegin(const engine::Collision& collision) {
+    if (!collision.other) return;
+    const auto& table = CollisionBeginTable();
+    Dispatch(collision.other->Object().Name(), *collision.other, table.data(), table.size());
+}
+
+void PlayerControl::OpenChestMenuDelay() {
+    if (uiManager) uiManager->OpenChestMenu();
+}
+
+// --- contact begin ---
+
+void PlayerControl::TouchChest(engine::Collider& other) {
+    if (uiManager) uiManager->menuOpen = true;
+    if (chestOpening) chestOpening->Play();
+    if (auto* chest = other.Object().Get<Chest>()) chest->CrackChest();
+    CallLater(kChestMenuDelay, [this] { OpenChestMenuDelay(); });
+}
+
+void PlayerControl::TouchMerchant(engine::Collider& other) {
+    if (uiManager) {
+        uiManager->OpenMerchantMenu();
+        if (uiManager->merchantMenu) {
+            if (auto* merchant = uiManager->merchantMenu->Get<Merchant>())
+                merchant->GenerateCosts();
+        }
+    }
+    Remove(other.Object());
+}
+
+void PlayerControl::TouchHeart(engine::Collider& other) {
+    if (uiManager) uiManager->OpenStreakMenu();
+    playerStats->UpdateStreak();
+    playerStats->health = std::min(playerStats->maxHealth, playerStats->health + kHeartHealth);
+    playerStats->GainCoin(playerStats->streakCount);
+    playerStats->floor += 1;
+    if (uiManager) uiManager->UpdateTexts();
+    if (auto* diamond = other.Object().Get<FlameDiamond>()) diamond->Explode();
+    Remove(other.Object());
+}
+
+void PlayerControl::TouchDoor(engine::Collider& other) {
+    if (uiManager) uiManager->UpdateTexts();
+    Remove(other.Object());
+    PlayOneOf(GetScene().Random().cosmetic, doorIceBreak);
+    if (characterStats) characterStats->IncreaseEXP();
+}
+
+void PlayerControl::EnterRestFloor(engine::Collider&) {
+    playerStats->onRestFloor = true;
+    // The hero is still in the upper half of the rest floor, one above its number.
+    if (regionGenerator) regionGenerator->GenerateSubRegion(currentFloor + 1);
+    if (enterRestFloorGlassHit) enterRestFloorGlassHit->Play();
+    if (audioManager && audioManager->gamePlayMusic) audioManager->gamePlayMusic->Pause();
+}
+
+void PlayerControl::GrabMantisClaw(engine::Collider& other) {
+    if (engine::RigidBody* body = Body()) body->SetVelocity({body->Velocity().x, 0.0f});
+    const float clawX = other.Object().Position().x;
+    const float heroX = Object().Position().x;
+    if (clawX < heroX) leftJumpable = false;
+    if (clawX > heroX) rightJumpable = false;
+    TouchJumpCountRestart(other);
+}
+
+void PlayerControl::TouchJumpCountRestart(engine::Collider&) {
+    playerStats->jumpCount = playerStats->maxJumpCount;
+    inAir = false;
+    IdleAnimation();
+}
+
+void PlayerControl::TurnAmuletSign(engine::Collider& other) {
+    if (!amuletOfTrueSightSign) return;
+    const bool triggerRight = other.Object().Position().x > Object().Position().x;
+    amuletOfTrueSightSign->Object().SetLocalScale(triggerRight ? engine::Vec2{-1.0f, 1.0f}
+                                                               : engine::Vec2{1.0f, 1.0f});
+}
+
+void PlayerControl::TouchGoblinRider(engine::Collider& other) {
+    if (!Stomp(other)) playerStats->TakeDamage(kGoblinRiderDamage);
+}
+
+void PlayerControl::TouchThorn(engine::Collider&) { playerStats->TakeDamage(kThornDamage); }
+
+// The skeleton shield reacts to the hero inside its bounds once it exists in the tower.
+void PlayerControl::EnterSkeletonShieldBounds(engine::Collider&) {}
+
+void PlayerControl::TouchSkeletonShield(engine::Collider& other) {
+    if (!Stomp(other)) playerStats->TakeDamage(kSkeletonShieldDamage);
+}
+
+void PlayerControl::TouchAttackColliderRight(engine::Collider&) {
+    if (engine::RigidBody* body = Body()) body->AddImpulse(kShieldAttackPush);
+    playerStats->TakeDamage(kShieldAttackDamage);
+}
+
+void PlayerControl::TouchAttackColliderLeft(engine::Collider&) {
+    if (engine::RigidBody* body = Body())
+        body->AddImpulse({-kShieldAttackPush.x, kShieldAttackPush.y});
+    playerStats->TakeDamage(kShieldAttackDamage);
+}
+
+void PlayerControl::TouchSmallCoin(engine::Collider& other) {
+    playerStats->GainCoin(GetScene().Random().gameplay.Range(2, 5));
+    if (_coinGainFX) _coinGainFX->Play();
+    Remove(other.Object());
+}
+
+// Crystal is gained only through the chest menu: the pickup just disappears.
+void PlayerControl::TouchCrystal(engine::Collider& other) { Remove(other.Object()); }
+
+// The book of floor 10·N is story book N; only its first taking, in any run, is written.
+void PlayerControl::TouchBook(engine::Collider& other) {
+    if (const auto* found = other.Object().Get<Book>()) {
+        const int floorNum = found->bookFloorNum;
+        const int n = floorNum / kFloorsPerBook;
+        if (storyMenu && floorNum % kFloorsPerBook == 0 && n >= 1 && n <= kBookFlagCount) {
+            bool& taken = storyMenu->bookTaken[static_cast<std::size_t>(n - 1)];
+            if (!taken) {
+                taken = true;
+                if (saveManager) GetScene().Store().SetInt(saveManager->bookTaken(n), 1);
+            }
+        }
+        if (floorNum == kFloorsPerBook) GetScene().GetLog().Info("Book 1 Taken.");
+    }
+    playerStats->book += 1;
+    if (bookSound) bookSound->Play();
+    Remove(other.Object());
+}
+
+void PlayerControl::TouchMaxHealthUpgrade(engine::Collider& other) {
+    playerStats->IncreaseMaxHealth();
+    Remove(other.Object());
+}
+
+void PlayerControl::TouchCoin(engine::Collider& other) {
+    playerStats->GainCoin(kCoinReward);
+    Remove(other.Object());
+}
+
+void PlayerControl::TouchMaxJumpCountUpgrade(engine::Collider& other) {
+    playerStats->IncreaseMaxJumpCount();
+    Remove(other.Object());
+}
+
+bool PlayerControl::Stomp(engine::Collider& enemyPart) {
+    engine::RigidBody* body = Body();
+    const engine::Vec2 part = enemyPart.Object().Position();
+    const bool above = Object().Position().y > part.y + kStompHeight;
+    const bool falling = body && body->Velocity().y < 0.0f;
+    const Badge* boots = bootsOfWarrior ? bootsOfWarrior->Get<Badge>() : nullptr;
+    if (!above || !falling || !boots || !boots->equipped) return false;
+
+    // The part belongs to an enemy object; a part without one is the whole enemy.
+    engine::SceneObject* enemy = enemyPart.Object().Parent();
+    Remove(enemy ? *enemy : enemyPart.Object());
+    body->SetVelocity({0.0f, 0.0f});
+    body->AddImpulse({0.0f, kStompBounce});
+    if (coinPrefab.build) {
+        // A child of the region, so that it goes with the tower at the next run start.
+        engine::SceneObject* region = regionGenerator ? regionGenerator->region.Get() : nullptr;
+        GetScene().Clone(coinPrefab, {part.x, part.y - kDroppedCoinBelow}, region);
+    }
+    return true;
+}
+
+// --- contact stay and end ---
+
+void PlayerControl::SlideOnMantisClaw(engine::Collider&) {
+    engine::RigidBody* body = Body();
+    if (!body) return;
+    const float vy = body->Velocity().y;
+    if (vy < 0.0f) body->SetGravityScale(mantisClawGravity);
+    if (vy > 0.0f) body->SetGravityScale(normalGravity);
+}
+
+void PlayerControl::LeaveMantisClaw(engine::Collider&) {
+    if (engine::RigidBody* body = Body()) body->SetGravityScale(normalGravity);
+    leftJumpable = true;
+    rightJumpable = true;
+}
+
+void PlayerControl::LeaveRestFloor(engine::Collider& other) {
+    playerStats->onRestFloor = false;
+    Remove(other.Object());
+    if (audioManager && audioManager->gamePlayMusic) audioManager->gamePlayMusic->UnPause();
+}
+
+void PlayerControl::LeaveSkeletonShieldBounds(engine::Collider&) {}
+
+// --- collision begin ---
+
+void PlayerControl::HitByArrow(engine::Collider&) { playerStats->TakeDamage(kArrowDamage); }
+
+void PlayerControl::HitBySlimePiece(engine::Collider&) {
+    isSlimeActive = true;
+    playerStats->TakeDamage(kSlimePieceDamage);
+    playerStats->slimed = true;
+    if (_slimeHitFX) _slimeHitFX->Play();
+    playerStats->slimedCooldownTimer = playerStats->slimedCooldown;
+    // Every extra jump is lost and the budget refilled to its permanent size.
+    playerStats->maxJumpCount = playerStats->initialJumpCount;
+    playerStats->jumpCount = playerStats->initialJumpCount;
+}
+
+}  // namespace game

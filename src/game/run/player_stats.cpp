@@ -1,0 +1,304 @@
+#include "game/run/player_stats.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/number_text.h"
+#include "engine/render/animation_player.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "engine/store/preference_store.h"
+#include "engine/ui/ui_text.h"
+#include "game/badges/badge.h"
+#include "game/badges/badges_menu.h"
+#include "game/badges/orb_of_blink.h"
+#include "game/badges/orb_of_health.h"
+#include "game/badges/orb_of_jump.h"
+#include "game/badges/shield_of_deflection.h"
+#include "game/badges/shield_of_evasion.h"
+#include "game/badges/shield_of_reduction.h"
+#include "game/badges/stone_of_life_1.h"
+#include "game/badges/stone_of_life_2.h"
+#include "game/badges/stone_of_life_3.h"
+#include "game/inhabitants/particles/red_particle_generator.h"
+#include "game/inhabitants/particles/shield_of_deflection_object.h"
+#include "game/progression/character_menu.h"
+#include "game/progression/character_stats.h"
+#include "game/progression/save_manager.h"
+#include "game/run/player_control.h"
+#include "game/run/random_sound.h"
+#include "game/shell/audio_manager.h"
+#include "game/shell/ui_manager.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kGainCoinState = "Gain Coin";
+}  // namespace
+
+void PlayerStats::PhysicsTick(float dt) {
+    if (dead) return;
+    if (uiManager && uiManager->menuOpen) return;
+    if (playerControl && playerControl->inLobby) return;
+
+    if (health < 0.0f) {
+        health = 0.0f;
+        EndGame();
+    } else if (!onRestFloor) {
+        health -= dt * healthDecrament;
+    }
+
+    if (maxJumpCount <= initialJumpCount || onRestFloor) {
+        decreaseJumpCountTimer = decreaseJumpCountTime;
+    } else if (decreaseJumpCountTimer >= 0.0f) {
+        decreaseJumpCountTimer -= dt;
+    } else {
+        decreaseJumpCountTimer = decreaseJumpCountTime;
+        DecreaseMaxJumpCount();
+    }
+
+    // The blink tests for exactly 0, so the run-out timer is set to it, never left below.
+    if (blinkCooldownTimer > 0.0f) {
+        blinkCooldownTimer -= dt;
+    } else {
+        blinkCooldownTimer = 0.0f;
+    }
+
+    if (streakOn) {
+        streakTimer -= dt;
+        if (streakTimer <= 0.0f) {
+            streakOn = false;
+            if (uiManager) uiManager->CloseStreakMenu();
+        }
+    }
+
+    if (slimed) {
+        if (slimedCooldownTimer >= 0.0f) {
+            slimedCooldownTimer -= dt;
+        } else {
+            slimedCooldownTimer = slimedCooldown;
+            slimed = false;
+        }
+    }
+}
+
+void PlayerStats::TakeDamage(float damage) {
+    engine::Scene& scene = GetScene();
+    const auto equipped = [this](int badgeNumber) {
+        return badgesMenu && badgesMenu->IsEquipped(badgeNumber);
+    };
+
+    if (equipped(badge_number::shieldOfDeflection) && shieldOfDeflectionObject &&
+        shieldOfDeflectionObject->activated) {
+        shieldOfDeflectionObject->Discharge();
+        PlayOneOf(scene.Random().cosmetic, glassBreak);
+        return;
+    }
+
+    // Drawn on every hit that reaches this step, carried or not, so that carrying the badge
+    // never shifts the later gameplay draws.
+    const float u = scene.Random().gameplay.Range(0.0f, 1.0f);
+    if (equipped(badge_number::shieldOfEvasion) && badgesMenu->shieldOfEvasion &&
+        u <= badgesMenu->shieldOfEvasion->evasionChance) {
+        scene.GetLog().Info("Evasion");
+        return;
+    }
+
+    if (equipped(badge_number::shieldOfReduction) && badgesMenu->shieldOfReduction) {
+        scene.GetLog().Info("Reduction");
+        damage = (1.0f - badgesMenu->shieldOfReduction->reductionPercentage) * damage;
+    }
+
+    health -= damage;
+    if (redParticleGenerator) redParticleGenerator->Explode();
+    PlayOneOf(scene.Random().cosmetic, hit);
+}
+
+void PlayerStats::IncreaseHealth(int inputHealth) {
+    health = std::min(maxHealth, health + static_cast<float>(inputHealth));
+}
+
+void PlayerStats::IncreaseHealthBy(float amount) { health = std::min(maxHealth, health + amount); }
+
+void PlayerStats::IncreaseMaxHealth() { maxHealth += 1.0f; }
+
+void PlayerStats::IncreaseMaxJumpCount() {
+    if (maxJumpCount <= kJumpCountCap - 1) maxJumpCount += 1;
+    jumpCount = maxJumpCount;
+    decreaseJumpCountTimer = decreaseJumpCountTime;
+    if (uiManager) uiManager->UpdateTexts();
+}
+
+void PlayerStats::DecreaseMaxJumpCount() {
+    if (initialJumpCount >= maxJumpCount) return;
+    maxJumpCount -= 1;
+    const bool inAir = playerControl && playerControl->inAir;
+    if (!inAir) jumpCount = maxJumpCount;
+    if (uiManager) uiManager->UpdateTexts();
+}
+
+void PlayerStats::GainCoin(int amount) {
+    coin += amount;
+    if (!uiManager) return;
+    uiManager->UpdateGainCoinText(amount);
+    if (uiManager->gainCoinText) {
+        if (auto* animation = uiManager->gainCoinText->Object().Get<engine::AnimationPlayer>()) {
+            animation->Play(kGainCoinState);
+        }
+    }
+}
+
+void PlayerStats::GainCrystal(int amount) { crystal += amount; }
+
+void PlayerStats::GainCoinWithPredefinedAmount() {
+    engine::Log& log = GetScene().GetLog();
+    log.Info("coin: " + engine::FormatNumber(coin));
+    log.Info("coinGainAmount: " + engine::FormatNumber(coinGainAmount));
+    coin += coinGainAmount;
+    log.Info("coin + coinGainAmount: " + engine::FormatNumber(coin));
+}
+
+void PlayerStats::LoseSilverCoin(int amount) { coin -= amount; }
+
+void PlayerStats::DecreaseBlinkCooldown() { blinkCooldown -= 0.5f; }
+
+void PlayerStats::UpdateStreak() {
+    if (streakOn) {
+        streakCount = std::min(streakCount + 1, kMaxStreakCount);
+    } else {
+        streakOn = true;
+        streakCount = 1;
+    }
+    streakTimer = streakTime;
+}
+
+void PlayerStats::EndGame() {
+    dead = true;
+    if (amuletOfTrueSightSignGlow) amuletOfTrueSightSignGlow->SetActive(false);
+    if (uiManager) {
+        if (uiManager->gameButtons) uiManager->gameButtons->SetActive(false);
+        if (uiManager->gameUI) uiManager->gameUI->SetActive(false);
+    }
+    if (playerControl) playerControl->DieAnimation();
+    if (audioManager && audioManager->gamePlayMusic) audioManager->gamePlayMusic->Stop();
+    CallLater(kEndGameMenuDelay, [this] { DelayOpenEndGameMenu(); });
+
+    if (!characterStats || !saveManager) return;
+    engine::PreferenceStore& store = GetScene().Store();
+    for (int character = 1; character <= kCharacterCount; ++character) {
+        store.SetInt(saveManager->characterExp(character), characterStats->Exp(character));
+    }
+}
+
+void PlayerStats::DelayOpenEndGameMenu() {
+    if (uiManager) uiManager->OpenEndGameMenu();
+}
+
+void PlayerStats::Restart() {
+    if (characterStats) characterStats->InitialUpdate();
+    if (badgesMenu) {
+        badgesMenu->BadgesMenuStart();
+        badgesMenu->BadgesMenuUpdate();
+        badgesMenu->BadgesContributionUpdate();
+    }
+    FillRunValues({}, true);
+}
+
+void PlayerStats::RestartStoneOfLifeHealth() {
+    Bonus bonus;
+    if (badgesMenu && badgesMenu->stoneOfLife1)
+        bonus.health = badgesMenu->stoneOfLife1->healthContribution;
+    FillRunValues(bonus, false);
+}
+
+void PlayerStats::RestartStoneOfLifeJump() {
+    Bonus bonus;
+    if (badgesMenu && badgesMenu->stoneOfLife2) {
+        bonus.health = badgesMenu->stoneOfLife2->healthContribution;
+        bonus.jumps = badgesMenu->stoneOfLife2->jumpContribution;
+    }
+    FillRunValues(bonus, false);
+}
+
+void PlayerStats::RestartStoneOfLifeBlink() {
+    Bonus bonus;
+    if (badgesMenu && badgesMenu->stoneOfLife3) {
+        bonus.health = badgesMenu->stoneOfLife3->healthContribution;
+        bonus.blinkCooldown = badgesMenu->stoneOfLife3->blinkContribution;
+    }
+    engine::Log& log = GetScene().GetLog();
+    const float base = characterMenu ? characterMenu->baseBlinkCooldown : 0.0f;
+    const float orb = badgesMenu && badgesMenu->orbOfBlink
+                          ? badgesMenu->orbOfBlink->blinkCooldownContribution
+                          : 0.0f;
+    log.Info("Base Blink Cooldown: " + engine::FormatNumber(base));
+    log.Info("Orb of Blink: " + engine::FormatNumber(orb));
+    log.Info("Stone of Life Blink: " + engine::FormatNumber(bonus.blinkCooldown));
+    FillRunValues(bonus, false);
+}
+
+void PlayerStats::FillRunValues(Bonus bonus, bool newRun) {
+    const auto equipped = [this](int badgeNumber) {
+        return badgesMenu && badgesMenu->IsEquipped(badgeNumber);
+    };
+
+    if (shieldOfDeflectionObject && badgesMenu && badgesMenu->shieldOfDeflection) {
+        shieldOfDeflectionObject->cooldown =
+            badgesMenu->shieldOfDeflection->shieldOfDeflectionCooldown;
+    }
+    if (amuletOfTrueSightSignGlow)
+        amuletOfTrueSightSignGlow->SetActive(equipped(badge_number::amuletOfTrueSight));
+
+    float h = characterMenu ? characterMenu->baseHealth : 0.0f;
+    if (equipped(badge_number::orbOfHealth) && badgesMenu->orbOfHealth)
+        h += badgesMenu->orbOfHealth->healthContribution;
+    h += bonus.health;
+    maxHealth = h;
+    health = h;
+    healthDecrament = kHealthDecrament;
+
+    int j = characterMenu ? characterMenu->baseJumpCount : 0;
+    if (equipped(badge_number::orbOfJump) && badgesMenu->orbOfJump)
+        j += badgesMenu->orbOfJump->extraJumpCount;
+    j += bonus.jumps;
+    initialJumpCount = j;
+    maxJumpCount = j;
+    jumpCount = j;
+    decreaseJumpCountTimer = 0.0f;
+    decreaseJumpCountTime = kDecreaseJumpCountTime;
+
+    float b = characterMenu ? characterMenu->baseBlinkCooldown : 0.0f;
+    if (equipped(badge_number::orbOfBlink) && badgesMenu->orbOfBlink)
+        b += badgesMenu->orbOfBlink->blinkCooldownContribution;
+    b += bonus.blinkCooldown;
+    blinkCooldown = b;
+    blinkCooldownTimer = 0.0f;
+    blinkDistance = kBlinkDistance;
+
+    streakCount = 1;
+    streakOn = false;
+    streakTime = kStreakTime;
+    if (uiManager) uiManager->CloseStreakMenu();
+
+    slimedCooldown = kSlimedCooldown;
+    slimedCooldownTimer = kSlimedCooldown;
+    dead = false;
+    onRestFloor = false;
+    slimed = false;
+
+    if (newRun) {
+        floor = 0;
+        coin = 0;
+        crystal = 0;
+        book = 0;
+    }
+
+    if (uiManager) {
+        uiManager->menuOpen = false;
+        uiManager->UpdateTexts();
+    }
+    if (audioManager && audioManager->gamePlayMusic) audioManager->gamePlayMusic->Play();
+}
+
+}  // namespace game

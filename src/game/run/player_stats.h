@@ -1,0 +1,120 @@
+#pragma once
+// The state of one run on the hero: health and its steady drain, the jump budget and its decay,
+// the blink cooldown, the slimed state, the heart streak, and what the run has collected.
+//
+// The physics tick advances every timer and ends the run on the first tick that finds health
+// below 0 (so health exactly 0 is still alive); it stands still while the hero is dead, a menu is
+// open or the hero is in the lobby. All damage goes through TakeDamage, where the three shield
+// badges act in the order deflection, evasion, reduction.
+//
+// Restart fills the run values from the selected character and the carried badges; the three
+// stone-of-life revives do the same with the stone's bonus, keeping the badge state as it stands
+// and what the run has collected.
+#include <array>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+class AudioSource;
+class SceneObject;
+}  // namespace engine
+
+namespace game {
+
+class UIManager;
+class PlayerControl;
+class RedParticleGenerator;
+class CharacterMenu;
+class CharacterStats;
+class BadgesMenu;
+class SaveManager;
+class AudioManager;
+class ShieldOfDeflectionObject;
+
+class PlayerStats : public engine::Component {
+public:
+    static constexpr float kHealthDecrament = 0.65f;
+    static constexpr float kDecreaseJumpCountTime = 5.0f;
+    static constexpr float kBlinkDistance = 1.4f;
+    static constexpr float kSlimedCooldown = 2.0f;
+    static constexpr float kStreakTime = 3.0f;
+    static constexpr int kMaxStreakCount = 3;
+    static constexpr int kJumpCountCap = 10;
+    static constexpr float kEndGameMenuDelay = 1.3f;
+
+    // Run values.
+    float maxHealth = 0.0f;
+    float health = 0.0f;
+    float healthDecrament = kHealthDecrament;
+    bool dead = false;
+    int initialJumpCount = 0;
+    int maxJumpCount = 0;
+    int jumpCount = 0;
+    float decreaseJumpCountTimer = 0.0f;
+    float decreaseJumpCountTime = kDecreaseJumpCountTime;
+    float blinkCooldownTimer = 0.0f;
+    float blinkCooldown = 0.0f;
+    float blinkDistance = kBlinkDistance;
+    bool onRestFloor = false;
+    bool slimed = false;
+    float slimedCooldown = kSlimedCooldown;
+    float slimedCooldownTimer = kSlimedCooldown;
+    int floor = 0;  // the score: hearts taken
+    int coin = 0;
+    int crystal = 0;
+    int book = 0;
+    float streakTime = kStreakTime;
+    float streakTimer = 0.0f;
+    int streakCount = 1;
+    bool streakOn = false;
+    int coinGainAmount = 0;
+    int highScore = 0;
+
+    // Scene references.
+    UIManager* uiManager = nullptr;
+    PlayerControl* playerControl = nullptr;
+    RedParticleGenerator* redParticleGenerator = nullptr;
+    CharacterMenu* characterMenu = nullptr;
+    CharacterStats* characterStats = nullptr;
+    BadgesMenu* badgesMenu = nullptr;
+    SaveManager* saveManager = nullptr;
+    AudioManager* audioManager = nullptr;
+    ShieldOfDeflectionObject* shieldOfDeflectionObject = nullptr;
+    engine::SceneObject* amuletOfTrueSightSignGlow = nullptr;
+    std::array<engine::AudioSource*, 3> glassBreak{};  // glassBreak1 … glassBreak3
+    std::array<engine::AudioSource*, 2> hit{};         // hit1, hit2
+
+    void PhysicsTick(float dt) override;
+
+    void TakeDamage(float damage);
+    void IncreaseHealth(int inputHealth);
+    void IncreaseHealthBy(float amount);
+    void IncreaseMaxHealth();
+    void IncreaseMaxJumpCount();
+    void DecreaseMaxJumpCount();
+    void GainCoin(int amount);
+    void GainCrystal(int amount);
+    void GainCoinWithPredefinedAmount();
+    void LoseSilverCoin(int amount);
+    void DecreaseBlinkCooldown();
+    void UpdateStreak();
+    void EndGame();
+    void DelayOpenEndGameMenu();
+
+    void Restart();
+    void RestartStoneOfLifeHealth();
+    void RestartStoneOfLifeJump();
+    void RestartStoneOfLifeBlink();
+
+private:
+    // What a revive stone adds on top of the character and the orbs.
+    struct Bonus {
+        float health = 0.0f;
+        int jumps = 0;
+        float blinkCooldown = 0.0f;
+    };
+    // Every run value but the collected counts, which a new run (and only a new run) clears.
+    void FillRunValues(Bonus bonus, bool newRun);
+};
+
+}  // namespace game

@@ -1,0 +1,99 @@
+#include "game/shell/audio_manager.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "engine/audio/audio_source.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/ui_image.h"
+#include "game/run/player_control.h"
+#include "game/run/player_stats.h"
+
+namespace game {
+
+namespace {
+
+void SetVolume(engine::AudioSource* source, float volume) {
+    if (source) source->volume = volume;
+}
+
+void SetMusicOn(engine::SceneObject* object, float volume) {
+    if (object) SetVolume(object->Get<engine::AudioSource>(), volume);
+}
+
+template <std::size_t N>
+void ShowMarks(const std::array<engine::UIImage*, N>& marks, int step) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (marks[i]) marks[i]->SetEnabled(static_cast<int>(i) < step);
+    }
+}
+
+}  // namespace
+
+float AudioManager::VolumeFactor(int step) {
+    return static_cast<float>(std::clamp(step, 0, kVolumeSteps)) / static_cast<float>(kVolumeSteps);
+}
+
+void AudioManager::Start() {
+    UpdateSettingsUI();
+    UpdateVolumes();
+}
+
+void AudioManager::MusicVolumeDown() {
+    musicVolume = std::max(musicVolume - 1, 0);
+    UpdateSettingsUI();
+    UpdateVolumes();
+}
+
+void AudioManager::MusicVolumeUp() {
+    musicVolume = std::min(musicVolume + 1, kVolumeSteps);
+    UpdateSettingsUI();
+    UpdateVolumes();
+}
+
+void AudioManager::MasterVolumeDown() {
+    masterVolume = std::max(masterVolume - 1, 0);
+    UpdateSettingsUI();
+    UpdateVolumes();
+}
+
+void AudioManager::MasterVolumeUp() {
+    masterVolume = std::min(masterVolume + 1, kVolumeSteps);
+    UpdateSettingsUI();
+    UpdateVolumes();
+}
+
+void AudioManager::ButtonClickSound() {
+    if (buttonClick) buttonClick->Play();
+}
+
+void AudioManager::UpdateSettingsUI() {
+    ShowMarks(musicLevelImages, musicVolume);
+    ShowMarks(masterLevelImages, masterVolume);
+}
+
+void AudioManager::UpdateVolumes() {
+    const float effects = EffectVolume();
+    const float music = MusicVolume();
+    if (playerControl) {
+        const PlayerControl& p = *playerControl;
+        for (engine::AudioSource* s :
+             {p._jumpSoundFX, p._slimedJumpSoundFX, p._blinkSoundFX, p._slimeHitFX, p._coinGainFX,
+              p.chestOpening, p.bookSound, p.enterRestFloorGlassHit}) {
+            SetVolume(s, effects);
+        }
+        for (engine::AudioSource* s : p.doorIceBreak) SetVolume(s, effects);
+    }
+    if (playerStats) {
+        for (engine::AudioSource* s : playerStats->glassBreak) SetVolume(s, effects);
+        for (engine::AudioSource* s : playerStats->hit) SetVolume(s, effects);
+    }
+    SetVolume(buttonClick, effects);
+
+    SetMusicOn(firstMainMenu, music);
+    SetVolume(gamePlayMusic, music);
+    SetVolume(storyMenuSoundtrack, music);
+    SetMusicOn(gameUI, music);
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#pragma once
+// The two volume settings, music and master (effects), whole steps from 0 to 10, and the music
+// sources. A sound plays at (step ÷ 10) of full volume: effects at masterVolume ÷ 10, music at
+// musicVolume ÷ 10; the master setting does not scale the music. Sounds not listed in
+// UpdateVolumes (enemies', pickups', particles') keep the volume the scene gave them.
+#include <array>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+class AudioSource;
+class SceneObject;
+class UIImage;
+}  // namespace engine
+
+namespace game {
+
+class PlayerControl;
+class PlayerStats;
+
+inline constexpr int kVolumeSteps = 10;
+
+class AudioManager : public engine::Component {
+public:
+    // Scene references: whose sound sources are set.
+    PlayerControl* playerControl = nullptr;
+    PlayerStats* playerStats = nullptr;
+    // Each carries an audio source treated as music (the main menu's, the HUD's).
+    engine::SceneObject* firstMainMenu = nullptr;
+    engine::SceneObject* gameUI = nullptr;
+    engine::AudioSource* buttonClick = nullptr;
+    engine::AudioSource* gamePlayMusic = nullptr;
+    engine::AudioSource* storyMenuSoundtrack = nullptr;
+
+    int musicVolume = 5;
+    int masterVolume = 5;
+
+    // The level marks of the settings rows, marks 1 … 10 (musicLevel1Image … musicLevel10Image).
+    std::array<engine::UIImage*, kVolumeSteps> musicLevelImages{};
+    std::array<engine::UIImage*, kVolumeSteps> masterLevelImages{};
+
+    // The factor a sound's volume is set to (0..1); a step outside 0..10 counts as the nearest.
+    static float VolumeFactor(int step);
+    float EffectVolume() const { return VolumeFactor(masterVolume); }
+    float MusicVolume() const { return VolumeFactor(musicVolume); }
+
+    void Start() override;
+
+    void MusicVolumeDown();
+    void MusicVolumeUp();
+    void MasterVolumeDown();
+    void MasterVolumeUp();
+    void ButtonClickSound();
+    void UpdateSettingsUI();
+    void UpdateVolumes();
+};
+
+}  // namespace game

@@ -1,0 +1,181 @@
+// The head-up display, recomputed from the run statistics on every physics tick, in menus too;
+// the bars whose object is hidden skip their work. Widths are horizontal sizes of the objects'
+// rectangles, keeping their anchors.
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+#include "engine/core/number_text.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_slider.h"
+#include "engine/ui/ui_text.h"
+#include "game/badges/badge.h"
+#include "game/inhabitants/particles/shield_of_deflection_object.h"
+#include "game/progression/character_menu.h"
+#include "game/progression/character_stats.h"
+#include "game/run/player_stats.h"
+#include "game/shell/currency_manager.h"
+#include "game/shell/ui_manager.h"
+
+namespace game {
+
+namespace {
+
+using engine::FormatNumber;
+
+void SetText(engine::UIText* widget, std::string text) {
+    if (widget) widget->text = std::move(text);
+}
+
+void SetWidth(engine::SceneObject* object, float width) {
+    if (!object) return;
+    if (auto* rect = object->Get<engine::UIRect>()) rect->SetHorizontalSize(width);
+}
+
+void SetValue(engine::UISlider* slider, float value) {
+    if (slider) slider->SetValue(value);
+}
+
+void SetColor(engine::UIImage* image, engine::Color color) {
+    if (image) image->color = color;
+}
+
+bool Shown(const engine::SceneObject* object) { return object && object->ActiveInHierarchy(); }
+
+// The largest integer not above the value, as the pause menu shows health.
+int FloorToInt(float value) { return static_cast<int>(std::floor(value)); }
+
+constexpr engine::Color kTransparent{0.0f, 0.0f, 0.0f, 0.0f};
+constexpr engine::Color kSlotBorder{0.5f, 0.5f, 0.5f, 1.0f};
+constexpr engine::Color kBlinkReady{1.0f, 1.0f, 1.0f, 0.4f};
+constexpr engine::Color kBlinkCooling{0.4f, 0.4f, 0.4f, 0.4f};
+
+}  // namespace
+
+float ExpBarValue(const CharacterStats& stats, int character) {
+    const int level = stats.ExpLevel(character);
+    // Exp level 21 has no requirement: the last level is shown as reached.
+    if (level > kCharacterLevelCount) return 1.0f;
+    if (level < 1) return 0.0f;
+    const int requirement = stats.levelUpRequirements[static_cast<std::size_t>(level - 1)];
+    if (requirement <= 0) return 0.0f;
+    return static_cast<float>(stats.Exp(character)) / static_cast<float>(requirement);
+}
+
+void UIManager::PhysicsTick(float) {
+    UpdateExpBar();
+    UpdateHealthBar();
+    UpdateJumpBar();
+    UpdateBlinkBar();
+    UpdateShieldOfDeflectionBar();
+    UpdateStreakBar();
+    UpdateBlinkButtons();
+    UpdateTexts();
+}
+
+void UIManager::UpdateExpBar() {
+    if (!Shown(expBar)) return;
+    expBarWidth = kExpBarWidth;
+    SetWidth(expBar, expBarWidth);
+    SetWidth(expBarBorder, expBarWidth + kBarBorderExtra);
+    SetWidth(expBarBG, expBarWidth);
+    if (!characterMenuLogic || !characterStats) return;
+    const int n = characterMenuLogic->selectedCharacter;
+    if (!CharacterStats::IsCharacter(n)) return;
+    SetValue(expBarSlider, ExpBarValue(*characterStats, n));
+    SetText(levelIndicatorText, FormatNumber(characterStats->UpgradedLevel(n)));
+    if (levelUpTokenAvailableIndicator) {
+        levelUpTokenAvailableIndicator->SetActive(characterStats->LevelUpToken(n) > 0);
+    }
+}
+
+void UIManager::UpdateHealthBar() {
+    if (!Shown(healthBar) || !playerStats) return;
+    healthBarWidth = playerStats->maxHealth * healthBarUIScaler;
+    SetWidth(healthBar, healthBarWidth);
+    SetWidth(healthBarBorder, healthBarWidth + kBarBorderExtra);
+    SetWidth(healthBarBG, healthBarWidth);
+    SetValue(healthBarSlider, playerStats->health / playerStats->maxHealth);
+}
+
+void UIManager::UpdateJumpBar() {
+    for (const auto* row : {&border, &fill, &jumpOrb, &jumpOrbBlack, &permenantSlot}) {
+        for (engine::UIImage* image : *row) SetColor(image, kTransparent);
+    }
+    if (!playerStats) return;
+    const PlayerStats& s = *playerStats;
+    for (int i = 1; i <= kJumpSlotCount; ++i) {
+        const auto slot = static_cast<std::size_t>(i - 1);
+        if (i <= s.maxJumpCount) SetColor(border[slot], kSlotBorder);
+        if (i <= s.jumpCount) SetColor(fill[slot], engine::Color::White());
+        if (i <= s.initialJumpCount) SetColor(permenantSlot[slot], engine::Color::White());
+    }
+    if (Shown(jumpBar)) SetValue(jumpBarSlider, s.decreaseJumpCountTimer / s.decreaseJumpCountTime);
+}
+
+void UIManager::UpdateBlinkBar() {
+    if (!Shown(blinkBar) || !playerStats) return;
+    SetValue(blinkBarSlider, 1.0f - playerStats->blinkCooldownTimer / playerStats->blinkCooldown);
+}
+
+void UIManager::UpdateShieldOfDeflectionBar() {
+    if (!shieldOfDeflectionBar) return;
+    shieldOfDeflectionBar->SetActive(shieldOfDeflectionBadge && shieldOfDeflectionBadge->equipped);
+    if (!Shown(shieldOfDeflectionBar) || !shieldOfDeflectionObject) return;
+    const ShieldOfDeflectionObject& shield = *shieldOfDeflectionObject;
+    SetValue(shieldOfDeflectionSlider, 1.0f - shield.timer / shield.cooldown);
+}
+
+void UIManager::UpdateStreakBar() {
+    if (!playerStats) return;
+    const PlayerStats& s = *playerStats;
+    // A streak time of 0 would give no width at all rather than a division by zero.
+    streakBarFillWidth =
+        s.streakTime > 0.0f ? s.streakTimer * kStreakBarFullWidth / s.streakTime : 0.0f;
+    SetWidth(streakBarFill, streakBarFillWidth);
+}
+
+void UIManager::UpdateBlinkButtons() {
+    if (!playerStats) return;
+    const bool ready = playerStats->blinkCooldownTimer == 0.0f;
+    SetColor(leftBlinkImage, ready ? kBlinkReady : kBlinkCooling);
+    SetColor(rightBlinkImage, ready ? kBlinkReady : kBlinkCooling);
+    if (leftBlinkBlurImage) leftBlinkBlurImage->SetEnabled(ready);
+    if (rightBlinkBlurImage) rightBlinkBlurImage->SetEnabled(ready);
+}
+
+void UIManager::UpdateTexts() {
+    if (!playerStats) return;
+    const PlayerStats& s = *playerStats;
+    SetText(endGameMenuFloorText, "SCORE: " + FormatNumber(s.floor));
+    SetText(endGameMenuCoinText, FormatNumber(s.coin));
+    SetText(gameUICoinText, FormatNumber(s.coin));
+    SetText(pauseMenuCoinText, FormatNumber(s.coin));
+    SetText(endGameMenuCrystalText, FormatNumber(s.crystal));
+    SetText(gameUICrystalText, FormatNumber(s.crystal));
+    SetText(pauseMenuCrystalText, FormatNumber(s.crystal));
+    SetText(endGameMenuBookText, FormatNumber(s.book));
+    SetText(gameUIBookText, FormatNumber(s.book));
+    SetText(gameUIFloorText, FormatNumber(s.floor));
+    SetText(streakCountText, FormatNumber(s.streakCount));
+    SetText(pauseMenuHealthText,
+            FormatNumber(FloorToInt(s.health)) + " / " + FormatNumber(FloorToInt(s.maxHealth)));
+    SetText(pauseMenuJumpText, FormatNumber(s.jumpCount));
+    SetText(pauseMenuBlinkText, FormatNumber(s.blinkCooldown) + " s");
+    SetText(pauseMenuFloorText, "Floor: " + FormatNumber(s.floor));
+}
+
+void UIManager::CurrencyTextsUpdate() {
+    if (!currencyManager) return;
+    SetText(mainMenuEnergyText, FormatNumber(currencyManager->energy) + " / 20");
+    SetText(mainMenuCoinText, FormatNumber(currencyManager->coins));
+    SetText(mainMenuCrystalText, FormatNumber(currencyManager->crystal));
+}
+
+void UIManager::UpdateGainCoinText(int coinAmount) {
+    SetText(gainCoinText, "+" + FormatNumber(coinAmount));
+}
+
+}  // namespace game

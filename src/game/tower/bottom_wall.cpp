@@ -1,0 +1,79 @@
+#include "game/tower/bottom_wall.h"
+
+#include "engine/scene/scene.h"
+#include "game/inhabitants/book.h"
+#include "game/inhabitants/slime.h"
+#include "game/progression/story_menu.h"
+
+namespace game {
+
+namespace {
+constexpr int kFloorsPerBook = 10;
+constexpr int kStoryBooks = 10;
+
+template <size_t N>
+void DeactivateAll(const std::array<engine::ObjectHandle, N>& slots) {
+    for (const engine::ObjectHandle& slot : slots) {
+        if (engine::SceneObject* o = slot.Get()) o->SetActive(false);
+    }
+}
+
+// Slot number 1 … N, checked against the table.
+template <size_t N>
+void Activate(const std::array<engine::ObjectHandle, N>& slots, int number) {
+    if (number < 1 || number > static_cast<int>(N)) return;
+    if (engine::SceneObject* o = slots[static_cast<size_t>(number - 1)].Get()) o->SetActive(true);
+}
+}  // namespace
+
+void BottomWall::DisableThorns() { DeactivateAll(thorn); }
+
+void BottomWall::GenerateThorn() {
+    engine::Random& random = GetScene().Random().gameplay;
+    thornLuck = random.Value();
+    if (thornLuck < kThornChance) Activate(thorn, random.Range(1, kThornSlots + 1));
+}
+
+void BottomWall::DisableSlimes() { DeactivateAll(slime); }
+
+void BottomWall::GenerateSlime() {
+    engine::Random& random = GetScene().Random().gameplay;
+    slimeLuck = random.Value();
+    if (slimeLuck >= kSlimeChance) return;
+    for (const engine::ObjectHandle& slot : slime) {
+        engine::SceneObject* o = slot.Get();
+        if (!o) continue;
+        if (auto* s = o->Get<Slime>()) {
+            s->player = playerRef;
+            s->uiManager = uiManagerRef;
+        }
+    }
+    std::array<int, kSlimesPerRoll> drawn{};
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        bool repeated = true;
+        while (repeated) {
+            drawn[i] = random.Range(1, kSlimeSlots + 1);
+            repeated = false;
+            for (size_t j = 0; j < i; ++j) repeated |= drawn[j] == drawn[i];
+        }
+    }
+    for (int number : drawn) Activate(slime, number);
+}
+
+int BottomWall::StoryBookOfFloor(int floorNum) {
+    if (floorNum % kFloorsPerBook != 0) return 0;
+    const int number = floorNum / kFloorsPerBook;
+    return number >= 1 && number <= kStoryBooks ? number : 0;
+}
+
+void BottomWall::EnableBook(int floorNum, StoryMenu* storyMenu) {
+    if (!storyMenu) return;
+    const int storyBook = StoryBookOfFloor(floorNum);
+    if (storyBook != 0 && storyMenu->BookTaken(storyBook)) return;
+    engine::SceneObject* slot = book.Get();
+    if (!slot) return;
+    slot->SetActive(true);
+    if (auto* b = slot->Get<Book>()) b->SetFloorNum(floorNum);
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+// The floor of one room. Its template holds fixed slots, all inactive: seven thorns on its top,
+// seven slimes hanging under it (into the room below) and a book. Generation decides, once,
+// right after cloning, which of them are switched on.
+#include <array>
+
+#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
+
+namespace game {
+
+class StoryMenu;
+class UIManager;
+
+class BottomWall : public engine::Component {
+public:
+    static constexpr int kThornSlots = 7;
+    static constexpr int kSlimeSlots = 7;
+    static constexpr int kSlimesPerRoll = 3;
+    static constexpr float kThornChance = 0.5f;  // a roll below this switches on one thorn
+    static constexpr float kSlimeChance = 0.5f;  // a roll below this switches on three slimes
+
+    engine::SceneObject* playerRef = nullptr;  // the hero; handed on to the slimes
+    UIManager* uiManagerRef = nullptr;
+    std::array<engine::ObjectHandle, kThornSlots> thorn{};  // thorn1 … thorn7
+    std::array<engine::ObjectHandle, kSlimeSlots> slime{};  // slime1 … slime7
+    float thornLuck = 0.0f;
+    float slimeLuck = 0.0f;
+    engine::ObjectHandle book;
+
+    void DisableThorns();
+    void GenerateThorn();
+    void DisableSlimes();
+    void GenerateSlime();
+    void EnableBook(int floorNum, StoryMenu* storyMenu);
+
+    // The story book (1 … 10) that lies on rest floor floorNum, 0 for floors without one: floors
+    // 10, 20, … 100 carry books 1 … 10; deeper rest floors show a book that marks no story.
+    static int StoryBookOfFloor(int floorNum);
+};
+
+}  // namespace game

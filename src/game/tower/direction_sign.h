@@ -1,0 +1,15 @@
+#pragma once
+// A sign under a door pointing toward the next floor's door; the generator shows one arrow.
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/component.h"
+#include "engine/scene/handle.h"
+
+namespace game {
+
+class DirectionSign : public engine::Component {
+public:
+    engine::Handle<engine::SpriteRenderer> leftSign;
+    engine::Handle<engine::SpriteRenderer> rightSign;
+};
+
+}  // namespace game

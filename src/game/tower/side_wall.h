@@ -1,0 +1,16 @@
+#pragma once
+// The outer wall of a floor. One template serves both sides; the left one is shown mirrored.
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/component.h"
+#include "engine/scene/handle.h"
+
+namespace game {
+
+class SideWall : public engine::Component {
+public:
+    engine::Handle<engine::SpriteRenderer> sprite;
+
+    void FlipX();
+};
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#include "app/scenario/scenario_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/run.h"
+#include "support/temp_dir.h"
+
+namespace app {
+namespace {
+
+// Scripts that name nothing of the game, so they hold whatever scene it builds.
+TEST(ScenarioFile, ExitCodeAndOneLinePerProblem) {
+    const test_support::TempDir dir;
+    const std::string path = (dir.Path() / "case.scn").string();
+    const struct {
+        std::string_view script;
+        int code;
+        std::string err;
+    } cases[] = {
+        {"start\nwait 0.5\nexpect store \"Never Written\" absent\n", kExitOk, ""},
+        {"start\n# fine so far\nexpect active \"No Such Object\"\nexpect inactive Nothing\n",
+         kExitFailure,
+         path +
+             ":3: expected \"No Such Object\" active, found no object named \"No Such Object\"\n" +
+             path + ":4: expected \"Nothing\" inactive, found no object named \"Nothing\"\n"},
+        {"start\nwait 1\nwait later\nexpect active Anything\n", kExitUsage,
+         path + ":3: 'later' is not a time in seconds above 0 and up to 3600\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        std::ofstream(path) << c.script;
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(app::Run({"scenario", path}, out, err), c.code);
+        EXPECT_EQ(err.str(), c.err);
+        EXPECT_EQ(out.str(), "");
+    }
+}
+
+TEST(ScenarioFile, UnreadableFileIsAUsageError) {
+    const test_support::TempDir dir;
+    const struct {
+        std::string path;
+        std::string why;
+    } cases[] = {
+        {(dir.Path() / "missing.scn").string(), "No such file or directory"},
+        {dir.Path().string(), "Is a directory"},
+        {"/dev/zero", "longer than 1 MiB"},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(app::Run({"scenario", c.path}, out, err), kExitUsage);
+        EXPECT_EQ(err.str(), c.path + ": cannot read the file: " + c.why + "\n");
+    }
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,258 @@
+// The assembled screens: every object a UI manager field names carries that name, and each
+// screen is laid out for a phone: its texts fit their boxes, its texts and controls do not
+// overlap, and nothing but a backdrop reaches into the strip kept for a banner advertisement.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/game_scene.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+#include "engine/store/memory_store.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_draw_list.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_slider.h"
+#include "engine/ui/ui_text.h"
+#include "game/badges/badge.h"
+#include "game/badges/badges_menu.h"
+#include "game/badges/shield_of_deflection.h"
+#include "game/inhabitants/merchant.h"
+#include "game/shell/ui_manager.h"
+
+namespace content {
+namespace {
+
+class ScreensTest : public ::testing::Test {
+protected:
+    ScreensTest() {
+        log.SetEchoToStderr(false);
+        loaded = BuildScene({.services = {&log, &store, nullptr}, .seed = 7, .debugMenu = true});
+        scene = loaded.scene.get();
+        Frame();
+        ui = scene->Find("UIManager")->Get<game::UIManager>();
+    }
+    void Frame() { scene->Step(engine::Scene::kPhysicsStep); }
+
+    engine::Log log;
+    engine::MemoryStore store;
+    LoadedScene loaded;
+    engine::Scene* scene = nullptr;
+    game::UIManager* ui = nullptr;
+};
+
+TEST_F(ScreensTest, EveryFieldsObjectCarriesTheFieldsName) {
+    ASSERT_NE(ui, nullptr);
+    struct Field {
+        const char* name;
+        const engine::SceneObject* object;
+    };
+    auto of = [](const engine::Component* c) { return c ? &c->Object() : nullptr; };
+    const Field fields[] = {
+        {"firstMainMenu", ui->firstMainMenu},
+        {"pauseMenu", ui->pauseMenu},
+        {"endGameMenu", ui->endGameMenu},
+        {"gameUI", ui->gameUI},
+        {"gameButtons", ui->gameButtons},
+        {"loadingScreen", ui->loadingScreen},
+        {"notEnoughEnergyMenu", ui->notEnoughEnergyMenu},
+        {"notEnoughCoinsMenu", ui->notEnoughCoinsMenu},
+        {"notEnoughCrystalMenu", ui->notEnoughCrystalMenu},
+        {"achievementsMenu", ui->achievementsMenu},
+        {"leaderboard", ui->leaderboard},
+        {"settingsMenu", ui->settingsMenu},
+        {"characterMenu", ui->characterMenu},
+        {"permenantUpgradesMenu", ui->permenantUpgradesMenu},
+        {"badgesMenu", ui->badgesMenu},
+        {"storyMenu", ui->storyMenu},
+        {"shopMenu", ui->shopMenu},
+        {"chestMenu", ui->chestMenu},
+        {"merchantMenu", ui->merchantMenu},
+        {"streakMenu", ui->streakMenu},
+        {"notEnoughEnergyMenuAmountText", of(ui->notEnoughEnergyMenuAmountText)},
+        {"notEnoughCrystalMenuAmountText", of(ui->notEnoughCrystalMenuAmountText)},
+        {"chestOption1FlameDiamondImage", ui->chestOptionImage[0][0]},
+        {"chestOption2GreenDiamondImage", ui->chestOptionImage[1][1]},
+        {"chestOption3SilverCoinImage", ui->chestOptionImage[2][2]},
+        {"stoneOfLifeHealthButton", of(ui->stoneOfLife[0].button)},
+        {"stoneOfLifeJumpBG", of(ui->stoneOfLife[1].bg)},
+        {"stoneOfLifeBlinkImage", of(ui->stoneOfLife[2].image)},
+        {"mainMenuHighScoreText", of(ui->mainMenuHighScoreText)},
+        {"storyMenuBookCountText", of(ui->storyMenuBookCountText)},
+        {"expBar", ui->expBar},
+        {"expBarBorder", ui->expBarBorder},
+        {"expBarBG", ui->expBarBG},
+        {"expBarFill", ui->expBarFill},
+        {"levelIndicatorText", of(ui->levelIndicatorText)},
+        {"levelUpTokenAvailableIndicator", ui->levelUpTokenAvailableIndicator},
+        {"healthBar", ui->healthBar},
+        {"healthBarBorder", ui->healthBarBorder},
+        {"healthBarBG", ui->healthBarBG},
+        {"healthBarFill", ui->healthBarFill},
+        {"jumpBarSlider", of(ui->jumpBarSlider)},
+        {"border1", of(ui->border[0])},
+        {"fill10", of(ui->fill[9])},
+        {"jumpOrb5", of(ui->jumpOrb[4])},
+        {"jumpOrb7Black", of(ui->jumpOrbBlack[6])},
+        {"permenantSlot3", of(ui->permenantSlot[2])},
+        {"blinkBar", ui->blinkBar},
+        {"blinkBarSlider", of(ui->blinkBarSlider)},
+        {"leftBlinkImage", of(ui->leftBlinkImage)},
+        {"rightBlinkBlurImage", of(ui->rightBlinkBlurImage)},
+        {"shieldOfDeflectionBar", ui->shieldOfDeflectionBar},
+        {"shieldOfDeflectionSlider", of(ui->shieldOfDeflectionSlider)},
+        {"streakCountText", of(ui->streakCountText)},
+        {"streakBarBG", ui->streakBarBG},
+        {"streakBarFill", ui->streakBarFill},
+        {"gainCoinText", of(ui->gainCoinText)},
+        {"endGameMenuFloorText", of(ui->endGameMenuFloorText)},
+        {"endGameMenuCoinText", of(ui->endGameMenuCoinText)},
+        {"endGameMenuCrystalText", of(ui->endGameMenuCrystalText)},
+        {"endGameMenuBookText", of(ui->endGameMenuBookText)},
+        {"gameUIFloorText", of(ui->gameUIFloorText)},
+        {"gameUICoinText", of(ui->gameUICoinText)},
+        {"gameUICrystalText", of(ui->gameUICrystalText)},
+        {"gameUIBookText", of(ui->gameUIBookText)},
+        {"pauseMenuHealthText", of(ui->pauseMenuHealthText)},
+        {"pauseMenuJumpText", of(ui->pauseMenuJumpText)},
+        {"pauseMenuBlinkText", of(ui->pauseMenuBlinkText)},
+        {"pauseMenuFloorText", of(ui->pauseMenuFloorText)},
+        {"pauseMenuCoinText", of(ui->pauseMenuCoinText)},
+        {"pauseMenuCrystalText", of(ui->pauseMenuCrystalText)},
+        {"mainMenuEnergyText", of(ui->mainMenuEnergyText)},
+        {"mainMenuCoinText", of(ui->mainMenuCoinText)},
+        {"mainMenuCrystalText", of(ui->mainMenuCrystalText)},
+    };
+    for (const Field& f : fields) {
+        ASSERT_NE(f.object, nullptr) << f.name;
+        EXPECT_EQ(f.object->Name(), f.name);
+    }
+    const auto* merchant = ui->merchantMenu->Get<game::Merchant>();
+    ASSERT_NE(merchant, nullptr);
+    EXPECT_EQ(merchant->costText[1]->Object().Name(), "cost2Text");
+    EXPECT_NE(merchant->blinkCooldownText, nullptr);
+}
+
+// Approximate line width in DejaVu Sans, by kind of character, as fractions of the font size.
+float TextWidth(const engine::UIDrawItem& item) {
+    float em = 0.0f;
+    for (const unsigned char c : item.text) {
+        if ((c & 0xC0) == 0x80) continue;  // inside a multi-byte character
+        if (c >= 'A' && c <= 'Z') {
+            em += item.bold ? 0.78f : 0.70f;
+        } else if (c >= 'a' && c <= 'z') {
+            em += item.bold ? 0.65f : 0.58f;
+        } else if (c >= '0' && c <= '9') {
+            em += item.bold ? 0.70f : 0.64f;
+        } else if (c == ' ' || c == '.' || c == ',' || c == ':' || c == '!' || c == '-') {
+            em += 0.38f;
+        } else {
+            em += 0.8f;
+        }
+    }
+    return em * item.fontSize;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x + 0.5f < b.x + b.width && b.x + 0.5f < a.x + a.width &&
+           a.y + 0.5f < b.y + b.height && b.y + 0.5f < a.y + a.height;
+}
+
+bool Inside(const engine::SceneObject& o, const std::vector<engine::SceneObject*>& roots) {
+    for (const engine::SceneObject* p = &o; p; p = p->Parent()) {
+        for (const engine::SceneObject* root : roots) {
+            if (p == root) return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(ScreensTest, EveryScreenIsLaidOutForAPhone) {
+    struct State {
+        const char* name;
+        std::function<void()> open;
+        std::vector<engine::SceneObject*> roots;  // the screens on top, whose parts are checked
+    };
+    // A shield carried and a streak running, so that every part of the HUD shows.
+    ui->badgesMenuLogic->shieldOfDeflection->badge->equipped = true;
+    const State states[] = {
+        {"main menu", [] {}, {ui->firstMainMenu}},
+        {"settings", [this] { ui->OpenSettingsMenu(); }, {ui->settingsMenu}},
+        {"story", [this] { ui->OpenStoryMenu(); }, {ui->storyMenu}},
+        {"shop", [this] { ui->OpenShopMenu(); }, {ui->shopMenu}},
+        {"not enough energy",
+         [this] { ui->OpenNotEnoughtEnergyMenu(); },
+         {ui->notEnoughEnergyMenu}},
+        {"not enough coins", [this] { ui->OpenNotEnoughtCoinsMenu(); }, {ui->notEnoughCoinsMenu}},
+        {"not enough crystal",
+         [this] { ui->OpenNotEnoughtCrystalMenu(); },
+         {ui->notEnoughCrystalMenu}},
+        {"run",
+         [this] {
+             ui->RestartButton();
+             for (int i = 0; i < 60; ++i) Frame();
+             ui->OpenStreakMenu();
+             ui->UpdateGainCoinText(30);
+         },
+         {ui->gameUI, ui->gameButtons}},
+        {"pause", [this] { ui->OpenPauseMenu(); }, {ui->pauseMenu}},
+        {"merchant",
+         [this] {
+             ui->OpenMerchantMenu();
+             ui->merchantMenu->Get<game::Merchant>()->GenerateCosts();
+         },
+         {ui->merchantMenu}},
+        {"end of run", [this] { ui->OpenEndGameMenu(); }, {ui->endGameMenu}},
+        {"loading", [this] { ui->OpenLoadingScreen(); }, {ui->loadingScreen}},
+    };
+    for (const State& s : states) {
+        SCOPED_TRACE(s.name);
+        s.open();
+        Frame();
+        struct Part {
+            std::string name;
+            engine::Rect rect;
+            std::string text;
+        };
+        std::vector<Part> texts;
+        std::vector<Part> buttons;
+        engine::ForEachUIObject(*scene, [&](engine::SceneObject& o, const engine::Rect& rect) {
+            if (!Inside(o, s.roots)) return;
+            const bool fullScreen = rect.width >= 1080.0f && rect.height >= 1920.0f;
+            if (!fullScreen && (o.Get<engine::UIText>() || o.Get<engine::UIButton>())) {
+                EXPECT_GE(rect.y, 150.0f) << o.Name() << " lies in the banner strip";
+                EXPECT_LE(rect.y + rect.height, 1920.0f) << o.Name();
+            }
+            if (const auto* t = o.Get<engine::UIText>(); t && !t->text.empty()) {
+                engine::UIDrawItem item;
+                item.text = t->text;
+                item.fontSize = t->fontSize;
+                item.bold = t->bold;
+                EXPECT_LE(TextWidth(item), rect.width + 1.0f)
+                    << "'" << t->text << "' does not fit " << o.Name();
+                EXPECT_LE(t->fontSize, rect.height + 0.5f)
+                    << "'" << t->text << "' is taller than " << o.Name();
+                EXPECT_GE(t->fontSize, 36.0f) << o.Name();
+                texts.push_back({o.Name(), rect, t->text});
+            }
+            if (o.Get<engine::UIButton>()) buttons.push_back({o.Name(), rect, {}});
+        });
+        for (const auto* parts : {&texts, &buttons}) {
+            for (std::size_t i = 0; i < parts->size(); ++i) {
+                for (std::size_t j = i + 1; j < parts->size(); ++j) {
+                    const Part& a = (*parts)[i];
+                    const Part& b = (*parts)[j];
+                    if (!a.text.empty() && a.text == b.text) continue;  // a shadow under its text
+                    EXPECT_FALSE(Overlap(a.rect, b.rect))
+                        << a.name << " and " << b.name << " overlap";
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace content

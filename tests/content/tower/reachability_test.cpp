@@ -1,0 +1,256 @@
+// Every room can be left for its neighbours, and every door reached, with jumps alone.
+//
+// A probe with the hero's body and moves stands on the floor of a room built from the real
+// templates. A best-first search tries short jump patterns at every decision point (a landing or
+// a claw grip refills the jumps, as the hero's contacts do; a long pause also counts) until the
+// probe is in the next room (or touches the door). Each candidate sequence is played from the
+// start in a fresh scene, so what the search finds is one uninterrupted run of the engine's
+// physics.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <queue>
+#include <set>
+#include <tuple>
+
+#include "content/tower/tower_fixture.h"
+#include "content/tower/tower_layout.h"
+
+namespace content {
+namespace {
+
+using engine::SceneObject;
+using engine::Vec2;
+using testing::HeroPhysics;
+using testing::MakeProbeHero;
+using testing::ProbeHero;
+namespace L = tower_layout;
+
+// The floor under test is floor 1: centre line at -3.3, floor surface at -4.75.
+constexpr float kCentreY = -L::kRoomHeight;
+constexpr float kSurfaceY = kCentreY + L::kFloorSurfaceY;
+constexpr float kStandingY = kSurfaceY + HeroPhysics::kSize.y / 2.0f;
+
+struct Jump {
+    bool forward;
+    int delay;  // ticks after the decision point or the previous jump of the pattern
+};
+using Pattern = std::vector<Jump>;
+
+// The choices at a decision point: hops, chained jumps at several moments (the second at the
+// first's apex is the highest), the away-and-back of a claw climb, and waiting.
+const std::vector<Pattern> kPatterns{
+    {{true, 0}},
+    {{true, 0}, {true, 7}},
+    {{true, 0}, {true, 4}},
+    {{true, 0}, {true, 11}},
+    {{false, 0}, {true, 1}},
+    {{false, 0}, {true, 3}},
+    {{false, 0}},
+    {{true, 6}},
+};
+constexpr int kSettleTicks = 60;  // the longest wait for the next decision point
+constexpr int kNodeBudget = 400;  // a hundred times what any room here needs
+
+// Where a probe is at a decision point, for scoring and for telling states apart.
+struct ProbeState {
+    Vec2 position;
+    Vec2 velocity;
+    int jumpCount;
+    bool leftJumpable;
+    bool rightJumpable;
+};
+
+using Goal = std::function<bool(const ProbeHero&)>;
+using Build = std::function<void(engine::Scene&)>;
+
+// A fresh scene with the pieces and a probe standing at its start.
+class Course {
+public:
+    Course(const Build& build, float startX, bool right) : right_(right) {
+        log_.SetEchoToStderr(false);
+        scene_ = std::make_unique<engine::Scene>(engine::SceneServices{&log_, &store_, nullptr});
+        build(*scene_);
+        probe_ = &MakeProbeHero(*scene_, {startX, kStandingY});
+        for (int i = 0; i < 5; ++i) Tick();
+    }
+
+    // Runs a pattern, then waits for the next decision point; true as soon as the goal is met.
+    bool Run(const Pattern& pattern, const Goal& goal) {
+        for (const Jump& jump : pattern) {
+            for (int i = 0; i < jump.delay; ++i) {
+                Tick();
+                if (goal(*probe_)) return true;
+            }
+            probe_->Jump(jump.forward == right_);
+        }
+        const int refills = probe_->refills;
+        for (int i = 0; i < kSettleTicks && probe_->refills == refills; ++i) {
+            Tick();
+            if (goal(*probe_)) return true;
+        }
+        return goal(*probe_);
+    }
+
+    ProbeState State() const {
+        return {probe_->Object().Position(), probe_->Body().Velocity(), probe_->jumpCount,
+                probe_->leftJumpable, probe_->rightJumpable};
+    }
+    const ProbeHero& Probe() const { return *probe_; }
+
+private:
+    void Tick() { scene_->PhysicsTickOnce(); }
+
+    bool right_;
+    engine::Log log_;
+    engine::MemoryStore store_;
+    std::unique_ptr<engine::Scene> scene_;
+    ProbeHero* probe_ = nullptr;
+};
+
+// How promising a state is: progress toward the goal side, and height gained near the wall.
+using Score = std::function<float(const ProbeState&)>;
+
+struct Found {
+    bool reached = false;
+    std::vector<int> patterns;
+};
+
+Found Search(const Build& build, float startX, bool right, const Goal& goal, const Score& score) {
+    struct Node {
+        float score;
+        int id;
+        bool operator<(const Node& o) const {
+            return score != o.score ? score < o.score : id > o.id;
+        }
+    };
+    auto key = [](const ProbeState& s) {
+        return std::make_tuple(static_cast<int>(std::lround(s.position.x * 20)),
+                               static_cast<int>(std::lround(s.position.y * 20)),
+                               static_cast<int>(std::lround(s.velocity.x * 2)),
+                               static_cast<int>(std::lround(s.velocity.y * 2)), s.jumpCount,
+                               (s.leftJumpable ? 1 : 0) + (s.rightJumpable ? 2 : 0));
+    };
+    Found found;
+    std::vector<std::vector<int>> paths{{}};
+    std::priority_queue<Node> open;
+    std::set<std::tuple<int, int, int, int, int, int>> seen;
+    {
+        Course start(build, startX, right);
+        if (goal(start.Probe())) {
+            found.reached = true;
+            return found;
+        }
+        open.push({score(start.State()), 0});
+    }
+    // Every candidate is played from the start in a fresh scene: the search never puts a probe
+    // back, so a sequence it finds is one uninterrupted run.
+    for (int expanded = 0; !open.empty() && expanded < kNodeBudget; ++expanded) {
+        const std::vector<int> path = paths[static_cast<size_t>(open.top().id)];
+        open.pop();
+        for (size_t p = 0; p < kPatterns.size(); ++p) {
+            std::vector<int> next = path;
+            next.push_back(static_cast<int>(p));
+            Course course(build, startX, right);
+            bool reached = false;
+            for (int step : next) {
+                if (course.Run(kPatterns[static_cast<size_t>(step)], goal)) {
+                    reached = true;
+                    break;
+                }
+            }
+            if (reached) {
+                found = {true, next};
+                return found;
+            }
+            const ProbeState s = course.State();
+            if (!seen.insert(key(s)).second) continue;
+            paths.push_back(next);
+            open.push({score(s), static_cast<int>(paths.size()) - 1});
+        }
+    }
+    return found;
+}
+
+std::string Describe(const std::vector<int>& patterns) {
+    std::string s;
+    for (int p : patterns) s += std::to_string(p) + " ";
+    return s;
+}
+
+// Two rooms of floor 1 with the mid wall between them, under a ceiling of solid walls.
+Build TwoRooms(const TowerTemplates& t, int midWall) {
+    return [&t, midWall](engine::Scene& scene) {
+        for (float x : {-L::kRoomWidth / 2.0f, L::kRoomWidth / 2.0f}) {
+            scene.Clone(t.bottomWall[0], {x, kCentreY - L::kRoomHeight / 2.0f});
+            scene.Clone(t.bottomWall[0], {x, kCentreY + L::kRoomHeight / 2.0f});
+        }
+        scene.Clone(t.sideWall, {-L::kRoomWidth, kCentreY});
+        scene.Clone(t.sideWall, {L::kRoomWidth, kCentreY});
+        scene.Clone(t.midWall[static_cast<size_t>(midWall)], {0.0f, kCentreY});
+    };
+}
+
+// One room of floor 1 standing on a door wall.
+Build DoorRoom(const TowerTemplates& t, int doorWall) {
+    return [&t, doorWall](engine::Scene& scene) {
+        scene.Clone(t.bottomWall[static_cast<size_t>(doorWall)],
+                    {0.0f, kCentreY - L::kRoomHeight / 2.0f});
+        scene.Clone(t.bottomWall[0], {0.0f, kCentreY + L::kRoomHeight / 2.0f});
+        scene.Clone(t.sideWall, {-L::kRoomWidth / 2.0f, kCentreY});
+        scene.Clone(t.sideWall, {L::kRoomWidth / 2.0f, kCentreY});
+    };
+}
+
+class ReachabilityTest : public ::testing::Test {
+protected:
+    const TowerTemplates& Templates() const { return testing::Shared().templates; }
+};
+
+TEST_F(ReachabilityTest, EveryMidWallLetsTheHeroIntoTheNextRoom) {
+    // The hero is through once its whole body is past the wall.
+    const float through = L::kMidWallWidth / 2.0f + HeroPhysics::kSize.x / 2.0f + 0.05f;
+    for (int variant = 0; variant < 4; ++variant) {
+        for (bool right : {true, false}) {
+            const float side = right ? 1.0f : -1.0f;
+            const Goal goal = [side, through](const ProbeHero& p) {
+                return side * p.Object().Position().x > through;
+            };
+            const Score score = [side](const ProbeState& s) {
+                const float progress = side * s.position.x;
+                const float height = s.position.y - kStandingY;
+                return progress + (std::abs(s.position.x) < 0.8f ? 1.5f : 0.2f) * height;
+            };
+            // From the far side of the room and from close to the wall.
+            for (float start : {-3.05f, -0.9f}) {
+                SCOPED_TRACE("mid wall " + std::to_string(variant) +
+                             (right ? ", to the right" : ", to the left") + ", from x " +
+                             std::to_string(side * start));
+                const Found found =
+                    Search(TwoRooms(Templates(), variant), side * start, right, goal, score);
+                EXPECT_TRUE(found.reached) << "patterns: " << Describe(found.patterns);
+            }
+        }
+    }
+}
+
+TEST_F(ReachabilityTest, EveryDoorCanBeReachedFromAnywhereInItsRoom) {
+    const Goal goal = [](const ProbeHero& p) { return p.Touched("Door"); };
+    for (int variant = 1; variant <= 4; ++variant) {
+        const float doorX = L::kDoorWalls[static_cast<size_t>(variant - 1)].doorX;
+        for (float start : {-1.35f, -0.7f, 0.0f, 0.7f, 1.35f}) {
+            SCOPED_TRACE("door wall " + std::to_string(variant) + ", from x " +
+                         std::to_string(start));
+            const bool right = doorX > start;
+            const Score score = [doorX](const ProbeState& s) {
+                return -std::abs(s.position.x - doorX);
+            };
+            const Found found = Search(DoorRoom(Templates(), variant), start, right, goal, score);
+            EXPECT_TRUE(found.reached) << "patterns: " << Describe(found.patterns);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace content

@@ -1,0 +1,110 @@
+#include "content/tower/tower_fixture.h"
+
+#include <cmath>
+
+#include "game/tower/region_generator.h"
+
+namespace content::testing {
+
+bool ProbeHero::Jump(bool right) {
+    if (jumpCount < 1 || !(right ? rightJumpable : leftJumpable)) return false;
+    Body().SetVelocity({0.0f, 0.0f});
+    Body().AddImpulse({right ? HeroPhysics::kJumpX : -HeroPhysics::kJumpX, HeroPhysics::kJumpY});
+    --jumpCount;
+    return true;
+}
+
+bool ProbeHero::Touched(const std::string& name) const {
+    for (const std::string& n : begun) {
+        if (n == name) return true;
+    }
+    return false;
+}
+
+void ProbeHero::PhysicsTick(float /*dt*/) { tickStartY = Object().Position().y; }
+
+void ProbeHero::ContactBegin(engine::Collider& other) {
+    const std::string& name = other.Object().Name();
+    begun.push_back(name);
+    if (name == "Rest Floor(Clone)") {
+        restFloorEntered = static_cast<int>(std::floor(std::abs(tickStartY) / 3.3f)) + 1;
+    }
+    if (name == "Mantis Claw") {
+        Body().SetVelocity({Body().Velocity().x, 0.0f});
+        const float clawX = other.Object().Position().x;
+        const float x = Object().Position().x;
+        if (clawX < x) leftJumpable = false;
+        if (clawX > x) rightJumpable = false;
+    }
+    if (name == "Mantis Claw" || name == "Jump Count Restart") {
+        jumpCount = maxJumpCount;
+        ++refills;
+    }
+}
+
+void ProbeHero::ContactStay(engine::Collider& other) {
+    if (other.Object().Name() != "Mantis Claw") return;
+    const float vy = Body().Velocity().y;
+    if (vy < 0.0f) Body().SetGravityScale(HeroPhysics::kClawGravityScale);
+    if (vy > 0.0f) Body().SetGravityScale(HeroPhysics::kGravityScale);
+}
+
+void ProbeHero::ContactEnd(engine::Collider& other) {
+    ended.push_back(other.Object().Name());
+    if (other.Object().Name() != "Mantis Claw") return;
+    Body().SetGravityScale(HeroPhysics::kGravityScale);
+    leftJumpable = true;
+    rightJumpable = true;
+}
+
+ProbeHero& MakeProbeHero(engine::Scene& scene, engine::Vec2 at) {
+    engine::SceneObject& hero = scene.CreateObject("Player");
+    hero.SetPosition(at);
+    auto& body = hero.Add<engine::RigidBody>(engine::BodyType::Dynamic);
+    body.SetMass(HeroPhysics::kMass);
+    body.SetFixedRotation(true);
+    body.SetGravityScale(HeroPhysics::kGravityScale);
+    body.SetLinearDrag(HeroPhysics::kDrag);
+    auto& box = hero.Add<engine::Collider>(engine::Shape::Box(HeroPhysics::kSize));
+    box.SetFriction(0.0f);
+    box.SetBounciness(0.0f);
+    return hero.Add<ProbeHero>();
+}
+
+const SharedTower& Shared() {
+    static const SharedTower shared;
+    return shared;
+}
+
+TowerTest::TowerTest() {
+    log.SetEchoToStderr(false);
+    scene = std::make_unique<engine::Scene>(engine::SceneServices{&log, &store, nullptr});
+    scene->Random().Seed(kSeed);
+    host = &scene->CreateObject("Tower");
+    generators = AddTowerGenerators(*host, Shared().templates);
+    storyMenu = &host->Add<game::StoryMenu>();
+    generators.regionGenerator->storyMenu = storyMenu;
+}
+
+TowerTest::~TowerTest() = default;
+
+std::vector<engine::SceneObject*> ChildrenNamed(const engine::SceneObject& parent,
+                                                const std::string& name) {
+    std::vector<engine::SceneObject*> found;
+    for (const auto& c : parent.Children()) {
+        if (!c->Destroyed() && c->Name() == name) found.push_back(c.get());
+    }
+    return found;
+}
+
+int CountActive(const engine::SceneObject& root, const std::string& name) {
+    int n = 0;
+    for (const auto& c : root.Children()) {
+        if (c->Destroyed()) continue;
+        if (c->ActiveInHierarchy() && c->Name() == name) ++n;
+        n += CountActive(*c, name);
+    }
+    return n;
+}
+
+}  // namespace content::testing

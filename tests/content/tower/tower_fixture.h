@@ -1,0 +1,111 @@
+#pragma once
+// A headless scene with the real tower templates and generators, and a probe hero: a body with
+// the hero's physics that reacts to the floor triggers the way the hero does, for the tests of
+// the tower's pieces, generation and reachability.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/art/art.h"
+#include "content/tower/tower_templates.h"
+#include "engine/core/log.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
+#include "engine/store/memory_store.h"
+#include "game/progression/story_menu.h"
+
+namespace content::testing {
+
+// The hero's body and moves (impulse, gravity and drag as a run sets them).
+struct HeroPhysics {
+    static constexpr engine::Vec2 kSize{0.4f, 0.5f};
+    static constexpr float kMass = 1.0f;
+    static constexpr float kGravityScale = 4.0f;
+    static constexpr float kClawGravityScale = 0.5f;
+    static constexpr float kDrag = 3.0f;
+    static constexpr float kJumpX = 5.0f;
+    static constexpr float kJumpY = 7.0f;
+    static constexpr int kJumps = 2;  // the smallest jump budget any character starts with
+};
+
+// Jumps as the hero does, refilled by "Jump Count Restart" and "Mantis Claw" contacts; a claw
+// stops the fall, blocks jumps toward its side and slows the slide down it. Also records the
+// names of everything it begins to touch.
+class ProbeHero : public engine::Component {
+public:
+    int maxJumpCount = HeroPhysics::kJumps;
+    int jumpCount = HeroPhysics::kJumps;
+    bool leftJumpable = true;
+    bool rightJumpable = true;
+    int refills = 0;
+    std::vector<std::string> begun;
+    std::vector<std::string> ended;
+    float tickStartY = 0.0f;  // where the physics tick found the hero, before the step moved it
+    int restFloorEntered =
+        -1;  // the floor + 1 the hero's handler would pass on entering a rest floor
+
+    // A left or right jump if the budget and the claws allow it.
+    bool Jump(bool right);
+    bool Touched(const std::string& name) const;
+    engine::RigidBody& Body() const { return *Object().Get<engine::RigidBody>(); }
+
+    void PhysicsTick(float dt) override;
+    void ContactBegin(engine::Collider& other) override;
+    void ContactStay(engine::Collider& other) override;
+    void ContactEnd(engine::Collider& other) override;
+};
+
+ProbeHero& MakeProbeHero(engine::Scene& scene, engine::Vec2 at);
+
+// Art and templates are made once for the whole test program.
+struct SharedTower {
+    engine::SpriteLibrary library;
+    Art art{library};
+    TowerTemplates templates = MakeTowerTemplates(art);
+};
+const SharedTower& Shared();
+
+class TowerTest : public ::testing::Test {
+protected:
+    static constexpr uint64_t kSeed = 20240611;
+
+    TowerTest();
+    ~TowerTest() override;
+
+    void Frame() { scene->Step(engine::Scene::kPhysicsStep); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+    const TowerTemplates& Templates() const { return Shared().templates; }
+    engine::SceneObject& CloneAt(const engine::Template& t, engine::Vec2 at) {
+        return scene->Clone(t, at);
+    }
+
+    engine::Log log;
+    engine::MemoryStore store;
+    std::unique_ptr<engine::Scene> scene;
+    engine::SceneObject* host = nullptr;
+    TowerGenerators generators;
+    game::StoryMenu* storyMenu = nullptr;
+};
+
+// Children of `parent` carrying a T, in order.
+template <class T>
+std::vector<engine::SceneObject*> ChildrenWith(const engine::SceneObject& parent) {
+    std::vector<engine::SceneObject*> found;
+    for (const auto& c : parent.Children()) {
+        if (!c->Destroyed() && c->Get<T>()) found.push_back(c.get());
+    }
+    return found;
+}
+
+std::vector<engine::SceneObject*> ChildrenNamed(const engine::SceneObject& parent,
+                                                const std::string& name);
+// Active descendants of `root` with that name.
+int CountActive(const engine::SceneObject& root, const std::string& name);
+
+}  // namespace content::testing

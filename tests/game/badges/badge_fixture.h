@@ -1,0 +1,120 @@
+#pragma once
+// The twelve badges as the scene builds them: one object per badge with its Badge, its badge
+// component and the panel widgets, all wired into one BadgesMenu.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+#include "engine/store/memory_store.h"
+#include "engine/ui/ui_text.h"
+#include "game/badges/amulet_of_true_sight.h"
+#include "game/badges/badge.h"
+#include "game/badges/badges_menu.h"
+#include "game/badges/boots_of_warrior.h"
+#include "game/badges/healer_dust_of_blink.h"
+#include "game/badges/orb_of_blink.h"
+#include "game/badges/orb_of_health.h"
+#include "game/badges/orb_of_jump.h"
+#include "game/badges/shield_of_deflection.h"
+#include "game/badges/shield_of_evasion.h"
+#include "game/badges/shield_of_reduction.h"
+#include "game/badges/stone_of_life_1.h"
+#include "game/badges/stone_of_life_2.h"
+#include "game/badges/stone_of_life_3.h"
+
+namespace game::testing {
+
+struct BadgeRig {
+    Badge* badge = nullptr;
+    engine::UIText* upgradeText = nullptr;
+    engine::UIText* upgradeCostText = nullptr;
+    engine::UIText* valueText = nullptr;   // the first contribution text, if any
+    engine::UIText* secondText = nullptr;  // the stones' second contribution text
+    engine::SceneObject* upgradeButton = nullptr;
+    std::function<float()> value;   // the first contribution, if any
+    std::function<float()> second;  // the stones' second contribution
+};
+
+class BadgeSceneTest : public ::testing::Test {
+protected:
+    BadgeSceneTest() {
+        log.SetEchoToStderr(false);
+        scene = std::make_unique<engine::Scene>(engine::SceneServices{&log, &store, nullptr});
+        menu = &scene->CreateObject("Badges Menu").Add<BadgesMenu>();
+        using B = BadgesMenu;
+        auto& jump = AddBadge<OrbOfJump>(1, &B::orbOfJump);
+        Value(1, jump.extraJumpCountText, [&jump] { return float(jump.extraJumpCount); });
+        auto& blink = AddBadge<OrbOfBlink>(2, &B::orbOfBlink);
+        Value(2, blink.blinkCooldownContributionText,
+              [&blink] { return blink.blinkCooldownContribution; });
+        auto& health = AddBadge<OrbOfHealth>(3, &B::orbOfHealth);
+        Value(3, health.healthContributionText, [&health] { return health.healthContribution; });
+        AddBadge<BootsOfWarrior>(4, &B::bootsOfWarrior);
+        AddBadge<AmuletOfTrueSight>(5, &B::amuletOfTrueSight);
+        auto& deflection = AddBadge<ShieldOfDeflection>(6, &B::shieldOfDeflection);
+        Value(6, deflection.shieldOfDeflectionCooldownText,
+              [&deflection] { return deflection.shieldOfDeflectionCooldown; });
+        auto& evasion = AddBadge<ShieldOfEvasion>(7, &B::shieldOfEvasion);
+        Value(7, evasion.evasionChanceText, [&evasion] { return evasion.evasionChance; });
+        auto& reduction = AddBadge<ShieldOfReduction>(8, &B::shieldOfReduction);
+        Value(8, reduction.reductionPercentageText,
+              [&reduction] { return reduction.reductionPercentage; });
+        auto& dust = AddBadge<HealerDustOfBlink>(9, &B::healerDustOfBlink);
+        Value(9, dust.healerDustOfBlinkContributionText,
+              [&dust] { return dust.healerDustOfBlinkContribution; });
+        auto& stone1 = AddBadge<StoneOfLife1>(10, &B::stoneOfLife1);
+        Value(10, stone1.healthContributionText, [&stone1] { return stone1.healthContribution; });
+        auto& stone2 = AddBadge<StoneOfLife2>(11, &B::stoneOfLife2);
+        Value(11, stone2.healthContributionText, [&stone2] { return stone2.healthContribution; });
+        Second(11, stone2.jumpContributionText,
+               [&stone2] { return float(stone2.jumpContribution); });
+        auto& stone3 = AddBadge<StoneOfLife3>(12, &B::stoneOfLife3);
+        Value(12, stone3.healthContributionText, [&stone3] { return stone3.healthContribution; });
+        Second(12, stone3.blinkContributionText, [&stone3] { return stone3.blinkContribution; });
+    }
+
+    BadgeRig& Rig(int badgeNumber) { return rigs[static_cast<std::size_t>(badgeNumber - 1)]; }
+
+    engine::Log log;
+    engine::MemoryStore store;
+    std::unique_ptr<engine::Scene> scene;
+    BadgesMenu* menu = nullptr;
+    std::array<BadgeRig, 12> rigs;
+
+private:
+    engine::UIText* Text(engine::SceneObject& parent, const char* name) {
+        return &scene->CreateObject(name, &parent).Add<engine::UIText>();
+    }
+
+    template <class T>
+    T& AddBadge(int number, T* BadgesMenu::*field) {
+        engine::SceneObject& object = scene->CreateObject("Badge " + std::to_string(number));
+        BadgeRig& rig = Rig(number);
+        rig.badge = &object.Add<Badge>();
+        rig.badge->badgeNumber = number;
+        rig.upgradeButton = &scene->CreateObject("Upgrade Button", &object);
+        rig.badge->upgradeButton = rig.upgradeButton;
+        T& component = object.Add<T>();
+        component.badge = rig.badge;
+        rig.upgradeText = component.upgradeText = Text(object, "Upgrade Text");
+        rig.upgradeCostText = component.upgradeCostText = Text(object, "Upgrade Cost Text");
+        menu->*field = &component;
+        return component;
+    }
+
+    void Value(int number, engine::UIText*& field, std::function<float()> read) {
+        Rig(number).valueText = field = Text(Rig(number).badge->Object(), "Contribution Text");
+        Rig(number).value = std::move(read);
+    }
+    void Second(int number, engine::UIText*& field, std::function<float()> read) {
+        Rig(number).secondText = field =
+            Text(Rig(number).badge->Object(), "Second Contribution Text");
+        Rig(number).second = std::move(read);
+    }
+};
+
+}  // namespace game::testing

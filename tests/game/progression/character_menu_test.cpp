@@ -1,0 +1,361 @@
+#include "game/progression/character_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/sound.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+#include "engine/store/memory_store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_slider.h"
+#include "engine/ui/ui_text.h"
+#include "game/progression/character_stats.h"
+#include "game/progression/cost_manager.h"
+#include "game/progression/save_manager.h"
+#include "game/shell/currency_manager.h"
+
+namespace game {
+namespace {
+
+using Entries = std::vector<std::pair<std::string, int>>;
+
+// The menu with every widget it refreshes, on a canvas, and the managers it calls.
+class CharacterMenuTest : public ::testing::Test {
+protected:
+    CharacterMenuTest() {
+        log.SetEchoToStderr(false);
+        scene = std::make_unique<engine::Scene>(engine::SceneServices{&log, &store, nullptr});
+        engine::SceneObject& managers = scene->CreateObject("Managers");
+        save = &managers.Add<SaveManager>();
+        cost = &managers.Add<CostManager>();
+        stats = &managers.Add<CharacterStats>();
+        currency = &managers.Add<CurrencyManager>();
+        menu = &managers.Add<CharacterMenu>();
+        menu->saveManager = save;
+        menu->costManager = cost;
+        menu->characterStats = stats;
+        menu->currencyManager = currency;
+        save->characterStats = stats;
+        stats->characterMenu = menu;
+        stats->saveManager = save;
+        sound = &managers.Add<engine::AudioSource>();
+        sound->clip = &clip;
+        menu->levelUpSound = sound;
+        BuildWidgets();
+    }
+
+    engine::SceneObject& Widget(const std::string& name) {
+        return scene->CreateObject(name, canvas);
+    }
+    engine::SceneObject* Control(const std::string& name) {
+        engine::SceneObject& o = Widget(name);
+        o.Add<engine::UIImage>();
+        o.Add<engine::UIButton>();
+        return &o;
+    }
+    engine::UIText* Text(const std::string& name) { return &Widget(name).Add<engine::UIText>(); }
+    engine::UIRect* Rect(engine::SceneObject& parent, const std::string& name) {
+        auto& rect = scene->CreateObject(name, &parent).Add<engine::UIRect>();
+        rect.sizeDelta = {100.0f, 40.0f};
+        return &rect;
+    }
+
+    void BuildWidgets() {
+        canvas = &scene->CreateObject("Canvas");
+        canvas->Add<engine::Canvas>();
+        for (std::size_t i = 0; i < kCharacterCount; ++i) {
+            const std::string n = std::to_string(i + 1);
+            menu->heroImage[i] = &Widget("hero" + n + "Image");
+            menu->head[i] = &Widget("head" + n);
+            menu->_char[i] = &Widget("_char" + n);
+            menu->mainMenuCharacterImage[i] = &Widget("mainMenuCharacterImage" + n);
+            menu->unlockButton[i] = Control("unlockButton" + n);
+            menu->unlockPriceText[i] = Text("unlockPriceText" + n);
+            menu->unlockText[i] = Text("unlockText" + n);
+            menu->charLevelIndicator[i] = &Widget("char" + n + "LevelIndicator");
+            menu->charLevelIndicator[i]->SetActive(false);
+            menu->charLevelText[i] = Text("char" + n + "LevelText");
+            menu->charLevelUpTokenAvailableIndicator[i] = &Widget("token" + n);
+        }
+        menu->baseHealthText = Text("baseHealthText");
+        menu->baseJumpCountText = Text("baseJumpCountText");
+        menu->baseBlinkCooldownText = Text("baseBlinkCooldownText");
+        menu->explanationText = Text("explanationText");
+        menu->levelUpButton = Control("levelUpButton");
+        menu->selectButton = Control("selectButton");
+        menu->selectButton->Get<engine::UIImage>()->color = {0.2f, 0.4f, 0.6f, 1.0f};
+        menu->expLevelText = Text("expLevelText");
+        menu->levelUpTokenText = Text("levelUpTokenText");
+        engine::SceneObject& bar = Widget("expBar");
+        menu->expBar = &bar.Add<engine::UIRect>();
+        menu->expBarBorder = Rect(bar, "expBarBorder");
+        menu->expBarBG = Rect(bar, "expBarBG");
+        menu->expBarSlider = &scene->CreateObject("expBarSlider", &bar).Add<engine::UISlider>();
+        menu->expBarText = Text("expBarText");
+    }
+
+    std::size_t Slot(int character) const { return static_cast<std::size_t>(character - 1); }
+    bool Shown(engine::SceneObject* o) const { return o->ActiveSelf(); }
+    // Which of six objects are shown, as a string of 0 and 1 for characters 1..6.
+    std::string ShownOf(const std::array<engine::SceneObject*, kCharacterCount>& objects) const {
+        std::string s;
+        for (auto* o : objects) s += Shown(o) ? '1' : '0';
+        return s;
+    }
+    bool SelectEnabled() const { return menu->selectButton->Get<engine::UIButton>()->Enabled(); }
+    engine::Color SelectColor() const { return menu->selectButton->Get<engine::UIImage>()->color; }
+    bool LevelUpEnabled() const { return menu->levelUpButton->Get<engine::UIButton>()->Enabled(); }
+    float LevelUpAlpha() const { return menu->levelUpButton->Get<engine::UIImage>()->color.a; }
+
+    engine::Log log;
+    engine::MemoryStore store;
+    engine::Sound clip{"level_up", std::vector<int16_t>(44100), 44100};
+    std::unique_ptr<engine::Scene> scene;
+    engine::SceneObject* canvas = nullptr;
+    SaveManager* save = nullptr;
+    CostManager* cost = nullptr;
+    CharacterStats* stats = nullptr;
+    CurrencyManager* currency = nullptr;
+    CharacterMenu* menu = nullptr;
+    engine::AudioSource* sound = nullptr;
+};
+
+constexpr engine::Color kRed{1, 0, 0, 1};
+constexpr engine::Color kWhite{1, 1, 1, 1};
+
+TEST_F(CharacterMenuTest, ChoosingSetsBaseStatsTextsPicturesAndPriceRange) {
+    struct Case {
+        int character, upgradedLevel;
+        float health;
+        int jumps;
+        float blink;
+        int lowest, highest;
+        const char* healthText;
+    };
+    for (const Case& c :
+         {Case{1, 1, 15.0f, 2, 14.0f, 10, 30, "15"}, Case{1, 2, 15.5f, 2, 14.0f, 10, 30, "15.5"},
+          Case{1, 10, 20.0f, 2, 14.0f, 10, 30, "20"},
+          // Upgraded levels without a row read the nearest one.
+          Case{1, 21, 25.0f, 2, 14.0f, 10, 30, "25"}, Case{1, 99, 25.0f, 2, 14.0f, 10, 30, "25"},
+          Case{1, 0, 15.0f, 2, 14.0f, 10, 30, "15"}, Case{2, 5, 11.0f, 3, 14.0f, 10, 30, "11"},
+          Case{3, 1, 11.0f, 2, 10.0f, 10, 30, "11"}, Case{4, 1, 11.0f, 2, 14.0f, 6, 24, "11"},
+          Case{5, 7, 18.0f, 2, 14.0f, 10, 30, "18"}, Case{6, 1, 11.0f, 2, 14.0f, 10, 30, "11"}}) {
+        SCOPED_TRACE(std::to_string(c.character) + " at " + std::to_string(c.upgradedLevel));
+        stats->characterUpgradedLevel[Slot(c.character)] = c.upgradedLevel;
+        menu->ChooseCharacter(c.character);
+        EXPECT_EQ(menu->selectedCharacter, c.character);
+        EXPECT_FLOAT_EQ(menu->baseHealth, c.health);
+        EXPECT_EQ(menu->baseJumpCount, c.jumps);
+        EXPECT_FLOAT_EQ(menu->baseBlinkCooldown, c.blink);
+        EXPECT_EQ(cost->lowestMerchantCost, c.lowest);
+        EXPECT_EQ(cost->highestMerchantCost, c.highest);
+        EXPECT_EQ(menu->baseHealthText->text, c.healthText);
+        EXPECT_EQ(menu->baseJumpCountText->text, std::to_string(c.jumps));
+        EXPECT_EQ(menu->baseBlinkCooldownText->text, c.blink == 10.0f ? "10" : "14");
+        EXPECT_EQ(menu->explanationText->text, kCharacters[Slot(c.character)].description);
+        std::string only(kCharacterCount, '0');
+        only[Slot(c.character)] = '1';
+        EXPECT_EQ(ShownOf(menu->heroImage), only);
+        EXPECT_EQ(ShownOf(menu->head), only);
+        EXPECT_EQ(ShownOf(menu->_char), only);
+        EXPECT_EQ(ShownOf(menu->mainMenuCharacterImage), only);
+    }
+}
+
+TEST_F(CharacterMenuTest, ALockedCharacterShowsItsBuyControlInTheColourOfTheBalance) {
+    // First start: character 1 shown and stored, no buy control, select enabled.
+    menu->NormalCharacterButton();
+    EXPECT_EQ(ShownOf(menu->unlockButton), "000000");
+    EXPECT_TRUE(SelectEnabled());
+    EXPECT_EQ(SelectColor(), kWhite);
+    EXPECT_EQ(store.GetInt("Selected Character", 0), 1);
+
+    struct Case {
+        int character, crystal;
+        bool affordable;
+    };
+    for (const Case& c : {Case{2, 5, false}, Case{2, 49, false}, Case{2, 50, true},
+                          Case{3, 99, false}, Case{3, 100, true}, Case{4, 200, true},
+                          Case{5, 349, false}, Case{6, 600, true}, Case{6, 599, false},
+                          Case{2, -40, false}}) {
+        SCOPED_TRACE(std::to_string(c.character) + " with " + std::to_string(c.crystal));
+        currency->crystal = c.crystal;
+        menu->ChooseCharacter(c.character);
+        std::string only(kCharacterCount, '0');
+        only[Slot(c.character)] = '1';
+        EXPECT_EQ(ShownOf(menu->unlockButton), only);
+        const engine::Color want = c.affordable ? kWhite : kRed;
+        EXPECT_EQ(menu->unlockPriceText[Slot(c.character)]->color, want);
+        EXPECT_EQ(menu->unlockText[Slot(c.character)]->color, want);
+        EXPECT_FALSE(SelectEnabled());
+        EXPECT_FLOAT_EQ(SelectColor().a, 0.3f);
+        // The shown character is the in-memory choice, but the stored one stays.
+        EXPECT_EQ(menu->selectedCharacter, c.character);
+        EXPECT_EQ(store.GetInt("Selected Character", 0), 1);
+    }
+}
+
+TEST_F(CharacterMenuTest, BuyingTakesThePriceWritesTheKeysAndStoresTheChoice) {
+    store.DeleteAll();
+    currency->crystal = 50;
+    menu->GreenCharacterButton();
+    menu->UnlockButton2();
+    EXPECT_EQ(currency->crystal, 0);
+    EXPECT_TRUE(stats->Unlocked(2));
+    EXPECT_TRUE(sound->IsPlaying());
+    EXPECT_EQ(ShownOf(menu->unlockButton), "000000");
+    EXPECT_TRUE(SelectEnabled());
+    EXPECT_EQ(SelectColor(), kWhite);
+    Entries want = {{"Character 2 Unlocked", 1}, {"Currency Crystal", 0}, {"Selected Character", 2}};
+    EXPECT_EQ(store.Entries(), want);
+
+    // Owned already: a second purchase takes nothing.
+    currency->crystal = 500;
+    menu->UnlockButton2();
+    EXPECT_EQ(currency->crystal, 500);
+}
+
+TEST_F(CharacterMenuTest, TooLittleCrystalBuysNothingAndWritesNothing) {
+    int reportedPrice = 0;
+    for (int crystal : {49, 0, -30}) {
+        store.DeleteAll();
+        currency->crystal = crystal;
+        menu->GreenCharacterButton();
+        store.DeleteAll();
+        menu->UnlockButton2();
+        EXPECT_EQ(currency->crystal, crystal);  // a negative balance is kept as it is
+        EXPECT_FALSE(stats->Unlocked(2));
+        EXPECT_FALSE(sound->IsPlaying());
+        EXPECT_TRUE(store.Entries().empty()) << crystal;
+        EXPECT_EQ(ShownOf(menu->unlockButton), "010000");
+    }
+    // The shortfall hook, when set, hears the price.
+    menu->onNotEnoughCrystal = [&reportedPrice](int price) { reportedPrice = price; };
+    currency->crystal = 599;
+    menu->PurpleCharacterButton();
+    menu->UnlockButton6();
+    EXPECT_EQ(reportedPrice, 600);
+    EXPECT_EQ(currency->crystal, 599);
+}
+
+TEST_F(CharacterMenuTest, LevelUpSpendsATokenAndFollowsTheNewLevel) {
+    stats->characterUpgradedLevel[0] = 9;
+    stats->characterLevelUpToken[0] = 1;
+    menu->NormalCharacterButton();
+    EXPECT_TRUE(LevelUpEnabled());
+    EXPECT_FLOAT_EQ(LevelUpAlpha(), 1.0f);
+    EXPECT_EQ(menu->levelUpTokenText->text, "TOKENS: 1");
+    EXPECT_TRUE(menu->charLevelUpTokenAvailableIndicator[0]->ActiveSelf());
+    store.DeleteAll();
+
+    menu->LevelUpButton();
+    EXPECT_EQ(stats->UpgradedLevel(1), 10);
+    EXPECT_EQ(stats->LevelUpToken(1), 0);
+    EXPECT_FLOAT_EQ(menu->baseHealth, 20.0f);
+    EXPECT_EQ(menu->baseHealthText->text, "20");
+    EXPECT_EQ(menu->charLevelText[0]->text, "10");
+    EXPECT_FALSE(menu->charLevelUpTokenAvailableIndicator[0]->ActiveSelf());
+    EXPECT_FALSE(LevelUpEnabled());
+    EXPECT_FLOAT_EQ(LevelUpAlpha(), 0.3f);
+    EXPECT_TRUE(sound->IsPlaying());
+    EXPECT_EQ(store.GetInt("Character 1 Upgraded Level", 0), 10);
+    EXPECT_EQ(store.GetInt("Character 1 Level Up Token", -1), 0);
+    EXPECT_EQ(store.GetInt("Character 1 Exp Level", 0), 1);
+    EXPECT_EQ(store.GetInt("Character 1 Exp", -1), 0);
+
+    // Without a token the level stays; the four keys are written all the same.
+    store.DeleteAll();
+    menu->LevelUpButton();
+    EXPECT_EQ(stats->UpgradedLevel(1), 10);
+    EXPECT_EQ(store.GetInt("Character 1 Upgraded Level", 0), 10);
+}
+
+TEST_F(CharacterMenuTest, LevelBadgesShowEveryUpgradedLevelAsStored) {
+    stats->characterUpgradedLevel = {1, 0, 99, 21, -2, 5};
+    stats->characterLevelUpToken = {0, 1, 0, 20, -1, 0};
+    menu->UpdateLevelRelateds();
+    const std::vector<std::string> want = {"1", "0", "99", "21", "-2", "5"};
+    for (std::size_t i = 0; i < kCharacterCount; ++i) {
+        EXPECT_EQ(menu->charLevelText[i]->text, want[i]);
+        EXPECT_TRUE(menu->charLevelIndicator[i]->ActiveSelf());
+    }
+    EXPECT_EQ(ShownOf(menu->charLevelUpTokenAvailableIndicator), "010100");
+}
+
+TEST_F(CharacterMenuTest, ExperienceBarReadsTheNearestRequirement) {
+    struct Case {
+        int expLevel, exp;
+        float value;
+        const char* text;
+    };
+    for (const Case& c : {Case{1, 0, 0.0f, "0 / 10"}, Case{1, 3, 0.3f, "3 / 10"},
+                          Case{10, 50, 0.5f, "50 / 100"}, Case{20, 199, 0.995f, "199 / 200"},
+                          Case{21, 250, 1.0f, "250 / 200"}, Case{0, 5, 0.5f, "5 / 10"},
+                          Case{22, 40, 0.2f, "40 / 200"}, Case{3, -6, 0.0f, "-6 / 30"}}) {
+        SCOPED_TRACE(c.text);
+        stats->characterExpLevel[2] = c.expLevel;
+        stats->characterExp[2] = c.exp;
+        menu->BlueCharacterButton();
+        EXPECT_FLOAT_EQ(menu->expBarSlider->Value(), c.value);
+        EXPECT_EQ(menu->expBarText->text, c.text);
+        EXPECT_EQ(menu->expLevelText->text, "EXP LEVEL " + std::to_string(c.expLevel));
+    }
+    EXPECT_FLOAT_EQ(menu->expBarWidth, 250.0f);
+    EXPECT_FLOAT_EQ(menu->expBar->Width(), 250.0f);
+    EXPECT_FLOAT_EQ(menu->expBarBorder->Width(), 254.5f);
+    EXPECT_FLOAT_EQ(menu->expBarBG->Width(), 250.0f);
+
+    // A hidden bar is left as it was.
+    menu->expBar->Object().SetActive(false);
+    stats->characterExp[2] = 7;
+    menu->BlueCharacterButton();
+    EXPECT_EQ(menu->expBarText->text, "-6 / 30");
+}
+
+TEST_F(CharacterMenuTest, OpeningReloadsTheStoredValuesAndChoice) {
+    store.SetInt("Character 3 Unlocked", 1);
+    store.SetInt("Character 3 Exp", 7);
+    store.SetInt("Character 3 Upgraded Level", 4);
+    store.SetInt("Selected Character", 3);
+    stats->characterExp[2] = 999;
+    menu->selectedCharacter = 5;
+    menu->InitialUpdate();
+    EXPECT_EQ(menu->selectedCharacter, 3);
+    EXPECT_EQ(stats->Exp(3), 7);
+    EXPECT_EQ(menu->expBarText->text, "7 / 10");
+    EXPECT_EQ(menu->charLevelText[2]->text, "4");
+    EXPECT_EQ(ShownOf(menu->_char), "001000");
+    EXPECT_TRUE(SelectEnabled());
+
+    // A stored number outside 1..6 opens on character 1 and stores it.
+    for (int stored : {9, 0}) {
+        store.SetInt("Selected Character", stored);
+        menu->InitialUpdate();
+        EXPECT_EQ(menu->selectedCharacter, 1) << stored;
+        EXPECT_EQ(store.GetInt("Selected Character", 0), 1) << stored;
+    }
+}
+
+TEST_F(CharacterMenuTest, UnwiredWidgetsAndManagersAreSkipped) {
+    CharacterMenu& bare = scene->CreateObject("Bare").Add<CharacterMenu>();
+    for (int n = 0; n <= 7; ++n) {
+        bare.ChooseCharacter(n);
+        bare.UnlockButton(n);
+        bare.LevelUpButton();
+    }
+    bare.InitialUpdate();
+    EXPECT_EQ(bare.selectedCharacter, 1);
+    EXPECT_TRUE(store.Entries().empty());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,90 @@
+#include "game/shell/audio_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+#include "engine/store/memory_store.h"
+#include "engine/ui/ui_image.h"
+
+namespace game {
+namespace {
+
+class AudioManagerTest : public ::testing::Test {
+protected:
+    AudioManagerTest() {
+        log.SetEchoToStderr(false);
+        scene = std::make_unique<engine::Scene>(engine::SceneServices{&log, &store, nullptr});
+        audio = &scene->CreateObject("Audio Manager").Add<AudioManager>();
+        audio->buttonClick = Source("Click");
+        audio->gamePlayMusic = Source("Gameplay Music");
+        audio->storyMenuSoundtrack = Source("Story Music");
+        audio->firstMainMenu = &Source("Main Menu")->Object();
+        audio->gameUI = &Source("Game UI")->Object();
+        for (std::size_t i = 0; i < kVolumeSteps; ++i) {
+            audio->musicLevelImages[i] = &scene->CreateObject("Music Mark").Add<engine::UIImage>();
+            audio->masterLevelImages[i] =
+                &scene->CreateObject("Master Mark").Add<engine::UIImage>();
+        }
+    }
+
+    engine::AudioSource* Source(const char* name) {
+        return &scene->CreateObject(name).Add<engine::AudioSource>();
+    }
+
+    static int Shown(const std::array<engine::UIImage*, kVolumeSteps>& marks) {
+        int shown = 0;
+        for (const engine::UIImage* mark : marks) shown += mark->Enabled() ? 1 : 0;
+        return shown;
+    }
+
+    engine::Log log;
+    engine::MemoryStore store;
+    std::unique_ptr<engine::Scene> scene;
+    AudioManager* audio = nullptr;
+};
+
+TEST_F(AudioManagerTest, ButtonsStepWithinZeroToTenAndRefreshMarksAndVolumes) {
+    audio->musicVolume = 0;
+    audio->masterVolume = 10;
+    audio->gamePlayMusic->volume = 0.7f;
+    audio->MusicVolumeDown();
+    audio->MasterVolumeUp();
+    EXPECT_EQ(audio->musicVolume, 0);
+    EXPECT_EQ(audio->masterVolume, 10);
+    EXPECT_EQ(Shown(audio->musicLevelImages), 0);
+    EXPECT_EQ(Shown(audio->masterLevelImages), 10);
+    // Music 0 with master 10: every music source silent, effects at full volume.
+    EXPECT_FLOAT_EQ(audio->gamePlayMusic->volume, 0.0f);
+    EXPECT_FLOAT_EQ(audio->storyMenuSoundtrack->volume, 0.0f);
+    EXPECT_FLOAT_EQ(audio->firstMainMenu->Get<engine::AudioSource>()->volume, 0.0f);
+    EXPECT_FLOAT_EQ(audio->gameUI->Get<engine::AudioSource>()->volume, 0.0f);
+    EXPECT_FLOAT_EQ(audio->buttonClick->volume, 1.0f);
+
+    audio->MusicVolumeUp();
+    audio->MusicVolumeUp();
+    audio->MasterVolumeDown();
+    EXPECT_EQ(Shown(audio->musicLevelImages), 2);
+    EXPECT_TRUE(audio->musicLevelImages[1]->Enabled());
+    EXPECT_FALSE(audio->musicLevelImages[2]->Enabled());
+    EXPECT_EQ(Shown(audio->masterLevelImages), 9);
+    EXPECT_FLOAT_EQ(audio->gamePlayMusic->volume, 0.2f);
+    EXPECT_FLOAT_EQ(audio->buttonClick->volume, 0.9f);
+}
+
+TEST_F(AudioManagerTest, AStoredStepOutOfRangeGivesTheNearestVolume) {
+    audio->musicVolume = 15;
+    audio->masterVolume = -3;
+    audio->UpdateSettingsUI();
+    audio->UpdateVolumes();
+    EXPECT_EQ(Shown(audio->musicLevelImages), 10);
+    EXPECT_EQ(Shown(audio->masterLevelImages), 0);
+    EXPECT_FLOAT_EQ(audio->gamePlayMusic->volume, 1.0f);
+    EXPECT_FLOAT_EQ(audio->buttonClick->volume, 0.0f);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,193 @@
+// The head-up display: the bars and texts recomputed from the run statistics.
+#include <string>
+
+#include "game/shell/ui_manager_fixture.h"
+
+namespace game {
+namespace {
+
+using UIManagerHudTest = testing::ShellTest;
+
+const engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
+const engine::Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
+const engine::Color kWhite = engine::Color::White();
+
+TEST_F(UIManagerHudTest, TheExperienceBarShowsTheSelectedCharacterWithoutReadingPastTheTable) {
+    const int requirement1 = characterStats->levelUpRequirements[0];
+    const int requirement20 = characterStats->levelUpRequirements[19];
+    ASSERT_GT(requirement1, 1);
+    struct Case {
+        const char* name;
+        int character;
+        int exp;
+        int expLevel;
+        int tokens;
+        float value;
+    };
+    const Case cases[] = {
+        {"empty", 2, 0, 1, 0, 0.0f},
+        {"half of level 1", 3, requirement1 / 2, 1, 1,
+         static_cast<float>(requirement1 / 2) / static_cast<float>(requirement1)},
+        {"level 20", 1, requirement20 - 1, 20, 0,
+         static_cast<float>(requirement20 - 1) / static_cast<float>(requirement20)},
+        {"level 21, the last: full", 6, 0, 21, 2, 1.0f},
+        {"level 21 with stored experience: full", 6, 5, 21, 0, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto slot = static_cast<std::size_t>(c.character - 1);
+        characterMenu->selectedCharacter = c.character;
+        characterStats->characterExp[slot] = c.exp;
+        characterStats->characterExpLevel[slot] = c.expLevel;
+        characterStats->characterUpgradedLevel[slot] = c.expLevel + 1;
+        characterStats->characterLevelUpToken[slot] = c.tokens;
+        ui->UpdateExpBar();
+        EXPECT_FLOAT_EQ(ui->expBarSlider->Value(), c.value);
+        EXPECT_EQ(ui->levelIndicatorText->text, std::to_string(c.expLevel + 1));
+        EXPECT_EQ(ui->levelUpTokenAvailableIndicator->ActiveSelf(), c.tokens > 0);
+        EXPECT_EQ(Width(ui->expBar), 305.0f);
+        EXPECT_EQ(Width(ui->expBarBorder), 309.5f);
+        EXPECT_EQ(Width(ui->expBarBG), 305.0f);
+    }
+    EXPECT_EQ(ExpBarValue(*characterStats, 0), 0.0f) << "no character";
+
+    // A hidden bar is left alone.
+    ui->expBar->SetActive(false);
+    characterStats->characterExp[5] = 0;
+    characterStats->characterExpLevel[5] = 1;
+    ui->expBarSlider->SetValue(0.5f);
+    ui->UpdateExpBar();
+    EXPECT_EQ(ui->expBarSlider->Value(), 0.5f);
+}
+
+TEST_F(UIManagerHudTest, TheHealthBarGrowsWithTheMaximumHealth) {
+    struct Case {
+        float health;
+        float maxHealth;
+        float width;
+        float value;
+    };
+    for (const Case c : {Case{7.5f, 15.0f, 150.0f, 0.5f}, Case{30.0f, 30.0f, 300.0f, 1.0f},
+                         Case{-0.5f, 12.0f, 120.0f, 0.0f}}) {
+        SCOPED_TRACE(c.maxHealth);
+        stats->health = c.health;
+        stats->maxHealth = c.maxHealth;
+        ui->UpdateHealthBar();
+        EXPECT_EQ(ui->healthBarWidth, c.width);
+        EXPECT_EQ(Width(ui->healthBar), c.width);
+        EXPECT_EQ(Width(ui->healthBarBorder), c.width + 4.5f);
+        EXPECT_EQ(Width(ui->healthBarBG), c.width);
+        EXPECT_FLOAT_EQ(ui->healthBarSlider->Value(), c.value);
+    }
+}
+
+TEST_F(UIManagerHudTest, TheJumpRowShowsTheBudgetInTenSlots) {
+    struct Case {
+        int maxJumpCount;
+        int jumpCount;
+        int initialJumpCount;
+    };
+    for (const Case c : {Case{7, 3, 4}, Case{14, 12, 11}, Case{0, 0, 0}, Case{10, 10, 2}}) {
+        SCOPED_TRACE(std::to_string(c.maxJumpCount) + " " + std::to_string(c.jumpCount));
+        for (auto* image : ui->jumpOrb) image->color = kWhite;
+        stats->maxJumpCount = c.maxJumpCount;
+        stats->jumpCount = c.jumpCount;
+        stats->initialJumpCount = c.initialJumpCount;
+        ui->UpdateJumpBar();
+        for (int i = 1; i <= kJumpSlotCount; ++i) {
+            const auto s = static_cast<std::size_t>(i - 1);
+            EXPECT_EQ(ui->border[s]->color, i <= c.maxJumpCount ? kGrey : kClear) << i;
+            EXPECT_EQ(ui->fill[s]->color, i <= c.jumpCount ? kWhite : kClear) << i;
+            EXPECT_EQ(ui->permenantSlot[s]->color, i <= c.initialJumpCount ? kWhite : kClear) << i;
+            EXPECT_EQ(ui->jumpOrb[s]->color, kClear) << i;
+            EXPECT_EQ(ui->jumpOrbBlack[s]->color, kClear) << i;
+        }
+    }
+    stats->decreaseJumpCountTimer = 1.25f;
+    stats->decreaseJumpCountTime = 5.0f;
+    ui->UpdateJumpBar();
+    EXPECT_FLOAT_EQ(ui->jumpBarSlider->Value(), 0.25f);
+}
+
+TEST_F(UIManagerHudTest, BlinkBarAndButtonsShowTheCooldown) {
+    struct Case {
+        float timer;
+        float value;
+        bool ready;
+    };
+    for (const Case c : {Case{0.0f, 1.0f, true}, Case{1.0f, 0.75f, false}, Case{4.0f, 0.0f, false},
+                         Case{0.001f, 0.99975f, false}}) {
+        SCOPED_TRACE(c.timer);
+        stats->blinkCooldown = 4.0f;
+        stats->blinkCooldownTimer = c.timer;
+        ui->UpdateBlinkBar();
+        ui->UpdateBlinkButtons();
+        EXPECT_FLOAT_EQ(ui->blinkBarSlider->Value(), c.value);
+        const engine::Color look =
+            c.ready ? engine::Color{1, 1, 1, 0.4f} : engine::Color{0.4f, 0.4f, 0.4f, 0.4f};
+        EXPECT_EQ(ui->leftBlinkImage->color, look);
+        EXPECT_EQ(ui->rightBlinkImage->color, look);
+        EXPECT_EQ(ui->leftBlinkBlurImage->Enabled(), c.ready);
+        EXPECT_EQ(ui->rightBlinkBlurImage->Enabled(), c.ready);
+    }
+}
+
+TEST_F(UIManagerHudTest, TheShieldBarShowsWhileTheShieldIsCarried) {
+    shield->cooldown = 8.0f;
+    shield->timer = 2.0f;
+    for (const bool equipped : {false, true}) {
+        SCOPED_TRACE(equipped);
+        shieldBadge->equipped = equipped;
+        ui->shieldOfDeflectionSlider->SetValue(0.0f);
+        ui->UpdateShieldOfDeflectionBar();
+        EXPECT_EQ(ui->shieldOfDeflectionBar->ActiveSelf(), equipped);
+        EXPECT_FLOAT_EQ(ui->shieldOfDeflectionSlider->Value(), equipped ? 0.75f : 0.0f);
+    }
+}
+
+TEST_F(UIManagerHudTest, TheStreakBarShrinksOverTheStreakTimeEvenWhileHidden) {
+    ui->streakBarFill->SetActive(false);
+    struct Case {
+        float timer;
+        float width;
+    };
+    for (const Case c : {Case{3.0f, 129.0f}, Case{1.5f, 64.5f}, Case{0.0f, 0.0f}}) {
+        stats->streakTime = 3.0f;
+        stats->streakTimer = c.timer;
+        ui->UpdateStreakBar();
+        EXPECT_FLOAT_EQ(ui->streakBarFillWidth, c.width);
+        EXPECT_FLOAT_EQ(Width(ui->streakBarFill), c.width);
+    }
+}
+
+TEST_F(UIManagerHudTest, ThePhysicsTickRefreshesTheHudInMenusToo) {
+    ASSERT_TRUE(ui->menuOpen);
+    stats->maxHealth = 20.0f;
+    stats->health = 5.0f;
+    stats->crystal = 4;
+    Frame();
+    EXPECT_EQ(ui->healthBarWidth, 200.0f);
+    EXPECT_EQ(ui->pauseMenuCrystalText->text, "4");
+}
+
+TEST_F(UIManagerHudTest, MainMenuBalancesAndTheCoinGain) {
+    struct Case {
+        int energy;
+        const char* text;
+    };
+    for (const Case c : {Case{3, "3 / 20"}, Case{55, "55 / 20"}, Case{0, "0 / 20"}}) {
+        currency->energy = c.energy;
+        currency->coins = 120;
+        currency->crystal = 9;
+        ui->CurrencyTextsUpdate();
+        EXPECT_EQ(ui->mainMenuEnergyText->text, c.text);
+        EXPECT_EQ(ui->mainMenuCoinText->text, "120");
+        EXPECT_EQ(ui->mainMenuCrystalText->text, "9");
+    }
+    ui->gainCoinText = Text("gainCoinText");
+    ui->UpdateGainCoinText(3);
+    EXPECT_EQ(ui->gainCoinText->text, "+3");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,146 @@
+#include <functional>
+
+#include "game/run/run_fixture.h"
+
+namespace game {
+namespace {
+
+using UIManagerTest = testing::RunTest;
+
+TEST_F(UIManagerTest, KeysReachTheirMovesOnlyWhileNoMenuIsOpen) {
+    int sparks = 0;
+    levelUp->levelUpParticle = {"Level Up Particle", [&sparks](engine::SceneObject&) { ++sparks; }};
+    control->leftBoundaryX = -100.0f;
+    control->rightBoundaryX = 100.0f;
+    body->SetGravityScale(0.0f);
+    struct Case {
+        engine::Key key;
+        std::function<void()> arrange;
+        std::function<bool()> acted;
+    };
+    const auto jumped = [this](bool right) {
+        return [this, right] { return stats->jumpCount == 1 && control->directionRight == right; };
+    };
+    const auto blinked = [this](bool right) {
+        return [this, right] {
+            return hero->Position().x == (right ? 1.4f : -1.4f) && control->directionRight == right;
+        };
+    };
+    const Case cases[] = {
+        {engine::Key::RightArrow, [this] { control->directionRight = false; }, jumped(true)},
+        {engine::Key::D, [this] { control->directionRight = false; }, jumped(true)},
+        {engine::Key::LeftArrow, [this] { control->directionRight = true; }, jumped(false)},
+        {engine::Key::A, [this] { control->directionRight = true; }, jumped(false)},
+        {engine::Key::X, [this] { control->directionRight = false; }, blinked(true)},
+        {engine::Key::Z, [this] { control->directionRight = true; }, blinked(false)},
+        {engine::Key::Escape, [this] { audioManager->gamePlayMusic->Play(); },
+         [this] {
+             return ui->pauseMenu->ActiveSelf() && !ui->gameUI->ActiveSelf() &&
+                    !audioManager->gamePlayMusic->IsPlaying();
+         }},
+        {engine::Key::P, [&sparks] { sparks = 0; },
+         [this, &sparks] {
+             Frames(51);  // one spark every 0.05 s for a second
+             return sparks == 20;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.key));
+        for (const bool menuOpen : {true, false}) {
+            stats->jumpCount = 2;
+            stats->blinkCooldownTimer = 0.0f;
+            hero->SetPosition({0.0f, 0.0f});
+            body->SetVelocity({0.0f, 0.0f});
+            ui->pauseMenu->SetActive(false);
+            ui->gameUI->SetActive(true);
+            if (c.arrange) c.arrange();
+            ui->menuOpen = menuOpen;
+            scene->GetInput().PressKey(c.key);
+            Frame();
+            scene->GetInput().ReleaseKey(c.key);
+            stats->blinkCooldownTimer = 0.0f;
+            EXPECT_EQ(c.acted(), !menuOpen) << (menuOpen ? "menu open" : "no menu");
+        }
+    }
+}
+
+TEST_F(UIManagerTest, AHeldKeyActsOnceAndAnOpenMenuStopsEvenTheFacing) {
+    ui->menuOpen = false;  // the start call opened the main menu
+    body->SetGravityScale(0.0f);
+    stats->jumpCount = 3;
+    scene->GetInput().PressKey(engine::Key::D);
+    Frames(5);
+    EXPECT_EQ(stats->jumpCount, 2) << "a key counts in the frame it goes down";
+
+    ui->menuOpen = true;
+    control->directionRight = true;
+    ui->LeftJumpButtonDown();
+    ui->LeftBlinkButtonDown();
+    EXPECT_TRUE(control->directionRight);
+    EXPECT_EQ(stats->jumpCount, 2);
+}
+
+// A window that loses focus pauses a run in play, never a menu, the lobby or a dead hero.
+TEST_F(UIManagerTest, LosingFocusPausesOnlyARunInPlay) {
+    struct Case {
+        const char* name;
+        bool menuOpen;
+        bool inLobby;
+        bool dead;
+        bool pauses;
+    };
+    const Case cases[] = {
+        {"in play", false, false, false, true},
+        {"in a menu", true, false, false, false},
+        {"in the lobby", false, true, false, false},
+        {"dead", false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui->pauseMenu->SetActive(false);
+        ui->gameUI->SetActive(true);
+        audioManager->gamePlayMusic->Play();
+        ui->menuOpen = c.menuOpen;
+        control->inLobby = c.inLobby;
+        stats->dead = c.dead;
+        scene->GetInput().SignalFocusLost();
+        Frame();
+        EXPECT_EQ(ui->pauseMenu->ActiveSelf(), c.pauses);
+        EXPECT_EQ(audioManager->gamePlayMusic->IsPlaying(), !c.pauses);
+        Frame();
+        EXPECT_EQ(ui->pauseMenu->ActiveSelf(), c.pauses) << "the signal lasts one frame";
+    }
+}
+
+TEST_F(UIManagerTest, RunTextsShowTheStatistics) {
+    ui->pauseMenuHealthText = Text("pauseMenuHealthText");
+    ui->pauseMenuBlinkText = Text("pauseMenuBlinkText");
+    ui->pauseMenuFloorText = Text("pauseMenuFloorText");
+    ui->endGameMenuFloorText = Text("endGameMenuFloorText");
+    ui->streakCountText = Text("streakCountText");
+    stats->maxHealth = 12.0f;
+    stats->floor = 3;
+    stats->coin = 41;
+    stats->streakCount = 2;
+    struct Case {
+        float health;
+        float blinkCooldown;
+        const char* healthText;
+        const char* blinkText;
+    };
+    for (const Case& c :
+         {Case{7.9f, 2.5f, "7 / 12", "2.5 s"}, Case{-0.01f, 1.0f, "-1 / 12", "1 s"}}) {
+        stats->health = c.health;
+        stats->blinkCooldown = c.blinkCooldown;
+        ui->UpdateTexts();
+        EXPECT_EQ(ui->pauseMenuHealthText->text, c.healthText);
+        EXPECT_EQ(ui->pauseMenuBlinkText->text, c.blinkText);
+    }
+    EXPECT_EQ(ui->pauseMenuFloorText->text, "Floor: 3");
+    EXPECT_EQ(ui->endGameMenuFloorText->text, "SCORE: 3");
+    EXPECT_EQ(ui->gameUICoinText->text, "41");
+    EXPECT_EQ(ui->streakCountText->text, "2");
+}
+
+}  // namespace
+}  // namespace game
