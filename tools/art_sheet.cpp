@@ -1,6 +1,6 @@
-// Not a check: run it by hand to look at the art. It writes /tmp/art_sheet.ppm with every sprite
-// enlarged, the tiles repeated (to see their seams) and a mock room built from the pieces.
-#include <gtest/gtest.h>
+// A contact sheet of the game's art, for looking at it: every sprite enlarged, the tiles repeated
+// (to see their seams) and a mock room built from the pieces, written as a binary PPM.
+//   build/release/downspire_art_sheet [FILE.ppm]     (default /tmp/art_sheet.ppm)
 
 #include <algorithm>
 #include <cstdio>
@@ -39,12 +39,12 @@ public:
             }
         }
     }
-    void Save(const std::string& path) const {
+    bool Save(const std::string& path) const {
         FILE* f = std::fopen(path.c_str(), "wb");
-        ASSERT_NE(f, nullptr);
+        if (!f) return false;
         std::fprintf(f, "P6\n%d %d\n255\n", width_, height_);
-        std::fwrite(rgb_.data(), 1, rgb_.size(), f);
-        std::fclose(f);
+        const bool written = std::fwrite(rgb_.data(), 1, rgb_.size(), f) == rgb_.size();
+        return std::fclose(f) == 0 && written;
     }
 
 private:
@@ -81,7 +81,7 @@ void MockRoom(Sheet& sheet, const Art& art, int left, int top, int scale) {
     at("merchant_0", 128, 60);
 }
 
-TEST(ArtContactSheet, DISABLED_WriteContactSheet) {
+bool WriteContactSheet(const std::string& path) {
     engine::SpriteLibrary library;
     const Art art(library);
     constexpr int kWidth = 1800;
@@ -108,8 +108,15 @@ TEST(ArtContactSheet, DISABLED_WriteContactSheet) {
     sheet.Blit(*art.Get("mantis_claw"), x, y, 3, 1, 4);
     sheet.Blit(*art.Get("jump_pad"), x + 40, y, 3, 5, 1);
     MockRoom(sheet, art, 8, y + 16 * 4 * 3 + 24, 5);
-    sheet.Save("/tmp/art_sheet.ppm");
+    return sheet.Save(path);
 }
 
 }  // namespace
 }  // namespace content
+
+int main(int argc, char** argv) {
+    const std::string path = argc > 1 ? argv[1] : "/tmp/art_sheet.ppm";
+    if (content::WriteContactSheet(path)) return 0;
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    return 1;
+}
