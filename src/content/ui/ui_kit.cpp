@@ -55,22 +55,4 @@ engine::UIButton& AddButton(SceneObject& o, std::string label, float fontSize,
     return button;
 }
 
-engine::UIButton& AddIconButton(SceneObject& o, const engine::Sprite* icon,
-                                std::function<void()> onPress) {
-    AddImage(o, Color::Rgb(255, 255, 255, 210), icon);
-    auto& button = o.Add<engine::UIButton>();
-    button.fireOnPress = true;
-    button.normalColor = Color::Rgb(255, 255, 255, 200);
-    button.pressedColor = Color::Rgb(150, 200, 255, 255);
-    button.onClick = std::move(onPress);
-    return button;
-}
-
-SceneObject& AddPanel(SceneObject& parent, std::string name, Vec2 size) {
-    SceneObject& frame = Place(parent, std::move(name), {0.5f, 0.5f}, {}, size);
-    AddImage(frame, kPanelEdge);
-    AddImage(Fill(frame, "Face", 8.0f), kPanel);
-    return frame;
-}
-
 }  // namespace content::ui

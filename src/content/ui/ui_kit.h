@@ -40,10 +40,5 @@ engine::UIText& AddText(engine::SceneObject& o, std::string text, float fontSize
 // A button with its label (a child object "Label"); `onClick` runs on release over it.
 engine::UIButton& AddButton(engine::SceneObject& o, std::string label, float fontSize,
                             std::function<void()> onClick);
-// A button showing an icon sprite instead of a label, firing on press (the move controls).
-engine::UIButton& AddIconButton(engine::SceneObject& o, const engine::Sprite* icon,
-                                std::function<void()> onPress);
-// A framed, full-screen-ish panel used by menus.
-engine::SceneObject& AddPanel(engine::SceneObject& parent, std::string name, engine::Vec2 size);
 
 }  // namespace content::ui

@@ -54,24 +54,21 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
 }
 
 SceneObject& Scene::Clone(const Template& t, SceneObject* parent) {
-    if (parent && parent->Destroyed()) parent = nullptr;
-    const bool wake = parent ? parent->awake_ : true;
-    SceneObject& root = CreateObject(t.name, parent);
-    root.awake_ = false;
-    if (t.build) t.build(root);
-    root.SetName(t.name + "(Clone)");
-    if (wake) Wake(root);
-    return root;
+    return CloneAt(t, parent, nullptr);
 }
 
 SceneObject& Scene::Clone(const Template& t, Vec2 worldPosition, SceneObject* parent) {
+    return CloneAt(t, parent, &worldPosition);
+}
+
+SceneObject& Scene::CloneAt(const Template& t, SceneObject* parent, const Vec2* worldPosition) {
     if (parent && parent->Destroyed()) parent = nullptr;
     const bool wake = parent ? parent->awake_ : true;
     SceneObject& root = CreateObject(t.name, parent);
     root.awake_ = false;
     if (t.build) t.build(root);
     root.SetName(t.name + "(Clone)");
-    root.SetPosition(worldPosition);
+    if (worldPosition) root.SetPosition(*worldPosition);
     if (wake) Wake(root);
     return root;
 }

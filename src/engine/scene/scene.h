@@ -96,6 +96,7 @@ private:
         }
     };
 
+    SceneObject& CloneAt(const Template& t, SceneObject* parent, const Vec2* worldPosition);
     void Wake(SceneObject& object);
     void ActivateComponents(SceneObject& object);
     void DeactivateComponents(SceneObject& object);
