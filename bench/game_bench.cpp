@@ -25,7 +25,8 @@ struct DeepRun {
         auto* control = hero->Get<game::PlayerControl>();
         control->Restart();
         for (int i = 0; i < 60; ++i) scene.Step(1.0 / 60.0);
-        for (int rest = 20; rest <= 200; rest += 10) control->regionGenerator->GenerateSubRegion(rest);
+        for (int rest = 20; rest <= 200; rest += 10)
+            control->regionGenerator->GenerateSubRegion(rest);
         control->inLobby = false;
         hero->SetPosition({0.0f, -205.0f * 3.3f + 0.5f});
         for (int i = 0; i < 10; ++i) scene.Step(1.0 / 60.0);

@@ -21,11 +21,18 @@ constexpr int kDynamics = 50;
 constexpr int kSensors = 100;
 
 // Static boxes in rows like floors, sensors sprinkled over them, bodies dropping in between.
-b2Vec2 StaticAt(int i) { return {static_cast<float>(i % 10) * 3.6f - 16.2f, -static_cast<float>(i / 10) * 3.3f}; }
-b2Vec2 SensorAt(int i) { return {static_cast<float>(i % 10) * 3.6f - 15.0f, -static_cast<float>(i / 10) * 3.3f + 0.5f}; }
-b2Vec2 DynamicAt(int i) { return {static_cast<float>(i % 10) * 3.6f - 16.0f, -static_cast<float>(i / 10) * 3.3f + 1.5f}; }
+b2Vec2 StaticAt(int i) {
+    return {static_cast<float>(i % 10) * 3.6f - 16.2f, -static_cast<float>(i / 10) * 3.3f};
+}
+b2Vec2 SensorAt(int i) {
+    return {static_cast<float>(i % 10) * 3.6f - 15.0f, -static_cast<float>(i / 10) * 3.3f + 0.5f};
+}
+b2Vec2 DynamicAt(int i) {
+    return {static_cast<float>(i % 10) * 3.6f - 16.0f, -static_cast<float>(i / 10) * 3.3f + 1.5f};
+}
 b2Vec2 KickFor(int i, int round) {
-    return {static_cast<float>(((i * 7 + round * 3) % 11) - 5), static_cast<float>(4 + (i + round) % 4)};
+    return {static_cast<float>(((i * 7 + round * 3) % 11) - 5),
+            static_cast<float>(4 + (i + round) % 4)};
 }
 
 struct EngineWorld {
@@ -120,7 +127,8 @@ struct BareWorld : b2ContactListener {
             for (size_t i = 0; i < bodies.size(); ++i) {
                 auto k = KickFor(static_cast<int>(i), steps);
                 bodies[i]->SetLinearVelocity({0, 0});
-                bodies[i]->ApplyLinearImpulseToCenter({k.x * bodies[i]->GetMass(), k.y * bodies[i]->GetMass()}, true);
+                bodies[i]->ApplyLinearImpulseToCenter(
+                    {k.x * bodies[i]->GetMass(), k.y * bodies[i]->GetMass()}, true);
             }
         }
         world.Step(0.02f, 8, 3);

@@ -97,7 +97,11 @@ TEST(CommandLine, ExitCodesAndWhereTheTextGoes) {
         {{"--version"}, kExitOk, "downspire " DOWNSPIRE_VERSION "\n", "", false},
         {{"--frames", "zero"}, kExitUsage, "", "downspire: --frames needs", true},
         {{"--nope"}, kExitUsage, "", "downspire: unknown argument '--nope'", true},
-        {{"scenario", "x.scn"}, kExitUsage, "", "x.scn: cannot read the file: No such file or directory\n", false},
+        {{"scenario", "x.scn"},
+         kExitUsage,
+         "",
+         "x.scn: cannot read the file: No such file or directory\n",
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Joined(c.args));

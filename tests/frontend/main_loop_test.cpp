@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "content/game_scene.h"
-#include "game/run/player_stats.h"
 #include "engine/core/log.h"
 #include "engine/store/memory_store.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "frontend/renderer.h"
 #include "frontend/window.h"
+#include "game/run/player_stats.h"
 
 namespace frontend {
 namespace {

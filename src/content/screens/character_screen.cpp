@@ -118,7 +118,8 @@ void BuildHeader(SceneObject& panel, game::CharacterMenu& menu, const Art& art,
     Decor(At(balance, "Icon", 0.0f, 27.0f, 56.0f, 56.0f), Color::White(), art.Get("ui_crystal"));
     menu.crystalText = &Label(At(balance, "crystalText", 66.0f, 0.0f, 164.0f, 110.0f), "", 48.0f,
                               ui::kText, true, TextAlign::Left);
-    Label(At(panel, "Title", 270.0f, 1760.0f, 560.0f, 110.0f), "CHARACTERS", 64.0f, ui::kGold, true);
+    Label(At(panel, "Title", 270.0f, 1760.0f, 560.0f, 110.0f), "CHARACTERS", 64.0f, ui::kGold,
+          true);
     SceneObject& close = At(panel, "CloseCharacterMenuButton", 920.0f, 1760.0f, 120.0f, 110.0f);
     Control(close, ui::kButton, ui::kButtonPressed, std::move(onClose));
     Label(ui::Fill(close, "Label"), "X", 64.0f, ui::kButtonText, true);
@@ -144,12 +145,14 @@ void BuildCharacterButton(SceneObject& panel, game::CharacterMenu& menu, const A
     menu.head[i] = &head;
     head.SetActive(n == 1);
 
-    SceneObject& level = At(button, Numbered("char", n, "LevelIndicator"), 0.0f, 0.0f, 150.0f, 50.0f);
+    SceneObject& level =
+        At(button, Numbered("char", n, "LevelIndicator"), 0.0f, 0.0f, 150.0f, 50.0f);
     Decor(level, Color::Rgb(24, 22, 36));
     Label(At(level, "Label", 4.0f, 0.0f, 50.0f, 50.0f), "LV", 36.0f, ui::kGold, true);
     menu.charLevelIndicator[i] = &level;
-    menu.charLevelText[i] = &Label(At(level, Numbered("char", n, "LevelText"), 54.0f, 0.0f, 50.0f, 50.0f),
-                                   "1", 36.0f, ui::kText, true, TextAlign::Left);
+    menu.charLevelText[i] =
+        &Label(At(level, Numbered("char", n, "LevelText"), 54.0f, 0.0f, 50.0f, 50.0f), "1", 36.0f,
+               ui::kText, true, TextAlign::Left);
     SceneObject& token = At(level, Numbered("char", n, "LevelUpTokenAvailableIndicator"), 104.0f,
                             4.0f, 42.0f, 42.0f);
     Decor(token, kTokenGreen);
@@ -160,7 +163,8 @@ void BuildCharacterButton(SceneObject& panel, game::CharacterMenu& menu, const A
 
 // The large pictures lie in a frame, one shown at a time; the sparks rise from its middle.
 SceneObject& BuildHeroImages(SceneObject& panel, game::CharacterMenu& menu, const Art& art) {
-    SceneObject& frame = Frame(panel, "HeroFrame", 330.0f, 940.0f, 420.0f, 480.0f, Color::Rgb(26, 26, 44));
+    SceneObject& frame =
+        Frame(panel, "HeroFrame", 330.0f, 940.0f, 420.0f, 480.0f, Color::Rgb(26, 26, 44));
     for (int n = 1; n <= game::kCharacterCount; ++n) {
         const std::size_t i = static_cast<std::size_t>(n - 1);
         SceneObject& image = At(frame, Numbered("hero", n, "Image"), 30.0f, 24.0f, 360.0f, 432.0f);
@@ -179,8 +183,8 @@ engine::UIText& Stat(SceneObject& panel, const char* name, const char* label, co
     SceneObject& box = Frame(panel, std::string(name) + "Box", x, 760.0f, 320.0f, 160.0f);
     Label(At(box, "Label", 10.0f, 100.0f, 300.0f, 50.0f), label, 36.0f, ui::kGold, true);
     Decor(At(box, "Icon", 40.0f, 22.0f, 64.0f, 64.0f), Color::White(), art.Get(icon));
-    engine::UIText& value = Label(At(box, name, 116.0f, 14.0f, 140.0f, 80.0f), "", 56.0f,
-                                  ui::kText, true, TextAlign::Left);
+    engine::UIText& value = Label(At(box, name, 116.0f, 14.0f, 140.0f, 80.0f), "", 56.0f, ui::kText,
+                                  true, TextAlign::Left);
     if (unit) Label(At(box, "Unit", 256.0f, 14.0f, 50.0f, 80.0f), unit, 40.0f, ui::kText, false);
     return value;
 }
@@ -195,18 +199,19 @@ void BuildStats(SceneObject& panel, game::CharacterMenu& menu, const Art& art) {
 }
 
 void BuildExpBar(SceneObject& panel, game::CharacterMenu& menu) {
-    menu.expLevelText =
-        &Label(At(panel, "expLevelText", 290.0f, 500.0f, 500.0f, 56.0f), "", 40.0f, ui::kGold, true);
+    menu.expLevelText = &Label(At(panel, "expLevelText", 290.0f, 500.0f, 500.0f, 56.0f), "", 40.0f,
+                               ui::kGold, true);
     Label(At(panel, "ExpLabel", 215.0f, 430.0f, 180.0f, 56.0f), "EXP", 40.0f, ui::kText, true,
           TextAlign::Right);
-    SceneObject& bar = At(panel, "expBar", 415.0f, 436.0f, game::CharacterMenu::kExpBarWidth, 44.0f);
+    SceneObject& bar =
+        At(panel, "expBar", 415.0f, 436.0f, game::CharacterMenu::kExpBarWidth, 44.0f);
     menu.expBar = bar.Get<engine::UIRect>();
     SceneObject& border = ui::Place(bar, "expBarBorder", {0.5f, 0.5f}, {},
                                     {game::CharacterMenu::kExpBarWidth + 4.5f, 48.5f});
     Decor(border, ui::kGold);
     menu.expBarBorder = border.Get<engine::UIRect>();
-    SceneObject& back = ui::Place(bar, "expBarBG", {0.5f, 0.5f}, {},
-                                  {game::CharacterMenu::kExpBarWidth, 44.0f});
+    SceneObject& back =
+        ui::Place(bar, "expBarBG", {0.5f, 0.5f}, {}, {game::CharacterMenu::kExpBarWidth, 44.0f});
     Decor(back, kBarBack);
     menu.expBarBG = back.Get<engine::UIRect>();
     SceneObject& slider = ui::Fill(bar, "expBarSlider");
@@ -239,7 +244,8 @@ void BuildBuyAndSelect(SceneObject& panel, game::CharacterMenu& menu, const Art&
         Decor(ui::Fill(buy, "Face", 5.0f), kDarkButton);
         menu.unlockText[i] = &Label(At(buy, Numbered("unlockText", n), 16.0f, 0.0f, 210.0f, 130.0f),
                                     "UNLOCK", 44.0f, Color::White(), true);
-        Decor(At(buy, "Crystal", 236.0f, 37.0f, 56.0f, 56.0f), Color::White(), art.Get("ui_crystal"));
+        Decor(At(buy, "Crystal", 236.0f, 37.0f, 56.0f, 56.0f), Color::White(),
+              art.Get("ui_crystal"));
         menu.unlockPriceText[i] =
             &Label(At(buy, Numbered("unlockPriceText", n), 300.0f, 0.0f, 130.0f, 130.0f),
                    engine::FormatNumber(game::kCharacters[i].price), 48.0f, Color::White(), true,
@@ -255,14 +261,16 @@ void BuildBuyAndSelect(SceneObject& panel, game::CharacterMenu& menu, const Art&
 
 // The sparks of a purchase or level-up, over the chosen character's picture.
 void BuildSparks(SceneObject& frame, game::CharacterMenu& menu, const Art& art) {
-    SceneObject& origin = ui::Place(frame, "levelUpParticleUIGenerator", {0.5f, 0.5f}, {}, {0.0f, 0.0f});
+    SceneObject& origin =
+        ui::Place(frame, "levelUpParticleUIGenerator", {0.5f, 0.5f}, {}, {0.0f, 0.0f});
     auto& generator = origin.Add<game::LevelUpParticleUIGenerator>();
     const engine::Sprite* spark = art.Get("particle_spark");
-    generator.levelUpParticleUI = engine::Template{"Level Up Particle UI", [spark](SceneObject& o) {
-        o.Add<engine::UIRect>().sizeDelta = {36.0f, 36.0f};
-        Decor(o, ui::kGold, spark);
-        o.Add<game::LevelUpParticleUIFadeOut>();
-    }};
+    generator.levelUpParticleUI =
+        engine::Template{"Level Up Particle UI", [spark](SceneObject& o) {
+                             o.Add<engine::UIRect>().sizeDelta = {36.0f, 36.0f};
+                             Decor(o, ui::kGold, spark);
+                             o.Add<game::LevelUpParticleUIFadeOut>();
+                         }};
     menu.levelUpParticleUIGenerator = &generator;
 }
 

@@ -34,7 +34,8 @@ struct KindLook {
 // By kind − 1.
 constexpr std::array<KindLook, game::chest_kind::count> kKinds{{
     {"IncreaseMaxHealthButton", "FlameDiamond", "heart_0", "+1 MAX HEALTH", "MAX HEALTH NOW"},
-    {"IncreaseJumpCountButton", "GreenDiamond", "ui_jump", "+1 MAX JUMPS", "ONE MORE JUMP IN THE AIR"},
+    {"IncreaseJumpCountButton", "GreenDiamond", "ui_jump", "+1 MAX JUMPS",
+     "ONE MORE JUMP IN THE AIR"},
     {"GainSilverCoinButton", "SilverCoin", "coin_0", "+10 COINS", "COINS NOW"},
 }};
 
@@ -64,7 +65,8 @@ engine::UIText* BuildControl(SceneObject& button, const Art& art, int choice, in
         At(control, "chestOption" + std::to_string(choice) + look.picture + "Image", 30.0f, 35.0f,
            180.0f, 180.0f);
     Decor(picture, Color::White(), art.Get(look.sprite));
-    screen.picture[static_cast<std::size_t>(choice - 1)][static_cast<std::size_t>(kind - 1)] = &picture;
+    screen.picture[static_cast<std::size_t>(choice - 1)][static_cast<std::size_t>(kind - 1)] =
+        &picture;
     Label(At(control, "Title", 240.0f, 130.0f, 580.0f, 80.0f), look.title, 56.0f, ui::kGold, true,
           TextAlign::Left);
     engine::UIText* current = nullptr;

@@ -22,7 +22,8 @@ struct ChestScreen {
     // On the parent, as the UI manager expects it on the chest menu object. Still to wire:
     // playerStats.
     game::ChestMenuOptions* options = nullptr;
-    std::array<engine::SceneObject*, game::kChestChoiceCount> optionButton{};  // ChestOption1Button …
+    std::array<engine::SceneObject*, game::kChestChoiceCount>
+        optionButton{};  // ChestOption1Button …
     // The nine pictures by choice, then kind − 1 (flame diamond, green diamond, silver coin):
     // chestOption1FlameDiamondImage … chestOption3SilverCoinImage.
     std::array<std::array<engine::SceneObject*, game::chest_kind::count>, game::kChestChoiceCount>

@@ -20,8 +20,8 @@ engine::SpriteRenderer& AddSprite(engine::SceneObject& object, const engine::Spr
                                   engine::Color color = engine::Color::White());
 // The same, repeating the sprite at its own size across `size` (stone, vines, glass).
 engine::SpriteRenderer& AddTiles(engine::SceneObject& object, const engine::Sprite* sprite,
-                                  engine::Vec2 size, int sortingOrder,
-                                  engine::Color color = engine::Color::White());
+                                 engine::Vec2 size, int sortingOrder,
+                                 engine::Color color = engine::Color::White());
 
 // Adds a looping state to a new animation player on the object and starts it.
 engine::AnimationPlayer& Loop(engine::SceneObject& object, const engine::AnimationState& state);

@@ -81,7 +81,7 @@ void AddJumpCountRestart(SceneObject& wall, const TowerSprites& art) {
     SceneObject& pad = kit::Child(wall, "Jump Count Restart", {0.0f, L::kJumpRestartY});
     kit::Box(pad, L::kJumpRestartSize, {}, true);
     kit::AddTiles(pad, art.jumpPad, {L::kJumpRestartSize.x, 0.1f}, L::order::kJumpPad,
-                   {1.0f, 1.0f, 1.0f, 0.6f});
+                  {1.0f, 1.0f, 1.0f, 0.6f});
 }
 
 void AddHeart(SceneObject& wall, float x, const TowerSprites& art,
@@ -239,12 +239,12 @@ engine::Template MidWall(int variant, const Sprites& sprites) {
 }
 
 engine::Template BackWall(const Sprites& sprites) {
-    return {"Back Wall", [sprites](SceneObject& root) {
-                const TowerSprites& art = *sprites;
-                root.SetStatic(true);
-                kit::AddTiles(root, art.backWall, {L::kRoomWidth, L::kRoomHeight},
-                               L::order::kBackWall);
-            }};
+    return {
+        "Back Wall", [sprites](SceneObject& root) {
+            const TowerSprites& art = *sprites;
+            root.SetStatic(true);
+            kit::AddTiles(root, art.backWall, {L::kRoomWidth, L::kRoomHeight}, L::order::kBackWall);
+        }};
 }
 
 engine::Template RestFloor(const Sprites& sprites) {
@@ -254,7 +254,7 @@ engine::Template RestFloor(const Sprites& sprites) {
                 kit::Box(root, L::kRestTrigger, {0.0f, L::kRestTriggerY}, true);
                 SceneObject& glass = kit::Child(root, "Glass", {0.0f, L::kRestGlassY});
                 kit::AddTiles(glass, art.restGlass, L::kRestGlassSize, L::order::kRestGlass,
-                               {1.0f, 1.0f, 1.0f, 0.85f});
+                              {1.0f, 1.0f, 1.0f, 0.85f});
             }};
 }
 

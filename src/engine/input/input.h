@@ -27,8 +27,12 @@ public:
     }
     void ReleaseKey(Key k) { held_[Index(k)] = false; }
 
-    void PointerDown(Vec2 canvasPosition, int id = 0) { pointers_.push_back({canvasPosition, true, id}); }
-    void PointerUp(Vec2 canvasPosition, int id = 0) { pointers_.push_back({canvasPosition, false, id}); }
+    void PointerDown(Vec2 canvasPosition, int id = 0) {
+        pointers_.push_back({canvasPosition, true, id});
+    }
+    void PointerUp(Vec2 canvasPosition, int id = 0) {
+        pointers_.push_back({canvasPosition, false, id});
+    }
     const std::vector<PointerEvent>& PointerEvents() const { return pointers_; }
 
     // The window lost focus or the app went to the background; cleared with the frame.

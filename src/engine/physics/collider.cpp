@@ -67,7 +67,8 @@ void Collider::Reattach() {
     RigidBody* rb = NearestActiveBody(Object());
     if (fixture_ && rb == attachedTo_) return;
     DestroyFixture();
-    if (RigidBody* owner = Object().GetInParents<RigidBody>(); owner && owner->ActiveAndEnabled() && !owner->Body()) {
+    if (RigidBody* owner = Object().GetInParents<RigidBody>();
+        owner && owner->ActiveAndEnabled() && !owner->Body()) {
         return;  // the body is being created right now and collects this collider itself
     }
     if (rb) {
@@ -92,9 +93,7 @@ void Collider::CreateFixture(b2Body& body, RigidBody* owner) {
     const Vec2 s = Object().WorldScale();
     const Vec2 scale{std::fabs(s.x), std::fabs(s.y)};
     const float relRot = (Object().Rotation() - bodyObject.Rotation()) * kRadPerDeg;
-    auto toBody = [&](Vec2 local) {
-        return bodyObject.WorldToLocal(Object().LocalToWorld(local));
-    };
+    auto toBody = [&](Vec2 local) { return bodyObject.WorldToLocal(Object().LocalToWorld(local)); };
     b2PolygonShape box;
     b2CircleShape circle;
     b2EdgeShape edge;

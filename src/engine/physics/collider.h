@@ -24,7 +24,9 @@ struct Shape {
     Vec2 offset;            // box and circle centre in the object's local space
     Vec2 a, b;              // edge end points in local space
 
-    static Shape Box(Vec2 size, Vec2 offset = {}) { return {ShapeKind::Box, size, 0.5f, offset, {}, {}}; }
+    static Shape Box(Vec2 size, Vec2 offset = {}) {
+        return {ShapeKind::Box, size, 0.5f, offset, {}, {}};
+    }
     static Shape Circle(float radius, Vec2 offset = {}) {
         return {ShapeKind::Circle, {}, radius, offset, {}, {}};
     }

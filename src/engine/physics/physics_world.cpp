@@ -34,12 +34,15 @@ struct PhysicsWorld::PairState {
 
 struct PhysicsWorld::Listener : b2ContactListener {
     explicit Listener(PhysicsWorld& w) : world(w) {}
-    static Collider* Of(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+    static Collider* Of(b2Fixture* f) {
+        return reinterpret_cast<Collider*>(f->GetUserData().pointer);
+    }
     void Note(b2Contact* contact, bool begin) {
         Collider* a = Of(contact->GetFixtureA());
         Collider* b = Of(contact->GetFixtureB());
         if (!a || !b) return;
-        const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+        const bool trigger =
+            contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
         Vec2 normal;
         if (begin && !trigger) {
             b2WorldManifold m;
@@ -112,17 +115,25 @@ void DeliverTo(Collider& self, Collider& other, const LifeToken& selfAlive,
             Component& c = *components[i];
             if (!c.ActiveAndEnabled()) continue;
             switch (kind) {
-                case EventKind::Begin: c.ContactBegin(other); break;
-                case EventKind::Stay: c.ContactStay(other); break;
-                case EventKind::End: c.ContactEnd(other); break;
-                case EventKind::Collision: c.CollisionBegin(Collision{&other, normal.x, normal.y}); break;
+                case EventKind::Begin:
+                    c.ContactBegin(other);
+                    break;
+                case EventKind::Stay:
+                    c.ContactStay(other);
+                    break;
+                case EventKind::End:
+                    c.ContactEnd(other);
+                    break;
+                case EventKind::Collision:
+                    c.CollisionBegin(Collision{&other, normal.x, normal.y});
+                    break;
             }
         }
     }
 }
 
-void DeliverPair(Collider& a, Collider& b, const LifeToken& ta, const LifeToken& tb,
-                 EventKind kind, Vec2 normalAtoB) {
+void DeliverPair(Collider& a, Collider& b, const LifeToken& ta, const LifeToken& tb, EventKind kind,
+                 Vec2 normalAtoB) {
     if (!Alive(ta) || !Alive(tb)) return;
     DeliverTo(a, b, ta, tb, kind, -normalAtoB);
     DeliverTo(b, a, tb, ta, kind, normalAtoB);

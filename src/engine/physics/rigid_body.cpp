@@ -14,9 +14,12 @@ namespace {
 constexpr float kDegPerRad = 180.0f / 3.14159265f;
 b2BodyType ToBox2D(BodyType t) {
     switch (t) {
-        case BodyType::Static: return b2_staticBody;
-        case BodyType::Kinematic: return b2_kinematicBody;
-        case BodyType::Dynamic: break;
+        case BodyType::Static:
+            return b2_staticBody;
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Dynamic:
+            break;
     }
     return b2_dynamicBody;
 }
@@ -26,7 +29,8 @@ void CollectColliders(SceneObject& object, RigidBody& rb, std::vector<Collider*>
     if (!object.ActiveInHierarchy() || object.Destroyed()) return;
     if (object.Get<RigidBody>() && object.Get<RigidBody>() != &rb) return;
     for (const auto& c : object.Components()) {
-        if (auto* col = dynamic_cast<Collider*>(c.get()); col && col->ActiveAndEnabled()) out.push_back(col);
+        if (auto* col = dynamic_cast<Collider*>(c.get()); col && col->ActiveAndEnabled())
+            out.push_back(col);
     }
     for (const auto& child : object.Children()) CollectColliders(*child, rb, out);
 }

@@ -77,7 +77,9 @@ void SceneObject::SetLocalPosition(Vec2 p) {
     NotifyTransformChanged();
 }
 
-Vec2 SceneObject::Position() const { return parent_ ? parent_->LocalToWorld(localPosition_) : localPosition_; }
+Vec2 SceneObject::Position() const {
+    return parent_ ? parent_->LocalToWorld(localPosition_) : localPosition_;
+}
 
 void SceneObject::SetPosition(Vec2 p) { SetLocalPosition(parent_ ? parent_->WorldToLocal(p) : p); }
 

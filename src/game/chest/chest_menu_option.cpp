@@ -24,7 +24,8 @@ void ChestMenuOption::GiveOption(int optionNum) {
         if (control) control->SetActive(false);
     }
     if (optionNum < 0 || optionNum >= chest_reward::count) return;
-    if (engine::SceneObject* control = buttons[static_cast<std::size_t>(optionNum)]) control->SetActive(true);
+    if (engine::SceneObject* control = buttons[static_cast<std::size_t>(optionNum)])
+        control->SetActive(true);
 }
 
 void ChestMenuOption::ShuffleOption() {

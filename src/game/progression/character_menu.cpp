@@ -59,7 +59,7 @@ void DimControl(engine::SceneObject* control, float alpha) {
 // once they exist.
 template <class Menu>
 void FourthBadgeSlot(Menu* menu, [[maybe_unused]] bool granted) {
-    if constexpr (requires(Menu& m) {
+    if constexpr (requires(Menu & m) {
                       m.UnlockBadgeSlot4();
                       m.LockBadgeSlot4();
                   }) {
@@ -155,7 +155,8 @@ void CharacterMenu::UnlockButton(int character) {
             auto& store = GetScene().Store();
             store.SetInt(saveManager->characterUnlocked(character), 1);
             // Character 1 costs nothing, so its purchase leaves the balance unwritten.
-            if (entry.price != 0) store.SetInt(saveManager->currency_crystal, currencyManager->crystal);
+            if (entry.price != 0)
+                store.SetInt(saveManager->currency_crystal, currencyManager->crystal);
         }
     } else if (forSale && onNotEnoughCrystal) {
         onNotEnoughCrystal(kCharacters[Slot(character)].affordableFrom);
@@ -219,7 +220,8 @@ void CharacterMenu::UpdateExpBar() {
 void CharacterMenu::InitialUpdate() {
     if (saveManager) saveManager->Load_CharacterStats();
     for (int n = 1; n <= kCharacterCount; ++n) Show(_char[Slot(n)], n == 1);
-    selectedCharacter = saveManager ? GetScene().Store().GetInt(saveManager->selectedCharacter, 1) : 1;
+    selectedCharacter =
+        saveManager ? GetScene().Store().GetInt(saveManager->selectedCharacter, 1) : 1;
     ChooseCharacter(selectedCharacter);
     UpdateExpBar();
 }

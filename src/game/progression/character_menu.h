@@ -50,8 +50,7 @@ inline constexpr std::array<CharacterEntry, kCharacterCount> kCharacters{{
     {"NORMAL", 0, 1, "Basic hero.\nBalanced combination of health, jump and blink."},
     {"GREEN", 50, 50,
      "Start with an extra jump at the cost of some health.\nAgility for fast adventurers."},
-    {"BLUE", 100, 100,
-     "Start with shorter blink cooldown.\nBlink through the walls more often."},
+    {"BLUE", 100, 100, "Start with shorter blink cooldown.\nBlink through the walls more often."},
     {"MERCHANT", 200, 200,
      "Get along with the merchants well.\nGet the special discounts only for you."},
     {"RED", 350, 350, "More health. Less blink.\nFor slow but steady adventurers."},
@@ -88,8 +87,9 @@ public:
     engine::SceneObject* levelUpButton = nullptr;
     // char1LevelUpTokenAvailableIndicator … char6LevelUpTokenAvailableIndicator.
     std::array<engine::SceneObject*, kCharacterCount> charLevelUpTokenAvailableIndicator{};
-    std::array<engine::SceneObject*, kCharacterCount> charLevelIndicator{};  // char1LevelIndicator …
-    std::array<engine::UIText*, kCharacterCount> charLevelText{};            // char1LevelText …
+    std::array<engine::SceneObject*, kCharacterCount>
+        charLevelIndicator{};                                      // char1LevelIndicator …
+    std::array<engine::UIText*, kCharacterCount> charLevelText{};  // char1LevelText …
     // An object with a UIImage and a UIButton.
     engine::SceneObject* selectButton = nullptr;
     std::array<engine::SceneObject*, kCharacterCount> unlockButton{};  // unlockButton1 … 6
@@ -98,7 +98,8 @@ public:
     engine::AudioSource* levelUpSound = nullptr;
     LevelUpParticleUIGenerator* levelUpParticleUIGenerator = nullptr;
     engine::UISlider* expBarSlider = nullptr;
-    engine::UIRect* expBar = nullptr;  // the bar's object: the bar is refreshed only while it is shown
+    engine::UIRect* expBar =
+        nullptr;  // the bar's object: the bar is refreshed only while it is shown
     engine::UIRect* expBarBorder = nullptr;
     engine::UIRect* expBarBG = nullptr;
     engine::SceneObject* expBarFill = nullptr;

@@ -84,19 +84,32 @@ protected:
 
 TEST_F(CharacterScreenTest, EveryFieldsObjectIsThereUnderItsName) {
     Build();
-    std::vector<std::string> names = {"NormalCharacterButton", "GreenCharacterButton",
-                                      "BlueCharacterButton",   "MerchantCharacterButton",
-                                      "RedCharacterButton",    "PurpleCharacterButton",
-                                      "normalHead",            "greenHead",
-                                      "blueHead",              "yellowHead",
-                                      "redHead",               "purpleHead",
-                                      "baseHealthText",        "baseJumpCountText",
-                                      "baseBlinkCooldownText", "explanationText",
-                                      "levelUpButton",         "selectButton",
-                                      "expBar",                "expBarBorder",
-                                      "expBarBG",              "expBarSlider",
-                                      "expBarFill",            "expBarText",
-                                      "levelUpParticleUIGenerator", "CloseCharacterMenuButton"};
+    std::vector<std::string> names = {"NormalCharacterButton",
+                                      "GreenCharacterButton",
+                                      "BlueCharacterButton",
+                                      "MerchantCharacterButton",
+                                      "RedCharacterButton",
+                                      "PurpleCharacterButton",
+                                      "normalHead",
+                                      "greenHead",
+                                      "blueHead",
+                                      "yellowHead",
+                                      "redHead",
+                                      "purpleHead",
+                                      "baseHealthText",
+                                      "baseJumpCountText",
+                                      "baseBlinkCooldownText",
+                                      "explanationText",
+                                      "levelUpButton",
+                                      "selectButton",
+                                      "expBar",
+                                      "expBarBorder",
+                                      "expBarBG",
+                                      "expBarSlider",
+                                      "expBarFill",
+                                      "expBarText",
+                                      "levelUpParticleUIGenerator",
+                                      "CloseCharacterMenuButton"};
     for (int n = 1; n <= 6; ++n) {
         const std::string d = std::to_string(n);
         for (const std::string& name :
@@ -177,7 +190,8 @@ TEST_F(CharacterScreenTest, NothingOverlapsAndTextsAreLegible) {
     std::vector<engine::SceneObject*> parts;
     for (const auto& child : screen.panel->Children()) {
         const engine::Rect r = engine::LayoutRect(*child);
-        if (child->ActiveInHierarchy() && r.width > 0.0f && r.height > 0.0f) parts.push_back(child.get());
+        if (child->ActiveInHierarchy() && r.width > 0.0f && r.height > 0.0f)
+            parts.push_back(child.get());
     }
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const engine::Rect a = engine::LayoutRect(*parts[i]);

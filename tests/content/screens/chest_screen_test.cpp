@@ -21,9 +21,9 @@ protected:
         engine::SceneObject& canvas = scene->CreateObject("Canvas");
         canvas.Add<engine::Canvas>();
         chestMenu = &scene->CreateObject("chestMenu", &canvas);
-        screen = BuildChestScreen(*chestMenu, art,
-                                  {[this] { taken += "1"; }, [this] { taken += "2"; },
-                                   [this] { taken += "3"; }});
+        screen = BuildChestScreen(
+            *chestMenu, art,
+            {[this] { taken += "1"; }, [this] { taken += "2"; }, [this] { taken += "3"; }});
         player = &scene->CreateObject("Player").Add<game::PlayerStats>();
         screen.options->playerStats = player;
     }
@@ -40,7 +40,8 @@ protected:
 
 TEST_F(ChestScreenTest, EachOpeningShowsOneControlPerChoiceOfThreeKinds) {
     EXPECT_EQ(chestMenu->Get<game::ChestMenuOptions>(), screen.options);
-    const char* kinds[] = {"IncreaseMaxHealthButton", "IncreaseJumpCountButton", "GainSilverCoinButton"};
+    const char* kinds[] = {"IncreaseMaxHealthButton", "IncreaseJumpCountButton",
+                           "GainSilverCoinButton"};
     const char* pictures[] = {"FlameDiamond", "GreenDiamond", "SilverCoin"};
     player->maxHealth = 16.0f;
     player->coin = 31;
@@ -54,7 +55,8 @@ TEST_F(ChestScreenTest, EachOpeningShowsOneControlPerChoiceOfThreeKinds) {
             for (int k = 0; k < 3; ++k) {
                 engine::SceneObject* control = Named("option" + n + "_" + kinds[k]);
                 ASSERT_NE(control, nullptr);
-                ASSERT_NE(control->FindDescendant("chestOption" + n + pictures[k] + "Image"), nullptr);
+                ASSERT_NE(control->FindDescendant("chestOption" + n + pictures[k] + "Image"),
+                          nullptr);
                 if (control->ActiveSelf()) {
                     ++shown;
                     kindsShown |= 1 << k;
@@ -62,8 +64,10 @@ TEST_F(ChestScreenTest, EachOpeningShowsOneControlPerChoiceOfThreeKinds) {
                 }
             }
             EXPECT_EQ(shown, 1);
-            EXPECT_EQ(Named("option" + n + "_CurrentMaxHealthText")->Get<engine::UIText>()->text, "16");
-            EXPECT_EQ(Named("option" + n + "_CurrentSilverCoinText")->Get<engine::UIText>()->text, "31");
+            EXPECT_EQ(Named("option" + n + "_CurrentMaxHealthText")->Get<engine::UIText>()->text,
+                      "16");
+            EXPECT_EQ(Named("option" + n + "_CurrentSilverCoinText")->Get<engine::UIText>()->text,
+                      "31");
         }
         EXPECT_EQ(kindsShown, 7);
     }

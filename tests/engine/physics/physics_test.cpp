@@ -124,7 +124,8 @@ TEST_F(PhysicsTest, EventsReachTheColliderObjectAndItsBodyObject) {
     Box("pad", {0, 0}, {1, 1}, false);
     Frame();
     EXPECT_EQ(feetListener.Count("begin pad"), 1);
-    EXPECT_EQ(bodyListener.Count("begin pad"), 1) << "the sensor of a child reports to the body's object";
+    EXPECT_EQ(bodyListener.Count("begin pad"), 1)
+        << "the sensor of a child reports to the body's object";
 }
 
 TEST_F(PhysicsTest, NoStayAfterDestroyAndDestroyInsideAHandlerIsSafe) {

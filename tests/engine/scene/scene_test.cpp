@@ -1,7 +1,8 @@
+#include "engine/scene/scene.h"
+
 #include <string>
 #include <vector>
 
-#include "engine/scene/scene.h"
 #include "engine/scene_fixture.h"
 
 namespace engine {
@@ -12,7 +13,8 @@ using testing::SceneTest;
 // Writes every hook it hears into a shared journal.
 class Probe : public Component {
 public:
-    Probe(std::vector<std::string>& journal, std::string tag) : journal_(journal), tag_(std::move(tag)) {}
+    Probe(std::vector<std::string>& journal, std::string tag)
+        : journal_(journal), tag_(std::move(tag)) {}
     void EarlyStart() override { Note("early"); }
     void Start() override { Note("start"); }
     void OnEnable() override { Note("enable"); }
@@ -42,7 +44,8 @@ TEST_F(SceneTest, LifecycleRunsEarlyStartEnableThenStartBeforeTheFirstTick) {
     EXPECT_EQ(p.physicsTicks, 1) << "inactive objects get no ticks";
     o.SetActive(true);
     Frame();
-    EXPECT_EQ(j, (std::vector<std::string>{"a:early", "a:enable", "a:start", "a:disable", "a:enable"}));
+    EXPECT_EQ(
+        j, (std::vector<std::string>{"a:early", "a:enable", "a:start", "a:disable", "a:enable"}));
     EXPECT_EQ(p.physicsTicks, 2);
 }
 
@@ -88,7 +91,8 @@ TEST_F(SceneTest, StepRunsAsManyPhysicsTicksAsElapsedTimeNeedsAndCapsAStall) {
     scene->Step(10.0);  // a stall: capped
     EXPECT_EQ(p.physicsTicks, 3 + Scene::kMaxPhysicsTicksPerStep);
     scene->Step(0.0);
-    EXPECT_LE(p.physicsTicks, 3 + Scene::kMaxPhysicsTicksPerStep + 1) << "no spiral after the stall";
+    EXPECT_LE(p.physicsTicks, 3 + Scene::kMaxPhysicsTicksPerStep + 1)
+        << "no spiral after the stall";
 }
 
 TEST_F(SceneTest, ClonesAreNamedAfterTheirTemplateAndWakeAtTheirFinalPlace) {

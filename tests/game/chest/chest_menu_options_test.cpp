@@ -31,8 +31,10 @@ protected:
             w.IncreaseMaxHealthButton = &scene->CreateObject(p + "IncreaseMaxHealthButton", &chest);
             w.IncreaseJumpCountButton = &scene->CreateObject(p + "IncreaseJumpCountButton", &chest);
             w.GainSilverCoinButton = &scene->CreateObject(p + "GainSilverCoinButton", &chest);
-            w.CurrentMaxHealthText = &scene->CreateObject(p + "Health", &chest).Add<engine::UIText>();
-            w.CurrentSilverCoinText = &scene->CreateObject(p + "Coin", &chest).Add<engine::UIText>();
+            w.CurrentMaxHealthText =
+                &scene->CreateObject(p + "Health", &chest).Add<engine::UIText>();
+            w.CurrentSilverCoinText =
+                &scene->CreateObject(p + "Coin", &chest).Add<engine::UIText>();
         }
     }
 

@@ -32,14 +32,16 @@ protected:
             ChestMenuOption& option = optionObject.Add<ChestMenuOption>();
             option.playerStats = player;
             option.uIManager = ui;
-            for (auto& button : option.buttons) button = &scene->CreateObject("Reward", &optionObject);
+            for (auto& button : option.buttons)
+                button = &scene->CreateObject("Reward", &optionObject);
             auto text = [&](engine::UIText*& field) {
                 field = &scene->CreateObject("Text", &optionObject).Add<engine::UIText>();
             };
             for (engine::UIText** field :
                  {&option.heart_text1, &option.heart_text2, &option.greenPotion1_text2,
                   &option.greenPotion2_text2, &option.bluePotion_text2, &option.redPotion_text2,
-                  &option.coin_text1, &option.coin_text2, &option.crystal_text1, &option.crystal_text2}) {
+                  &option.coin_text1, &option.coin_text2, &option.crystal_text1,
+                  &option.crystal_text2}) {
                 text(*field);
             }
             menu->option[o] = &option;

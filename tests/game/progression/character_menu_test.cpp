@@ -183,10 +183,10 @@ TEST_F(CharacterMenuTest, ALockedCharacterShowsItsBuyControlInTheColourOfTheBala
         int character, crystal;
         bool affordable;
     };
-    for (const Case& c : {Case{2, 5, false}, Case{2, 49, false}, Case{2, 50, true},
-                          Case{3, 99, false}, Case{3, 100, true}, Case{4, 200, true},
-                          Case{5, 349, false}, Case{6, 600, true}, Case{6, 599, false},
-                          Case{2, -40, false}}) {
+    for (const Case& c :
+         {Case{2, 5, false}, Case{2, 49, false}, Case{2, 50, true}, Case{3, 99, false},
+          Case{3, 100, true}, Case{4, 200, true}, Case{5, 349, false}, Case{6, 600, true},
+          Case{6, 599, false}, Case{2, -40, false}}) {
         SCOPED_TRACE(std::to_string(c.character) + " with " + std::to_string(c.crystal));
         currency->crystal = c.crystal;
         menu->ChooseCharacter(c.character);
@@ -215,7 +215,8 @@ TEST_F(CharacterMenuTest, BuyingTakesThePriceWritesTheKeysAndStoresTheChoice) {
     EXPECT_EQ(ShownOf(menu->unlockButton), "000000");
     EXPECT_TRUE(SelectEnabled());
     EXPECT_EQ(SelectColor(), kWhite);
-    Entries want = {{"Character 2 Unlocked", 1}, {"Currency Crystal", 0}, {"Selected Character", 2}};
+    Entries want = {
+        {"Character 2 Unlocked", 1}, {"Currency Crystal", 0}, {"Selected Character", 2}};
     EXPECT_EQ(store.Entries(), want);
 
     // Owned already: a second purchase takes nothing.

@@ -63,7 +63,8 @@ protected:
         story = &managers.Add<StoryMenu>();
         player = &managers.Add<PlayerStats>();
         ui = &managers.Add<UIManager>();
-        ui->mainMenuHighScoreText = &scene->CreateObject("mainMenuHighScoreText").Add<engine::UIText>();
+        ui->mainMenuHighScoreText =
+            &scene->CreateObject("mainMenuHighScoreText").Add<engine::UIText>();
         save->uiManager = ui;
         save->currencyManager = currency;
         save->audioManager = audio;
@@ -177,12 +178,14 @@ TEST_F(SaveManagerTest, FirstStartLoadsDefaultsAndStoresOnlyTheChoiceAndBadgeSta
 
 TEST_F(SaveManagerTest, DeletePrefsLeavesOnlyWhatTheReloadWrites) {
     const std::vector<std::pair<std::string, int>> stored = {
-        {"Currency Energy", 3},         {"Currency Coin", 640},       {"Currency Crystal", 900},
-        {"High Score", 57},             {"Music Volume", 1},          {"Character 5 Unlocked", 1},
-        {"Selected Character", 5},      {"Character 5 Exp", 12},      {"Character 5 Exp Level", 4},
-        {"Character 1 Upgraded Level", 8}, {"Badge Slot 1 Unlocked", 1}, {"Orb of Jump Level", 2},
-        {"Orb of Jump Equipped", 1},    {"Selected Badge 1", 1},      {"Max Fragment Number", 4},
-        {"Book 3 Taken", 1},
+        {"Currency Energy", 3},       {"Currency Coin", 640},
+        {"Currency Crystal", 900},    {"High Score", 57},
+        {"Music Volume", 1},          {"Character 5 Unlocked", 1},
+        {"Selected Character", 5},    {"Character 5 Exp", 12},
+        {"Character 5 Exp Level", 4}, {"Character 1 Upgraded Level", 8},
+        {"Badge Slot 1 Unlocked", 1}, {"Orb of Jump Level", 2},
+        {"Orb of Jump Equipped", 1},  {"Selected Badge 1", 1},
+        {"Max Fragment Number", 4},   {"Book 3 Taken", 1},
     };
     for (const auto& [key, value] : stored) store.SetInt(key, value);
     save->LoadAll();
@@ -232,12 +235,18 @@ TEST_F(SaveManagerTest, WealthAndPoorModeChangeOnlyTheBalancesInMemory) {
 
 TEST_F(SaveManagerTest, UnusualStoredValuesAreKeptAndNeverReadPastATable) {
     const std::vector<std::pair<std::string, int>> stored = {
-        {"Currency Energy", -5},          {"Currency Crystal", -30},
-        {"Music Volume", 99},             {"Character 1 Exp Level", 0},
-        {"Character 2 Exp Level", 22},    {"Character 1 Upgraded Level", 99},
-        {"Character 3 Upgraded Level", 0}, {"Character 4 Level Up Token", -3},
-        {"Selected Badge 1", 13},         {"Selected Badge 2", -1},
-        {"Orb of Blink Level", 40},       {"Active Fragment Number", 500},
+        {"Currency Energy", -5},
+        {"Currency Crystal", -30},
+        {"Music Volume", 99},
+        {"Character 1 Exp Level", 0},
+        {"Character 2 Exp Level", 22},
+        {"Character 1 Upgraded Level", 99},
+        {"Character 3 Upgraded Level", 0},
+        {"Character 4 Level Up Token", -3},
+        {"Selected Badge 1", 13},
+        {"Selected Badge 2", -1},
+        {"Orb of Blink Level", 40},
+        {"Active Fragment Number", 500},
     };
     for (const auto& [key, value] : stored) store.SetInt(key, value);
     save->LoadAll();
