@@ -16,6 +16,7 @@ namespace engine {
 class SceneObject;
 class Scene;
 class Collider;
+class References;
 
 struct Collision {
     Collider* other = nullptr;
@@ -55,6 +56,9 @@ public:
     virtual void ContactStay(Collider& /*other*/) {}
     virtual void ContactEnd(Collider& /*other*/) {}
     virtual void CollisionBegin(const Collision& /*collision*/) {}
+    // Lists the component's scene references (see references.h); a component without any keeps
+    // this empty default.
+    virtual void VisitReferences(References& /*refs*/) {}
 
 private:
     friend class SceneObject;

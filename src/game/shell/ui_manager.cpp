@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
+#include "engine/scene/references.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/store/preference_store.h"
@@ -39,6 +40,10 @@ void UpdateStory(Menu* menu) {
 }
 
 }  // namespace
+
+void UIManager::VisitReferences(engine::References& refs) {
+    refs.Required("adsManager", adsManager);
+}
 
 void UIManager::Start() {
     healthBarUIScaler = kHealthBarUIScaler;

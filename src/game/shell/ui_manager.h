@@ -284,6 +284,7 @@ public:
     // A menu is open: input is ignored and the run statistics stand still.
     bool menuOpen = false;
 
+    void VisitReferences(engine::References& refs) override;
     // The health-bar scale, then the main menu with menuOpen set.
     void Start() override;
     // The keyboard, read only while no menu is open; a key counts in the frame it goes down.

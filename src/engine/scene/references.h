@@ -1,0 +1,89 @@
+#pragma once
+// Scene references: the fields of a component that the scene data sets, declared once per
+// component in its VisitReferences.
+//
+// A component lists each reference field with `Required` or `Optional`:
+//
+//     void UIManager::VisitReferences(engine::References& refs) {
+//         refs.Required("playerStats", playerStats).Optional("adsManager", adsManager);
+//     }
+//
+// A test walks every component of the assembled scene with a visitor that collects the required
+// fields left unset and names them. Code that uses a required reference does so through
+// REQUIRE_REF, which turns a missing wire into a loud failure: debug and sanitizer builds stop
+// with the field and the place; a release build logs the place once and the caller returns.
+// Optional references (the game works without them) keep a plain `if`.
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/handle.h"
+
+namespace engine {
+
+enum class Need { Required, Optional };
+
+class References {
+public:
+    virtual ~References() = default;
+
+    template <class T>
+    References& Required(std::string_view field, const T* target) {
+        Visit(field, target != nullptr, Need::Required);
+        return *this;
+    }
+    template <class T>
+    References& Optional(std::string_view field, const T* target) {
+        Visit(field, target != nullptr, Need::Optional);
+        return *this;
+    }
+    template <class T>
+    References& Required(std::string_view field, const Handle<T>& target) {
+        Visit(field, static_cast<bool>(target), Need::Required);
+        return *this;
+    }
+    template <class T>
+    References& Optional(std::string_view field, const Handle<T>& target) {
+        Visit(field, static_cast<bool>(target), Need::Optional);
+        return *this;
+    }
+    // A table of references: each entry is reported as field[i].
+    template <class T, std::size_t N>
+    References& Required(std::string_view field, const std::array<T, N>& targets) {
+        for (std::size_t i = 0; i < N; ++i) Required(Indexed(field, i), targets[i]);
+        return *this;
+    }
+    template <class T, std::size_t N>
+    References& Optional(std::string_view field, const std::array<T, N>& targets) {
+        for (std::size_t i = 0; i < N; ++i) Optional(Indexed(field, i), targets[i]);
+        return *this;
+    }
+
+protected:
+    // `set`: the field holds a target. Called once per field, in declaration order.
+    virtual void Visit(std::string_view field, bool set, Need need) = 0;
+
+private:
+    static std::string Indexed(std::string_view field, std::size_t i) {
+        return std::string(field) + "[" + std::to_string(i) + "]";
+    }
+};
+
+// True when `set`. Otherwise a wiring fault: aborts in builds with assertions, and in release
+// writes one line for this place (the first time only) to stderr and returns false.
+bool ReferenceWired(bool set, const char* field, const char* file, int line);
+
+}  // namespace engine
+
+// Returns from the calling function (with `value`, in the second form) when a required reference
+// is unset, after the loud failure of ReferenceWired.
+#define REQUIRE_REF(ref)                                                                         \
+    do {                                                                                         \
+        if (!::engine::ReferenceWired(static_cast<bool>(ref), #ref, __FILE__, __LINE__)) return; \
+    } while (0)
+#define REQUIRE_REF_OR(ref, value)                                                       \
+    do {                                                                                 \
+        if (!::engine::ReferenceWired(static_cast<bool>(ref), #ref, __FILE__, __LINE__)) \
+            return value;                                                                \
+    } while (0)
