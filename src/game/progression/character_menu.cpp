@@ -220,10 +220,14 @@ void CharacterMenu::UpdateExpBar() {
 void CharacterMenu::InitialUpdate() {
     if (saveManager) saveManager->Load_CharacterStats();
     for (int n = 1; n <= kCharacterCount; ++n) Show(_char[Slot(n)], n == 1);
+    ReturnToStoredChoice();
+    UpdateExpBar();
+}
+
+void CharacterMenu::ReturnToStoredChoice() {
     selectedCharacter =
         saveManager ? GetScene().Store().GetInt(saveManager->selectedCharacter, 1) : 1;
     ChooseCharacter(selectedCharacter);
-    UpdateExpBar();
 }
 
 }  // namespace game

@@ -7,7 +7,8 @@
 // badge slot is available, then refreshes the level-up button, the six level badges, the
 // experience bar and the buy/select state, in that order. The in-memory choice follows every
 // handler, even for a locked character; "Selected Character" is written only while the shown
-// character is unlocked (UnlockCheck), so reopening the menu returns to the stored choice.
+// character is unlocked (UnlockCheck). Leaving the menu and reopening it both return to the
+// stored choice, so a locked character that was only looked at is never the one that plays.
 //
 // Per-character widgets are tables indexed by character number − 1 (unlockButton1 …
 // unlockButton6 is unlockButton[0] … unlockButton[5]); the prices and descriptions are the
@@ -145,6 +146,8 @@ public:
     void LevelUpButton();
     // Reloads the stored character values and choice, as each opening of the menu does.
     void InitialUpdate();
+    // Runs the choice handler of "Selected Character" (default 1), as closing the menu does.
+    void ReturnToStoredChoice();
     // Buy or select state of the chosen character; stores the choice when it is unlocked.
     void UnlockCheck();
     void LevelUpButtonCheck();

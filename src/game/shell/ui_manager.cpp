@@ -131,7 +131,7 @@ const std::array<UIManager::SubScreenRow, kSubScreenCount>& UIManager::SubScreen
         {&U::achievementsMenu, true, nullptr, nullptr, nullptr},
         {&U::leaderboard, true, nullptr, nullptr, nullptr},
         {&U::settingsMenu, true, nullptr, nullptr, &U::SettingsMenuCloseSteps},
-        {&U::characterMenu, true, nullptr, &U::CharacterMenuOpenSteps, nullptr},
+        {&U::characterMenu, true, nullptr, &U::CharacterMenuOpenSteps, &U::CharacterMenuCloseSteps},
         {&U::permenantUpgradesMenu, true, nullptr, nullptr, nullptr},
         {&U::badgesMenu, true, nullptr, &U::BadgesMenuOpenSteps, nullptr},
         {&U::storyMenu, true, nullptr, &U::StoryMenuOpenSteps, &U::StoryMenuCloseSteps},
@@ -167,6 +167,12 @@ void UIManager::CharacterMenuOpenSteps() {
     characterMenuLogic->InitialUpdate();
     characterMenuLogic->LevelUpButtonCheck();
     characterMenuLogic->UpdateLevelRelateds();
+}
+
+// Looking at a locked character makes it the in-memory choice; leaving the menu, by the select
+// or the close control, must not let the next run play it.
+void UIManager::CharacterMenuCloseSteps() {
+    if (characterMenuLogic) characterMenuLogic->ReturnToStoredChoice();
 }
 
 void UIManager::BadgesMenuOpenSteps() {

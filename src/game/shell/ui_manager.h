@@ -412,6 +412,7 @@ private:
 
     // The extra steps of the sub-screen rows.
     void CharacterMenuOpenSteps();
+    void CharacterMenuCloseSteps();
     void BadgesMenuOpenSteps();
     void StoryMenuOpenSteps();
     void StoryMenuCloseSteps();
