@@ -52,8 +52,11 @@ void UIManager::Start() {
     OpenFirstMainMenu();
 }
 
+// The loading screen covers a run's first 0.6 s, while the tower is built and the hero placed:
+// the run has not begun, and the delayed start would clear menuOpen beneath a pause menu.
 bool UIManager::InPlay() const {
     if (menuOpen || !playerStats || !playerControl) return false;
+    if (loadingScreen && loadingScreen->ActiveInHierarchy()) return false;
     return !playerStats->dead && !playerControl->inLobby;
 }
 
@@ -103,7 +106,11 @@ void UIManager::OpenFirstMainMenu() {
     Show(storyMenu, false);
 }
 
+// Every way to pause (Escape, the pause button, a lost focus) comes here. A pause menu over a
+// run that is loading or whose hero is dying would pause nothing, and its continue would lead
+// past the end-of-run menu, so it only opens over a run in play.
 void UIManager::OpenPauseMenu() {
+    if (!InPlay()) return;
     ApplyScreenSwitch(ScreenSwitchRow::OpenPauseMenu);
     if (audioManager && audioManager->gamePlayMusic) audioManager->gamePlayMusic->Pause();
 }

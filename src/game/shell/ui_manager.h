@@ -301,6 +301,7 @@ public:
 
     // Screen switches.
     void OpenFirstMainMenu();
+    // Only while the run is in play: no menu, not loading, the hero alive.
     void OpenPauseMenu();
     void ContinueButton();
     void RestartButton();

@@ -69,6 +69,7 @@ public:
         // The game opens on the main menu; these tests play inside a run.
         ui->menuOpen = false;
         control->inLobby = false;
+        ui->CloseLoadingScreen();
         hero->SetPosition({0.0f, 0.0f});
         body->SetVelocity({0.0f, 0.0f});
         stats->maxHealth = 10.0f;

@@ -34,6 +34,7 @@
 #include "game/progression/character_stats.h"
 #include "game/progression/save_manager.h"
 #include "game/progression/story_menu.h"
+#include "game/run/player_control.h"
 #include "game/run/player_stats.h"
 #include "game/shell/audio_manager.h"
 #include "game/shell/currency_manager.h"
@@ -86,6 +87,18 @@ public:
         rect.sizeDelta = {width, 30.0f};
         return o;
     }
+    // A run in play, as the pause menu needs: a hero out of the lobby, alive, no menu open and
+    // the loading screen closed. The hero's control is wired only here, so that the other tests
+    // never reach it through a delayed run start.
+    void PlayARun() {
+        if (!control) control = &parked->Add<PlayerControl>();
+        control->inLobby = false;
+        ui->playerControl = control;
+        stats->dead = false;
+        ui->menuOpen = false;
+        ui->CloseLoadingScreen();
+    }
+
     // The manager as a reference, for calls through pointers to its operations.
     UIManager& manager() const { return *ui; }
     float Width(const engine::SceneObject* o) const { return o->Get<engine::UIRect>()->Width(); }
@@ -107,6 +120,7 @@ public:
     ShieldOfDeflectionObject* shield = nullptr;
     AudioManager* audio = nullptr;
     PlayerStats* stats = nullptr;
+    PlayerControl* control = nullptr;
 
     engine::SceneObject* uiObject = nullptr;
     UIManager* ui = nullptr;

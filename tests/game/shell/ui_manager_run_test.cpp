@@ -35,7 +35,13 @@ TEST_F(UIManagerRunTest, EveryScreenSwitchShowsItsRowAndSetsMenuOpen) {
     };
     const Case cases[] = {
         {"OpenFirstMainMenu", [this] { ui->OpenFirstMainMenu(); }, {ui->firstMainMenu}, true},
-        {"OpenPauseMenu", [this] { ui->OpenPauseMenu(); }, {ui->pauseMenu}, true},
+        {"OpenPauseMenu",
+         [this] {
+             PlayARun();
+             ui->OpenPauseMenu();
+         },
+         {ui->pauseMenu},
+         true},
         {"ContinueButton", [this] { ui->ContinueButton(); }, {ui->gameButtons, ui->gameUI}, false},
         {"RestartButton", [this] { ui->RestartButton(); }, {ui->gameButtons, ui->gameUI}, false},
         {"RestartStoneOfLifeHealth",
@@ -199,6 +205,7 @@ TEST_F(UIManagerRunTest, ContinueResumesTheMusicUnlessOnARestFloor) {
         SCOPED_TRACE(onRestFloor);
         stats->onRestFloor = onRestFloor;
         audio->gamePlayMusic->Play();
+        PlayARun();
         ui->OpenPauseMenu();
         EXPECT_FALSE(audio->gamePlayMusic->IsPlaying());
         ui->ContinueButton();
@@ -208,7 +215,9 @@ TEST_F(UIManagerRunTest, ContinueResumesTheMusicUnlessOnARestFloor) {
 
 TEST_F(UIManagerRunTest, GivingUpDropsHealthBelowZeroAndReturnsToTheRun) {
     stats->health = 12.0f;
+    PlayARun();
     ui->OpenPauseMenu();
+    EXPECT_TRUE(ui->pauseMenu->ActiveSelf());
     ui->EndGameButton();
     EXPECT_EQ(stats->health, -1.0f);
     EXPECT_FALSE(ui->menuOpen);

@@ -1,4 +1,5 @@
 #include <functional>
+#include <string>
 
 #include "game/run/run_fixture.h"
 
@@ -80,35 +81,53 @@ TEST_F(UIManagerTest, AHeldKeyActsOnceAndAnOpenMenuStopsEvenTheFacing) {
     EXPECT_EQ(stats->jumpCount, 2);
 }
 
-// A window that loses focus pauses a run in play, never a menu, the lobby or a dead hero.
-TEST_F(UIManagerTest, LosingFocusPausesOnlyARunInPlay) {
-    struct Case {
+// Every way to pause (a lost focus, Escape, the pause button) pauses a run in play, never a
+// menu, the lobby, a run still loading or a dying hero.
+TEST_F(UIManagerTest, EveryWayToPausePausesOnlyARunInPlay) {
+    struct State {
         const char* name;
         bool menuOpen;
         bool inLobby;
+        bool loading;
         bool dead;
         bool pauses;
     };
-    const Case cases[] = {
-        {"in play", false, false, false, true},
-        {"in a menu", true, false, false, false},
-        {"in the lobby", false, true, false, false},
-        {"dead", false, false, true, false},
+    const State states[] = {
+        {"in play", false, false, false, false, true},
+        {"in a menu", true, false, false, false, false},
+        {"in the lobby", false, true, false, false, false},
+        {"loading", false, false, true, false, false},
+        {"dead", false, false, false, true, false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ui->pauseMenu->SetActive(false);
-        ui->gameUI->SetActive(true);
-        audioManager->gamePlayMusic->Play();
-        ui->menuOpen = c.menuOpen;
-        control->inLobby = c.inLobby;
-        stats->dead = c.dead;
-        scene->GetInput().SignalFocusLost();
-        Frame();
-        EXPECT_EQ(ui->pauseMenu->ActiveSelf(), c.pauses);
-        EXPECT_EQ(audioManager->gamePlayMusic->IsPlaying(), !c.pauses);
-        Frame();
-        EXPECT_EQ(ui->pauseMenu->ActiveSelf(), c.pauses) << "the signal lasts one frame";
+    struct Way {
+        const char* name;
+        std::function<void()> pause;
+    };
+    const Way ways[] = {
+        {"focus lost", [this] { scene->GetInput().SignalFocusLost(); }},
+        {"Escape", [this] { scene->GetInput().PressKey(engine::Key::Escape); }},
+        {"pause button", [this] { ui->OpenPauseMenu(); }},
+    };
+    for (const Way& way : ways) {
+        for (const State& c : states) {
+            SCOPED_TRACE(std::string(way.name) + ", " + c.name);
+            ui->pauseMenu->SetActive(false);
+            ui->gameUI->SetActive(true);
+            ui->loadingScreen->SetActive(c.loading);
+            audioManager->gamePlayMusic->Play();
+            ui->menuOpen = c.menuOpen;
+            control->inLobby = c.inLobby;
+            stats->dead = c.dead;
+            way.pause();
+            Frame();
+            scene->GetInput().ReleaseKey(engine::Key::Escape);
+            EXPECT_EQ(ui->pauseMenu->ActiveSelf(), c.pauses);
+            EXPECT_EQ(ui->gameUI->ActiveSelf(), !c.pauses);
+            EXPECT_EQ(ui->menuOpen, c.menuOpen || c.pauses);
+            EXPECT_EQ(audioManager->gamePlayMusic->IsPlaying(), !c.pauses);
+            Frame();
+            EXPECT_EQ(ui->pauseMenu->ActiveSelf(), c.pauses) << "the signal lasts one frame";
+        }
     }
 }
 
