@@ -208,13 +208,13 @@ void CharacterMenu::UpdateExpBar() {
     if (!CharacterStats::IsCharacter(character) || !characterStats) return;
     const int exp = characterStats->Exp(character);
     SetText(expLevelText, "EXP LEVEL " + engine::FormatNumber(characterStats->ExpLevel(character)));
-    // Exp level 21 (and any stored level outside 1..20) has no requirement of its own: the bar
-    // reads the nearest entry, so the last level shows a full bar against 200.
+    if (expBarSlider) expBarSlider->SetValue(characterStats->ExpBarFill(character));
+    // The last exp level has no requirement to count toward: its full bar reads MAX.
     const int requirement = characterStats->ExpRequirement(characterStats->ExpLevel(character));
-    if (expBarSlider) {
-        expBarSlider->SetValue(static_cast<float>(exp) / static_cast<float>(requirement));
-    }
-    SetText(expBarText, engine::FormatNumber(exp) + " / " + engine::FormatNumber(requirement));
+    SetText(expBarText,
+            characterStats->AtLastExpLevel(character)
+                ? std::string(kExpBarTextAtLastLevel)
+                : engine::FormatNumber(exp) + " / " + engine::FormatNumber(requirement));
 }
 
 void CharacterMenu::InitialUpdate() {

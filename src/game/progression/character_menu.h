@@ -65,6 +65,7 @@ public:
     static constexpr float kExpBarWidth = 250.0f;
     static constexpr float kExpBarBorderExtra = 4.5f;  // the border is this much wider
     static constexpr float kDimmedAlpha = 0.3f;
+    static constexpr std::string_view kExpBarTextAtLastLevel = "MAX";
 
     // Scene references.
     CostManager* costManager = nullptr;

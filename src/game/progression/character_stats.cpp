@@ -66,6 +66,19 @@ int CharacterStats::ExpRequirement(int expLevel) const {
     return levelUpRequirements[static_cast<std::size_t>(row)];
 }
 
+bool CharacterStats::AtLastExpLevel(int character) const {
+    return IsCharacter(character) && ExpLevel(character) > kCharacterLevelCount;
+}
+
+float CharacterStats::ExpBarFill(int character) const {
+    if (!IsCharacter(character)) return 0.0f;
+    if (AtLastExpLevel(character)) return 1.0f;
+    const int requirement = ExpRequirement(ExpLevel(character));
+    if (requirement <= 0) return 0.0f;
+    const float fill = static_cast<float>(Exp(character)) / static_cast<float>(requirement);
+    return std::clamp(fill, 0.0f, 1.0f);
+}
+
 std::size_t CharacterStats::StatRow(int character, int upgradedLevel) {
     if (IsCharacter(character) && character != 1) return 0;
     return static_cast<std::size_t>(std::clamp(upgradedLevel, 1, kCharacterLevelCount) - 1);

@@ -73,6 +73,14 @@ public:
     // The requirement of an exp level; a level outside 1..20 reads the nearest row (level 21
     // shows the requirement of level 20).
     int ExpRequirement(int expLevel) const;
+    // A character past the requirement table: exp level 21, the last, or any stored level
+    // above it. False for a number outside 1..6.
+    bool AtLastExpLevel(int character) const;
+    // How full the character's experience bar is, from 0 to 1, for every bar that shows it:
+    // the experience over its level's requirement (the nearest row for a stored level below
+    // 1); full at the last exp level, which has nothing left to fill; empty for a number
+    // outside 1..6.
+    float ExpBarFill(int character) const;
     // A character's base stats at an upgraded level: character 1 reads its table at that level
     // (a level outside 1..20 reads the nearest row, so upgraded level 21 keeps level 20's
     // stats); characters 2..6 always have their level-1 row. A number outside 1..6 reads

@@ -131,11 +131,6 @@ inline constexpr float kBarBorderExtra = 4.5f;  // a bar's border is this much w
 inline constexpr float kHealthBarUIScaler = 10.0f;
 inline constexpr float kStreakBarFullWidth = 129.0f;
 
-// The fraction of an exp level's requirement that an experience value fills. Levels past the
-// requirement table (21, the last) show a full bar; levels below it and requirements of 0 or
-// less show an empty one.
-float ExpBarValue(const CharacterStats& stats, int character);
-
 class UIManager : public engine::Component {
 public:
     static constexpr float kDelayedRestartSeconds = 0.1f;

@@ -54,16 +54,6 @@ constexpr engine::Color kBlinkCooling{0.4f, 0.4f, 0.4f, 0.4f};
 
 }  // namespace
 
-float ExpBarValue(const CharacterStats& stats, int character) {
-    const int level = stats.ExpLevel(character);
-    // Exp level 21 has no requirement: the last level is shown as reached.
-    if (level > kCharacterLevelCount) return 1.0f;
-    if (level < 1) return 0.0f;
-    const int requirement = stats.levelUpRequirements[static_cast<std::size_t>(level - 1)];
-    if (requirement <= 0) return 0.0f;
-    return static_cast<float>(stats.Exp(character)) / static_cast<float>(requirement);
-}
-
 void UIManager::PhysicsTick(float) {
     UpdateExpBar();
     UpdateHealthBar();
@@ -84,7 +74,7 @@ void UIManager::UpdateExpBar() {
     if (!characterMenuLogic || !characterStats) return;
     const int n = characterMenuLogic->selectedCharacter;
     if (!CharacterStats::IsCharacter(n)) return;
-    SetValue(expBarSlider, ExpBarValue(*characterStats, n));
+    SetValue(expBarSlider, characterStats->ExpBarFill(n));
     SetText(levelIndicatorText, FormatNumber(characterStats->UpgradedLevel(n)));
     if (levelUpTokenAvailableIndicator) {
         levelUpTokenAvailableIndicator->SetActive(characterStats->LevelUpToken(n) > 0);

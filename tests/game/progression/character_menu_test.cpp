@@ -292,16 +292,16 @@ TEST_F(CharacterMenuTest, LevelBadgesShowEveryUpgradedLevelAsStored) {
     EXPECT_EQ(ShownOf(menu->charLevelUpTokenAvailableIndicator), "010100");
 }
 
-TEST_F(CharacterMenuTest, ExperienceBarReadsTheNearestRequirement) {
+TEST_F(CharacterMenuTest, ExperienceBarReadsTheNearestRequirementAndIsFullAtTheLastLevel) {
     struct Case {
         int expLevel, exp;
         float value;
         const char* text;
     };
-    for (const Case& c : {Case{1, 0, 0.0f, "0 / 10"}, Case{1, 3, 0.3f, "3 / 10"},
-                          Case{10, 50, 0.5f, "50 / 100"}, Case{20, 199, 0.995f, "199 / 200"},
-                          Case{21, 250, 1.0f, "250 / 200"}, Case{0, 5, 0.5f, "5 / 10"},
-                          Case{22, 40, 0.2f, "40 / 200"}, Case{3, -6, 0.0f, "-6 / 30"}}) {
+    for (const Case& c :
+         {Case{1, 0, 0.0f, "0 / 10"}, Case{1, 3, 0.3f, "3 / 10"}, Case{10, 50, 0.5f, "50 / 100"},
+          Case{20, 199, 0.995f, "199 / 200"}, Case{21, 0, 1.0f, "MAX"}, Case{21, 250, 1.0f, "MAX"},
+          Case{0, 5, 0.5f, "5 / 10"}, Case{22, 40, 1.0f, "MAX"}, Case{3, -6, 0.0f, "-6 / 30"}}) {
         SCOPED_TRACE(c.text);
         stats->characterExpLevel[2] = c.expLevel;
         stats->characterExp[2] = c.exp;

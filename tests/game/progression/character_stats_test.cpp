@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -173,6 +174,41 @@ TEST_F(CharacterStatsTest, RequirementAndBaseStatTablesReadTheNearestRow) {
     for (const Requirement& c : std::vector<Requirement>{
              {1, 10}, {2, 20}, {10, 100}, {20, 200}, {21, 200}, {22, 200}, {0, 10}, {-5, 10}}) {
         EXPECT_EQ(stats->ExpRequirement(c.expLevel), c.exp) << "exp level " << c.expLevel;
+    }
+}
+
+// The one rule both experience bars show: the share of the level's requirement, full at the
+// last exp level, never outside 0..1 whatever the store holds.
+TEST_F(CharacterStatsTest, TheExperienceBarIsFullAtTheLastLevelAndNeverLeavesZeroToOne) {
+    struct Case {
+        int character, expLevel, exp;
+        float fill;
+        bool last;
+    };
+    for (const Case& c : std::vector<Case>{{1, 1, 0, 0.0f, false},
+                                           {2, 1, 3, 0.3f, false},
+                                           {3, 10, 50, 0.5f, false},
+                                           {4, 20, 199, 0.995f, false},
+                                           {5, 21, 0, 1.0f, true},
+                                           {6, 21, 5000, 1.0f, true},
+                                           {1, 22, 40, 1.0f, true},
+                                           {1, INT_MAX, INT_MIN, 1.0f, true},
+                                           {1, 0, 5, 0.5f, false},
+                                           {1, INT_MIN, INT_MAX, 1.0f, false},
+                                           {1, -1, -1, 0.0f, false},
+                                           {1, 3, INT_MIN, 0.0f, false},
+                                           {1, 3, INT_MAX, 1.0f, false}}) {
+        SCOPED_TRACE(::testing::Message() << "character " << c.character << ", exp level "
+                                          << c.expLevel << ", exp " << c.exp);
+        const auto slot = static_cast<std::size_t>(c.character - 1);
+        stats->characterExpLevel[slot] = c.expLevel;
+        stats->characterExp[slot] = c.exp;
+        EXPECT_FLOAT_EQ(stats->ExpBarFill(c.character), c.fill);
+        EXPECT_EQ(stats->AtLastExpLevel(c.character), c.last);
+    }
+    for (const int outside : {0, 7, -1, INT_MIN, INT_MAX}) {
+        EXPECT_EQ(stats->ExpBarFill(outside), 0.0f) << outside;
+        EXPECT_FALSE(stats->AtLastExpLevel(outside)) << outside;
     }
 }
 

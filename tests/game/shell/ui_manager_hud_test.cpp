@@ -49,7 +49,10 @@ TEST_F(UIManagerHudTest, TheExperienceBarShowsTheSelectedCharacterWithoutReading
         EXPECT_EQ(Width(ui->expBarBorder), 309.5f);
         EXPECT_EQ(Width(ui->expBarBG), 305.0f);
     }
-    EXPECT_EQ(ExpBarValue(*characterStats, 0), 0.0f) << "no character";
+    characterMenu->selectedCharacter = 0;
+    ui->expBarSlider->SetValue(0.5f);
+    ui->UpdateExpBar();
+    EXPECT_EQ(ui->expBarSlider->Value(), 0.5f) << "no character: the bar is left as it was";
 
     // A hidden bar is left alone.
     ui->expBar->SetActive(false);
