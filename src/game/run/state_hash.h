@@ -30,6 +30,8 @@ public:
     StateHash& Add(bool value) { return Add(static_cast<uint64_t>(value ? 1 : 0)); }
     StateHash& Add(float value);
     StateHash& Add(std::string_view text);
+    // Without it a string literal would go in as the bool `true`.
+    StateHash& Add(const char* text) { return Add(std::string_view(text)); }
     uint64_t Value() const { return value_; }
 
 private:

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene_fixture.h"
 
 namespace engine {
@@ -10,22 +12,35 @@ namespace {
 
 using testing::SceneTest;
 
-// Writes every hook it hears into a shared journal.
+// Writes every hook it hears into a shared journal; the ticks only when asked, since most tests
+// count them instead.
 class Probe : public Component {
 public:
     Probe(std::vector<std::string>& journal, std::string tag)
         : journal_(journal), tag_(std::move(tag)) {}
+    ~Probe() override { Note("deleted"); }
     void EarlyStart() override { Note("early"); }
     void Start() override { Note("start"); }
     void OnEnable() override { Note("enable"); }
     void OnDisable() override { Note("disable"); }
-    void PhysicsTick(float) override { ++physicsTicks; }
-    void FrameTick(float) override { ++frameTicks; }
+    void PhysicsTick(float) override {
+        ++physicsTicks;
+        if (noteTicks) Note("physics tick");
+    }
+    void FrameTick(float) override {
+        ++frameTicks;
+        if (noteTicks) Note("frame tick");
+    }
+    void ContactBegin(Collider& other) override { Note("begin " + other.Object().Name()); }
+    void ContactStay(Collider& other) override { Note("stay " + other.Object().Name()); }
+    void ContactEnd(Collider& other) override { Note("end " + other.Object().Name()); }
+    void CollisionBegin(const Collision& c) override { Note("hit " + c.other->Object().Name()); }
     int physicsTicks = 0;
     int frameTicks = 0;
+    bool noteTicks = false;
 
 private:
-    void Note(const char* what) { journal_.push_back(tag_ + ":" + what); }
+    void Note(const std::string& what) { journal_.push_back(tag_ + ":" + what); }
     std::vector<std::string>& journal_;
     std::string tag_;
 };
@@ -93,6 +108,49 @@ TEST_F(SceneTest, StepRunsAsManyPhysicsTicksAsElapsedTimeNeedsAndCapsAStall) {
     scene->Step(0.0);
     EXPECT_LE(p.physicsTicks, 3 + Scene::kMaxPhysicsTicksPerStep + 1)
         << "no spiral after the stall";
+}
+
+// One step of two physics ticks, with every kind of event in it: each tick is every physics
+// tick, then the physics step, then its contact and collision events; then one frame tick; then
+// the delayed calls that fell due; then the deletion of what was destroyed.
+TEST_F(SceneTest, OneStepRunsPhysicsTicksStepAndEventsPerTickThenFrameTickThenCallsThenDeletion) {
+    // Moves the hero on its first tick into the zone, on its second onto the crate as well, so
+    // that only the physics step that follows can find the touches.
+    struct Mover : Component {
+        void PhysicsTick(float) override {
+            ++ticks;
+            if (ticks == 2) Object().SetPosition({0.0f, 0.0f});
+            if (ticks == 3) Object().SetPosition({0.5f, 0.0f});
+        }
+        int ticks = 0;
+    };
+    auto& j = journal;
+    auto& hero = scene->CreateObject("hero");
+    hero.SetPosition({-10.0f, 0.0f});
+    hero.Add<RigidBody>(BodyType::Dynamic).SetGravityScale(0.0f);
+    hero.Add<Collider>(Shape::Circle(0.25f));
+    auto& heroProbe = hero.Add<Probe>(j, "hero");
+    hero.Add<Mover>();
+    auto& other = scene->CreateObject("other");
+    auto& otherProbe = other.Add<Probe>(j, "other");
+    scene->CreateObject("zone").Add<Collider>(Shape::Box({3.0f, 3.0f}), true);
+    auto& crate = scene->CreateObject("crate");
+    crate.SetPosition({1.0f, 0.0f});
+    crate.Add<Collider>(Shape::Box({0.5f, 0.5f}));
+    Frame();  // the starts, away from everything
+    otherProbe.CallLater(2 * Scene::kPhysicsStep, [&] {
+        j.push_back("delayed call");
+        scene->Destroy(other);
+    });
+    heroProbe.noteTicks = otherProbe.noteTicks = true;
+    j.clear();
+
+    scene->Step(2 * Scene::kPhysicsStep);
+    EXPECT_EQ(
+        j, (std::vector<std::string>{"hero:physics tick", "other:physics tick", "hero:begin zone",
+                                     "hero:physics tick", "other:physics tick", "hero:hit crate",
+                                     "hero:stay zone", "hero:frame tick", "other:frame tick",
+                                     "delayed call", "other:disable", "other:deleted"}));
 }
 
 TEST_F(SceneTest, ClonesAreNamedAfterTheirTemplateAndWakeAtTheirFinalPlace) {
