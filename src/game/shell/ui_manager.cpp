@@ -187,6 +187,7 @@ void UIManager::BadgesMenuOpenSteps() {
 }
 
 void UIManager::StoryMenuOpenSteps() {
+    CurrencyTextsUpdate();
     UpdateStory(storyMenuLogic);
     if (engine::AudioSource* music = MusicOf(firstMainMenu)) music->Stop();
     if (storyMenuSoundtrack) storyMenuSoundtrack->Play();

@@ -371,6 +371,10 @@ public:
     void UpdateStreakBar();
     void UpdateBlinkButtons();
     void UpdateTexts();
+    // Every text that shows a balance: the main menu's energy, coins and crystal and the story
+    // screen's book count. Run whenever the main menu opens (the game's start among them), at
+    // every sub-screen close, after every debug-panel command, when the story screen opens and
+    // when a run is banked.
     void CurrencyTextsUpdate();
     void UpdateGainCoinText(int coinAmount);
 

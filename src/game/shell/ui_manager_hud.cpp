@@ -162,6 +162,7 @@ void UIManager::CurrencyTextsUpdate() {
     SetText(mainMenuEnergyText, FormatNumber(currencyManager->energy) + " / 20");
     SetText(mainMenuCoinText, FormatNumber(currencyManager->coins));
     SetText(mainMenuCrystalText, FormatNumber(currencyManager->crystal));
+    SetText(storyMenuBookCountText, FormatNumber(currencyManager->book));
 }
 
 void UIManager::UpdateGainCoinText(int coinAmount) {

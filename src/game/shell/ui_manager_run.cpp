@@ -128,7 +128,7 @@ void UIManager::BankRun() {
         if (saveManager) store.SetInt(saveManager->currency_crystal, c.crystal);
         c.book += stats.book;
         if (saveManager) store.SetInt(saveManager->currency_book, c.book);
-        SetText(storyMenuBookCountText, engine::FormatNumber(c.book));
+        CurrencyTextsUpdate();
     }
     SetText(mainMenuHighScoreText, "HIGH SCORE: " + engine::FormatNumber(stats.highScore));
     UpdateStoneOfLifeButtons();
