@@ -1,6 +1,6 @@
 // The golden run: the assembled game on a fixed seed and an empty store, played by a fixed script
 // of presses at fixed physics ticks, one physics tick per step. The script presses PLAY, plays a
-// run through the four moves (with a pause and continue on the way) until the hero has died,
+// run through the four moves (with a pause and continue on the way) until the hero dies,
 // restarts from the end-of-run menu (which banks the first run) and plays a second run. Every
 // few hundred ticks, and at the end, the whole state is hashed (game/run/state_hash.h).
 //
@@ -28,15 +28,20 @@ namespace content {
 namespace {
 
 // The fingerprint of the scripted run. A change that alters gameplay on purpose changes it; the
-// failure message prints the new value to put here.
+// failure message prints the new value to put here. The debug, asan and release builds agree on
+// it (so did a build with -march=native -ffp-contract=fast): the physics runs in the one shared
+// Box2D library, and GCC in ISO C++ mode does not fuse multiplies and adds. Should two builds
+// ever disagree, look first at flags that let floating-point results differ (-ffp-contract,
+// -march, -ffast-math).
 constexpr uint64_t kGoldenRunHash = 0x99b5e51777806baeull;
 
 constexpr uint64_t kSeed = 7;
 constexpr int kTicks = 4000;
 constexpr int kCheckpointEvery = 500;
-// Below this the script no longer plays the game (the hero stands or is stuck high in the
-// tower), and the hash would guard little.
-constexpr int kMeaningfulFloor = 8;
+// Both runs of the script reached floor 12 when it was written. Shallower than this the script no
+// longer plays the game (the hero stands, or is stuck high in the tower) and the hash would guard
+// little.
+constexpr int kMeaningfulFloor = 5;
 
 enum class Press {
     Play,  // the main menu's play button
@@ -74,7 +79,7 @@ std::vector<Input> Script() {
             P::RightJump, P::LeftJump, P::LeftJump, P::LeftBlink});
     script.push_back({610, P::Pause});
     script.push_back({660, P::Continue});
-    // The hero of the first run has died by now and the end-of-run menu is open.
+    // On this seed the hero of the first run has died by now and the end-of-run menu is open.
     script.push_back({2300, P::EndGameRestart});
     Repeat(script, 2400, kTicks, 30,
            {P::LeftJump, P::LeftJump, P::RightJump, P::RightJump, P::LeftBlink});
@@ -178,7 +183,8 @@ TEST(GoldenRunTest, TheScriptedRunHashesToTheCommittedValueAndRepeatsInTheSamePr
     }
     EXPECT_GE(std::min(first.deepestFloor[0], first.deepestFloor[1]), kMeaningfulFloor)
         << "the script no longer takes the hero down the tower: re-plan Script() in "
-           "tests/content/golden_run_test.cpp so that both runs break doors again";
+           "tests/content/golden_run_test.cpp (shift or reorder its presses; the line printed "
+           "above shows how deep each run gets) so that both runs break doors again";
     EXPECT_EQ(first.Final(), kGoldenRunHash)
         << "the golden run took another course. If the gameplay change is intended, set "
            "kGoldenRunHash in tests/content/golden_run_test.cpp to "

@@ -114,8 +114,9 @@ TEST_F(SceneTest, StepRunsAsManyPhysicsTicksAsElapsedTimeNeedsAndCapsAStall) {
 // tick, then the physics step, then its contact and collision events; then one frame tick; then
 // the delayed calls that fell due; then the deletion of what was destroyed.
 TEST_F(SceneTest, OneStepRunsPhysicsTicksStepAndEventsPerTickThenFrameTickThenCallsThenDeletion) {
-    // Moves the hero on its first tick into the zone, on its second onto the crate as well, so
-    // that only the physics step that follows can find the touches.
+    // In the first tick of the step it moves the hero into the zone, in the second onto the
+    // crate as well (still in the zone): only the physics step after the ticks can find those
+    // touches, so an event before the next tick's ticks shows the step came between them.
     struct Mover : Component {
         void PhysicsTick(float) override {
             ++ticks;
