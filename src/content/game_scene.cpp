@@ -1,6 +1,7 @@
 #include "content/game_scene.h"
 
 #include "content/art/art.h"
+#include "content/art/palette.h"
 #include "content/audio/sound_bank.h"
 #include "content/hero/hero_template.h"
 #include "content/scene/managers.h"
@@ -31,7 +32,6 @@ LoadedScene::~LoadedScene() = default;
 
 namespace {
 
-using engine::Color;
 using engine::SceneObject;
 
 // The view: 15 world units high, so about two and a half rooms across and four floors deep.
@@ -105,7 +105,7 @@ LoadedScene BuildScene(const SceneSetup& setup) {
     SceneObject& cameraObject = scene.CreateObject("Main Camera", &game);
     auto& camera = cameraObject.Add<engine::Camera>();
     camera.halfHeight = kCameraHalfHeight;
-    camera.background = Color::Rgb(14, 12, 22);
+    camera.background = palette::kTowerVoid;
     cameraObject.Add<game::CameraControl>().player = engine::HandleTo(&heroObject);
     cameraObject.SetPosition({0.0f, 7.0f});
     tower.regionGenerator->mainCamera = &camera;

@@ -1,12 +1,18 @@
 #pragma once
-// The one palette of the tower: every family of sprites picks its colours here, so stone, light,
-// ice, slime, gold and fire read the same everywhere. Materials come as ramps of shades, darkest
-// first.
+// The one palette of the game. Sprites pick their pixel colours here, so stone, light, ice,
+// slime, gold and fire read the same everywhere; materials come as ramps of shades, darkest
+// first. Screens and the tints laid over sprites pick theirs here too, each named for the part
+// it colours, so one panel, one gold and one button look run through every screen. Colours the
+// game's rules set at run time (the jump slots, the stones of life, prices out of reach) belong
+// to those rules, not to this file.
 #include <array>
 
 #include "content/art/pixel_canvas.h"
+#include "engine/scene/math.h"
 
 namespace content::palette {
+
+// ---- Sprite pixels ----
 
 using Ramp3 = std::array<Rgba, 3>;
 using Ramp4 = std::array<Rgba, 4>;
@@ -41,5 +47,102 @@ inline constexpr Ramp3 kWax = {Rgb(176, 150, 116), Rgb(226, 206, 168), Rgb(250, 
 inline constexpr Ramp3 kParchment = {Rgb(170, 150, 112), Rgb(222, 208, 172), Rgb(246, 238, 212)};
 inline constexpr Ramp3 kSkin = {Rgb(176, 104, 78), Rgb(232, 160, 120), Rgb(252, 204, 160)};
 inline constexpr Ramp3 kVine = {Rgb(26, 54, 40), Rgb(46, 92, 56), Rgb(92, 146, 72)};
+
+// ---- Screens ----
+using engine::Color;
+
+// Surfaces, darkest first: what lies behind a full screen, a panel's face, the face behind a
+// large picture, and the rows and choices set into a panel.
+inline constexpr Color kBackdrop = Color::Rgb(12, 11, 20);
+inline constexpr Color kPanel = Color::Rgb(20, 22, 36);
+inline constexpr Color kPictureFace = Color::Rgb(26, 26, 44);
+inline constexpr Color kInset = Color::Rgb(34, 32, 54);
+inline constexpr Color kInsetPressed = Color::Rgb(24, 24, 40);
+// Over the frozen run, behind a run menu.
+inline constexpr Color kDim = Color::Rgb(0, 0, 0, 170);
+// The gold trim of frames, bar borders, level marks and sparks.
+inline constexpr Color kTrim = Color::Rgb(250, 214, 110);
+// The quieter edge of the main menu's balance strip.
+inline constexpr Color kPanelEdge = Color::Rgb(70, 78, 112);
+// The warm face behind the chosen character's head.
+inline constexpr Color kChosenFace = Color::Rgb(44, 40, 30);
+// The face of a purchase paid in crystal.
+inline constexpr Color kCrystalFace = Color::Rgb(46, 40, 78);
+// The HUD's strip of balances along the top, dark enough to read over any floor.
+inline constexpr Color kHudStrip = Color::Rgb(12, 12, 24, 190);
+// The streak panel's fiery face, with the run faintly through it.
+inline constexpr Color kStreakFace = Color::Rgb(110, 30, 20, 230);
+// The panel of the developers' debug commands: plainly not part of the game.
+inline constexpr Color kDebugPanel = Color::Rgb(120, 30, 30, 200);
+
+// Texts.
+inline constexpr Color kText = Color::Rgb(232, 228, 240);
+// Titles and captions, in the trim's gold.
+inline constexpr Color kTextGold = kTrim;
+// Numbers and values, the brightest text.
+inline constexpr Color kTextBright = Color::White();
+// The dark text on an orange button and the game's title shadow.
+inline constexpr Color kButtonText = Color::Rgb(48, 26, 10);
+inline constexpr Color kTitleShadow = Color::Rgb(60, 30, 10);
+// The plate behind the play button's energy cost: the shadow's brown, faint.
+inline constexpr Color kCostPlate = Color::Rgb(60, 30, 10, 90);
+
+// Buttons. The orange of every menu button; a button that cannot be used yet is grey.
+inline constexpr Color kButton = Color::Rgb(236, 146, 52);
+inline constexpr Color kButtonPressed = Color::Rgb(190, 105, 30);
+inline constexpr Color kButtonDisabled = Color::Rgb(80, 80, 80);
+// Giving up a run is the one red button.
+inline constexpr Color kDangerButton = Color::Rgb(150, 60, 50);
+inline constexpr Color kDangerButtonPressed = Color::Rgb(110, 40, 30);
+// Levelling up is green, as are the markers of an unspent level-up token.
+inline constexpr Color kLevelUp = Color::Rgb(70, 200, 90);
+inline constexpr Color kLevelUpPressed = Color::Rgb(40, 140, 60);
+inline constexpr Color kLevelUpText = Color::Rgb(10, 40, 16);
+// The move buttons of a run: a faint plate under the thumb that flashes ice-blue on a press;
+// the blink buttons glow in the blink's blue.
+inline constexpr Color kMovePlate = Color::Rgb(20, 22, 36, 150);
+inline constexpr Color kMovePressed = Color::Rgb(150, 200, 255);
+inline constexpr Color kBlinkGlow = Color::Rgb(110, 200, 255, 200);
+// The main menu's "!" over a level with an unspent token.
+inline constexpr Color kAlert = Color::Rgb(230, 60, 40);
+
+// Bars: the empty back, then one fill per quantity.
+inline constexpr Color kBarBack = Color::Rgb(28, 24, 36);
+inline constexpr Color kHealth = Color::Rgb(220, 50, 40);
+inline constexpr Color kBlink = Color::Rgb(70, 190, 255);
+inline constexpr Color kShield = Color::Rgb(200, 230, 255);
+inline constexpr Color kJumpDecay = Color::Rgb(150, 230, 60, 200);
+inline constexpr Color kExp = Color::Rgb(120, 220, 90);
+
+// Tints laid over sprites. A sprite as drawn; a sprite or slider part that shows nothing.
+inline constexpr Color kNoTint = Color::White();
+inline constexpr Color kInvisible = Color::Rgb(0, 0, 0, 0);
+// A second chance that is not carried is a black square (the run's rules repaint it).
+inline constexpr Color kStoneMissing = Color::Black();
+// The characters not chosen, faded behind the chosen one.
+inline constexpr Color kUnchosenPortrait{1.0f, 1.0f, 1.0f, 0.45f};
+// The main menu: the tower's bricks in shadow, the torchlight on them and the glow round the
+// character.
+inline constexpr Color kMenuWall = Color::Rgb(120, 110, 140);
+inline constexpr Color kMenuTorchlight = Color::Rgb(255, 170, 90, 70);
+inline constexpr Color kMenuHeroGlow = Color::Rgb(255, 190, 110, 110);
+// The amulet of true sight's sign glows cold.
+inline constexpr Color kAmuletGlow = Color::Rgb(140, 220, 255, 160);
+
+// ---- The tower and the hero ----
+// Around and behind the tower.
+inline constexpr Color kTowerVoid = Color::Rgb(14, 12, 22);
+// The warm halo of a torch or candle, and a burnt-out torch gone grey.
+inline constexpr Color kLightGlow{1.0f, 0.7f, 0.3f, 0.35f};
+inline constexpr Color kBurntOut{0.55f, 0.55f, 0.6f, 1.0f};
+// The two halos of a chest, wide and faint round a bright core.
+inline constexpr Color kChestGlowOuter{1.0f, 0.72f, 0.32f, 0.45f};
+inline constexpr Color kChestGlowInner{1.0f, 0.88f, 0.55f, 0.7f};
+// The jump pad and the rest floor's glass let the wall show through.
+inline constexpr Color kJumpPad{1.0f, 1.0f, 1.0f, 0.6f};
+inline constexpr Color kRestGlass{1.0f, 1.0f, 1.0f, 0.85f};
+// The charged shield's pale ring round the hero, and the notice of being slimed.
+inline constexpr Color kShieldRing{0.55f, 0.85f, 1.0f, 0.45f};
+inline constexpr Color kSlimedText = Color::Rgb(120, 220, 90);
 
 }  // namespace content::palette

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "content/art/art.h"
+#include "content/art/palette.h"
 #include "content/audio/sound_bank.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
@@ -116,7 +117,7 @@ game::ShieldOfDeflectionObject& AddShield(engine::SceneObject& hero, const Art& 
     auto& renderer = object.Add<engine::SpriteRenderer>();
     renderer.sprite = art.Get("glow");
     renderer.size = {0.9f, 0.9f};
-    renderer.color = {0.55f, 0.85f, 1.0f, 0.45f};
+    renderer.color = palette::kShieldRing;
     renderer.sortingOrder = kHeroSortingOrder + 1;
     renderer.SetEnabled(false);  // shown while the badge is carried
     auto& animation = object.Add<engine::AnimationPlayer>();
@@ -148,7 +149,7 @@ engine::UIText* AddSlimedNotice(engine::SceneObject& canvas) {
     rect.sizeDelta = {400.0f, 64.0f};
     auto& text = object.Add<engine::UIText>();
     text.text = "SLIMED!";
-    text.color = engine::Color::Rgb(120, 220, 90);
+    text.color = palette::kSlimedText;
     text.fontSize = 44.0f;
     text.bold = true;
     text.SetEnabled(false);

@@ -17,12 +17,10 @@ namespace content {
 
 namespace {
 
-using engine::Color;
 using engine::SceneObject;
 using engine::TextAlign;
-
-constexpr Color kDim = Color::Rgb(0, 0, 0, 170);
-constexpr Color kChoiceFace = Color::Rgb(34, 32, 54);
+using ui::At;
+using ui::Label;
 
 struct KindLook {
     const char* control;  // after "option<N>_"
@@ -39,21 +37,6 @@ constexpr std::array<KindLook, game::chest_kind::count> kKinds{{
     {"GainSilverCoinButton", "SilverCoin", "coin_0", "+10 COINS", "COINS NOW"},
 }};
 
-engine::UIText& Label(SceneObject& o, std::string text, float size, Color color, bool bold,
-                      TextAlign align) {
-    engine::UIText& t = ui::AddText(o, std::move(text), size, color, bold);
-    t.alignment = align;
-    return t;
-}
-
-SceneObject& At(SceneObject& parent, std::string name, float x, float y, float w, float h) {
-    return ui::Place(parent, std::move(name), {0.0f, 0.0f}, {x, y}, {w, h});
-}
-
-void Decor(SceneObject& o, Color color, const engine::Sprite* sprite = nullptr) {
-    ui::AddImage(o, color, sprite).blocksPointer = false;
-}
-
 // One kind's control inside choice button `choice` (1..3); returns its current-value text, if
 // the kind has one.
 engine::UIText* BuildControl(SceneObject& button, const Art& art, int choice, int kind,
@@ -64,22 +47,22 @@ engine::UIText* BuildControl(SceneObject& button, const Art& art, int choice, in
     SceneObject& picture =
         At(control, "chestOption" + std::to_string(choice) + look.picture + "Image", 30.0f, 35.0f,
            180.0f, 180.0f);
-    Decor(picture, Color::White(), art.Get(look.sprite));
+    ui::Icon(picture, art.Get(look.sprite));
     screen.picture[static_cast<std::size_t>(choice - 1)][static_cast<std::size_t>(kind - 1)] =
         &picture;
-    Label(At(control, "Title", 240.0f, 130.0f, 580.0f, 80.0f), look.title, 56.0f, ui::kGold, true,
-          TextAlign::Left);
+    Label(At(control, "Title", 240.0f, 130.0f, 580.0f, 80.0f), look.title, 56.0f,
+          palette::kTextGold, true, TextAlign::Left);
     engine::UIText* current = nullptr;
     if (kind == game::chest_kind::increaseJumpCount) {
-        Label(At(control, "Detail", 240.0f, 40.0f, 580.0f, 70.0f), look.detail, 36.0f, ui::kText,
-              false, TextAlign::Left);
+        Label(At(control, "Detail", 240.0f, 40.0f, 580.0f, 70.0f), look.detail, 36.0f,
+              palette::kText, false, TextAlign::Left);
     } else {
-        Label(At(control, "Detail", 240.0f, 40.0f, 350.0f, 70.0f), look.detail, 36.0f, ui::kText,
-              false, TextAlign::Left);
+        Label(At(control, "Detail", 240.0f, 40.0f, 350.0f, 70.0f), look.detail, 36.0f,
+              palette::kText, false, TextAlign::Left);
         const char* field = kind == game::chest_kind::gainSilverCoin ? "CurrentSilverCoinText"
                                                                      : "CurrentMaxHealthText";
         current = &Label(At(control, prefix + field, 600.0f, 40.0f, 220.0f, 70.0f), "", 44.0f,
-                         Color::White(), true, TextAlign::Left);
+                         palette::kTextBright, true, TextAlign::Left);
     }
     switch (kind) {
         case game::chest_kind::increaseJumpCount:
@@ -103,27 +86,19 @@ ChestScreen BuildChestScreen(SceneObject& parent, const Art& art,
     ChestScreen screen;
     screen.options = &parent.Add<game::ChestMenuOptions>();
     SceneObject& root = ui::Fill(parent, "ChestPanel");
-    ui::AddImage(root, kDim);  // the run's buttons beneath take no presses
+    ui::Image(root, palette::kDim);  // the run's buttons beneath take no presses
     screen.panel = &root;
 
-    SceneObject& frame = ui::Place(root, "Frame", {0.5f, 0.5f}, {}, {960.0f, 1140.0f});
-    Decor(frame, ui::kGold);
-    Decor(ui::Fill(frame, "Face", 6.0f), ui::kPanel);
-    Label(At(frame, "Title", 60.0f, 1000.0f, 840.0f, 100.0f), "TREASURE CHEST", 72.0f, ui::kGold,
-          true, TextAlign::Center);
-    Label(At(frame, "Subtitle", 60.0f, 930.0f, 840.0f, 60.0f), "Take one reward", 40.0f, ui::kText,
-          false, TextAlign::Center);
+    SceneObject& frame = ui::Panel(root, "Frame", 960.0f, 1140.0f);
+    ui::Title(frame, "TREASURE CHEST");
+    Label(At(frame, "Subtitle", 60.0f, 930.0f, 840.0f, 60.0f), "Take one reward", 40.0f,
+          palette::kText);
 
     for (int choice = 1; choice <= game::kChestChoiceCount; ++choice) {
         const std::size_t i = static_cast<std::size_t>(choice - 1);
         SceneObject& button = At(frame, "ChestOption" + std::to_string(choice) + "Button", 60.0f,
                                  630.0f - 290.0f * static_cast<float>(i), 840.0f, 250.0f);
-        ui::AddImage(button, Color::White());
-        auto& control = button.Add<engine::UIButton>();
-        control.normalColor = ui::kGold;
-        control.pressedColor = ui::kButtonPressed;
-        control.onClick = std::move(onChoice[i]);
-        Decor(ui::Fill(button, "Face", 5.0f), kChoiceFace);
+        ui::ChoiceButton(button, palette::kInset, std::move(onChoice[i]));
         screen.optionButton[i] = &button;
 
         game::ChestChoiceWidgets& widgets = screen.options->choice[i];

@@ -13,7 +13,6 @@
 #include <string>
 
 #include "content/art/art.h"
-#include "content/screens/screen_parts.h"
 #include "content/screens/screens.h"
 #include "content/ui/ui_kit.h"
 #include "engine/render/animation_player.h"
@@ -26,52 +25,20 @@ namespace content::screens {
 
 namespace {
 
-using engine::Color;
 using engine::SceneObject;
 using game::UIManager;
+using ui::At;
+using ui::Decor;
+using ui::Icon;
+using ui::Label;
+using ui::Readout;
 
 constexpr float kTop = 1920.0f;
-constexpr Color kHealthFill = Color::Rgb(220, 50, 40);
-constexpr Color kBlinkFill = Color::Rgb(70, 190, 255);
-constexpr Color kShieldFill = Color::Rgb(200, 230, 255);
-constexpr Color kJumpDecayFill = Color::Rgb(150, 230, 60, 200);
-
-// A bar pivoted on its left edge at (x, y) of its parent, with a border and back of its own.
-struct Bar {
-    SceneObject* bar;
-    SceneObject* border;
-    SceneObject* back;
-    SceneObject* fill;
-    engine::UISlider* slider;
-};
-
-Bar MakeBar(SceneObject& parent, const std::string& name, float x, float y, float w, float h,
-            Color fillColor, const std::string& borderName, const std::string& backName,
-            const std::string& fillName) {
-    Bar b{};
-    b.bar = &ui::Place(parent, name, {0.0f, 0.0f}, {x, y}, {w, h});
-    b.bar->Get<engine::UIRect>()->pivot = {0.0f, 0.5f};
-    b.bar->Get<engine::UIRect>()->anchoredPosition = {x, y + h / 2.0f};
-    if (!borderName.empty()) {
-        b.border =
-            &ui::Place(*b.bar, borderName, {0.0f, 0.5f}, {-game::kBarBorderExtra / 2.0f, 0.0f},
-                       {w + game::kBarBorderExtra, h + game::kBarBorderExtra});
-        Decor(*b.border, ui::kGold);
-    }
-    if (!backName.empty()) {
-        b.back = &ui::Place(*b.bar, backName, {0.0f, 0.5f}, {0.0f, 0.0f}, {w, h});
-        Decor(*b.back, kBarBack);
-    }
-    b.fill = &ui::Fill(*b.bar, fillName);
-    b.slider = &SliderBar(*b.fill, fillColor);
-    if (b.back) b.slider->backgroundColor = Color::Rgb(0, 0, 0, 0);
-    return b;
-}
 
 void BuildTopBar(SceneObject& hud, UIManager& ui, const Art& art) {
     SceneObject& bar = At(hud, "Top Bar", 20.0f, kTop - 140.0f, 1040.0f, 120.0f);
-    Decor(bar, Color::Rgb(12, 12, 24, 190));
-    Decor(ui::Place(bar, "Edge", {0.5f, 0.0f}, {0.0f, 0.0f}, {1040.0f, 4.0f}), ui::kGold);
+    Decor(bar, palette::kHudStrip);
+    Decor(ui::Place(bar, "Edge", {0.5f, 0.0f}, {0.0f, 0.0f}, {1040.0f, 4.0f}), palette::kTrim);
     ui.gameUIFloorText = &Readout(bar, "Score", art.Get("heart_0"), 20.0f, 20.0f, 205.0f, 80.0f,
                                   "gameUIFloorText", 56.0f);
     ui.gameUICoinText = &Readout(bar, "Coins", art.Get("ui_coin"), 235.0f, 20.0f, 205.0f, 80.0f,
@@ -81,36 +48,32 @@ void BuildTopBar(SceneObject& hud, UIManager& ui, const Art& art) {
     ui.gameUIBookText = &Readout(bar, "Books", art.Get("ui_book"), 665.0f, 20.0f, 205.0f, 80.0f,
                                  "gameUIBookText", 56.0f);
     SceneObject& pause = At(bar, "PauseButton", 910.0f, 10.0f, 110.0f, 100.0f);
-    ui::AddImage(pause, Color::White(), art.Get("ui_pause"));
-    auto& button = pause.Add<engine::UIButton>();
-    button.normalColor = Color::White();
-    button.pressedColor = ui::kButtonPressed;
-    button.onClick = Call(ui, &UIManager::OpenPauseMenu);
+    ui::Button(pause, ui::kIconStyle, Call(ui, &UIManager::OpenPauseMenu), art.Get("ui_pause"));
 }
 
 void BuildBars(SceneObject& hud, UIManager& ui, const Art& art) {
-    Decor(At(hud, "Health Icon", 28.0f, kTop - 222.0f, 56.0f, 56.0f), Color::White(),
-          art.Get("ui_heart"));
-    const Bar health = MakeBar(hud, "healthBar", 100.0f, kTop - 212.0f, 150.0f, 36.0f, kHealthFill,
-                               "healthBarBorder", "healthBarBG", "healthBarFill");
+    Icon(At(hud, "Health Icon", 28.0f, kTop - 222.0f, 56.0f, 56.0f), art.Get("ui_heart"));
+    const ui::Bar health =
+        ui::MakeBar(hud, {"healthBar", "healthBarBorder", "healthBarBG", "healthBarFill"}, 100.0f,
+                    kTop - 212.0f, 150.0f, 36.0f, palette::kHealth, game::kBarBorderExtra);
     ui.healthBar = health.bar;
     ui.healthBarBorder = health.border;
     ui.healthBarBG = health.back;
     ui.healthBarFill = health.fill;
     ui.healthBarSlider = health.slider;
 
-    Decor(At(hud, "Blink Icon", 690.0f, kTop - 222.0f, 56.0f, 56.0f), Color::White(),
-          art.Get("ui_blink_right"));
-    const Bar blink = MakeBar(hud, "blinkBar", 760.0f, kTop - 208.0f, 280.0f, 28.0f, kBlinkFill, "",
-                              "Blink Back", "blinkBarSlider");
+    Icon(At(hud, "Blink Icon", 690.0f, kTop - 222.0f, 56.0f, 56.0f), art.Get("ui_blink_right"));
+    const ui::Bar blink = ui::MakeBar(hud, {"blinkBar", "", "Blink Back", "blinkBarSlider"}, 760.0f,
+                                      kTop - 208.0f, 280.0f, 28.0f, palette::kBlink);
     ui.blinkBar = blink.bar;
     ui.blinkBarSlider = blink.slider;
 
     SceneObject& shield = At(hud, "shieldOfDeflectionBar", 600.0f, kTop - 262.0f, 440.0f, 40.0f);
-    Label(At(shield, "Label", 0.0f, 0.0f, 170.0f, 40.0f), "SHIELD", 36.0f, kShieldFill, true,
+    Label(At(shield, "Label", 0.0f, 0.0f, 170.0f, 40.0f), "SHIELD", 36.0f, palette::kShield, true,
           engine::TextAlign::Left);
-    const Bar shieldBar = MakeBar(shield, "Shield Bar", 180.0f, 10.0f, 260.0f, 20.0f, kShieldFill,
-                                  "", "Shield Back", "shieldOfDeflectionSlider");
+    const ui::Bar shieldBar =
+        ui::MakeBar(shield, {"Shield Bar", "", "Shield Back", "shieldOfDeflectionSlider"}, 180.0f,
+                    10.0f, 260.0f, 20.0f, palette::kShield);
     ui.shieldOfDeflectionBar = &shield;
     ui.shieldOfDeflectionSlider = shieldBar.slider;
     shield.SetActive(false);
@@ -122,7 +85,8 @@ void BuildJumpSlots(SceneObject& hud, UIManager& ui, const Art& art) {
         const auto index = static_cast<std::size_t>(i - 1);
         const std::string n = std::to_string(i);
         const float x = 72.0f * static_cast<float>(index);
-        const Color clear{0.0f, 0.0f, 0.0f, 0.0f};
+        // The refresh paints each slot by the jumps held; none shows before it.
+        const engine::Color clear = palette::kInvisible;
         ui.border[index] = &Decor(At(slots, "border" + n, x, 0.0f, 64.0f, 64.0f), clear);
         ui.jumpOrbBlack[index] =
             &Decor(At(slots, "jumpOrb" + n + "Black", x + 6.0f, 6.0f, 52.0f, 52.0f), clear,
@@ -134,8 +98,8 @@ void BuildJumpSlots(SceneObject& hud, UIManager& ui, const Art& art) {
         ui.permenantSlot[index] =
             &Decor(At(slots, "permenantSlot" + n, x + 8.0f, -14.0f, 48.0f, 8.0f), clear);
     }
-    const Bar decay = MakeBar(hud, "jumpBar", 28.0f, kTop - 386.0f, 712.0f, 8.0f, kJumpDecayFill,
-                              "", "Jump Decay Back", "jumpBarSlider");
+    const ui::Bar decay = ui::MakeBar(hud, {"jumpBar", "", "Jump Decay Back", "jumpBarSlider"},
+                                      28.0f, kTop - 386.0f, 712.0f, 8.0f, palette::kJumpDecay);
     ui.jumpBar = decay.bar;
     ui.jumpBarSlider = decay.slider;
 }
@@ -143,10 +107,10 @@ void BuildJumpSlots(SceneObject& hud, UIManager& ui, const Art& art) {
 HudScreen BuildAmuletSign(SceneObject& hud, const Art& art) {
     HudScreen screen;
     SceneObject& glow = At(hud, "amuletOfTrueSightSignGlow", 920.0f, kTop - 420.0f, 130.0f, 130.0f);
-    Decor(glow, Color::Rgb(140, 220, 255, 160), art.Get("glow"));
+    Decor(glow, palette::kAmuletGlow, art.Get("glow"));
     SceneObject& sign =
         ui::Place(glow, "amuletOfTrueSightSign", {0.5f, 0.5f}, {0.0f, 0.0f}, {90.0f, 90.0f});
-    screen.amuletOfTrueSightSign = &Decor(sign, Color::White(), art.Get("sign_left"));
+    screen.amuletOfTrueSightSign = &Icon(sign, art.Get("sign_left"));
     screen.amuletOfTrueSightSignGlow = &glow;
     glow.SetActive(false);
     return screen;
@@ -166,23 +130,22 @@ void AddGainCoinAnimation(SceneObject& text, engine::UIText& label) {
 
 void BuildRunNotices(SceneObject& hud, UIManager& ui, const Art& art) {
     SceneObject& gain = At(hud, "gainCoinText", 340.0f, kTop - 480.0f, 400.0f, 80.0f);
-    ui.gainCoinText = &Label(gain, "", 60.0f, ui::kGold, true);
+    ui.gainCoinText = &Label(gain, "", 60.0f, palette::kTextGold, true);
     ui.gainCoinText->color.a = 0.0f;
     AddGainCoinAnimation(gain, *ui.gainCoinText);
 
     SceneObject& streak = At(hud, "streakMenu", 320.0f, kTop - 650.0f, 440.0f, 150.0f);
-    Decor(streak, ui::kGold);
-    Decor(ui::Fill(streak, "Face", 5.0f), Color::Rgb(110, 30, 20, 230));
-    Decor(At(streak, "Icon", 24.0f, 56.0f, 80.0f, 80.0f), Color::White(), art.Get("heart_0"));
-    Label(At(streak, "Label", 110.0f, 66.0f, 220.0f, 70.0f), "STREAK", 44.0f, ui::kGold, true,
-          engine::TextAlign::Left);
+    ui::Frame(streak, palette::kTrim, palette::kStreakFace, 5.0f);
+    Icon(At(streak, "Icon", 24.0f, 56.0f, 80.0f, 80.0f), art.Get("heart_0"));
+    Label(At(streak, "Label", 110.0f, 66.0f, 220.0f, 70.0f), "STREAK", 44.0f, palette::kTextGold,
+          true, engine::TextAlign::Left);
     ui.streakCountText = &Label(At(streak, "streakCountText", 330.0f, 56.0f, 80.0f, 90.0f), "1",
-                                72.0f, Color::White(), true);
+                                72.0f, palette::kTextBright, true);
     SceneObject& back = At(streak, "streakBarBG", 155.0f, 22.0f, game::kStreakBarFullWidth, 18.0f);
-    Decor(back, kBarBack);
+    Decor(back, palette::kBarBack);
     SceneObject& fill = ui::Place(back, "streakBarFill", {0.0f, 0.5f}, {0.0f, 0.0f},
                                   {game::kStreakBarFullWidth, 18.0f});
-    Decor(fill, ui::kGold);
+    Decor(fill, palette::kTrim);
     ui.streakBarBG = &back;
     ui.streakBarFill = &fill;
     ui.streakMenu = &streak;
@@ -230,21 +193,17 @@ void BuildMoveButtons(SceneObject& canvas, UIManager& ui, const Art& art) {
          nullptr, "Icon", ""},
     }};
     for (const MoveButton& b : table) {
-        SceneObject& o = At(buttons, b.name, b.x - 105.0f, kAdStrip + 50.0f, 210.0f, 210.0f);
-        ui::AddImage(o, Color::Rgb(20, 22, 36, 150));
-        auto& button = o.Add<engine::UIButton>();
-        button.fireOnPress = true;
-        button.normalColor = Color::White();
-        button.pressedColor = Color::Rgb(150, 200, 255);
-        button.onClick = Call(ui, b.handler);
+        SceneObject& o = At(buttons, b.name, b.x - 105.0f, ui::kAdStrip + 50.0f, 210.0f, 210.0f);
+        ui::Button(o, ui::kMoveStyle, Call(ui, b.handler), nullptr, palette::kMovePlate)
+            .fireOnPress = true;
         if (b.glow) {
             ui.*b.glow =
                 &Decor(ui::Place(o, b.glowName, {0.5f, 0.5f}, {0.0f, 0.0f}, {260.0f, 260.0f}),
-                       Color::Rgb(110, 200, 255, 200), art.Get("glow"));
+                       palette::kBlinkGlow, art.Get("glow"));
         }
         engine::UIImage& icon =
-            Decor(ui::Place(o, b.imageName, {0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 150.0f}),
-                  Color::White(), art.Get(b.icon));
+            Icon(ui::Place(o, b.imageName, {0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 150.0f}),
+                 art.Get(b.icon));
         if (b.image) ui.*b.image = &icon;
     }
 }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "content/art/art.h"
-#include "content/screens/screen_parts.h"
 #include "content/screens/screens.h"
 #include "content/ui/ui_kit.h"
 #include "engine/audio/audio_source.h"
@@ -20,14 +19,18 @@ namespace content::screens {
 
 namespace {
 
-using engine::Color;
 using engine::SceneObject;
 using game::UIManager;
+using ui::At;
+using ui::Decor;
+using ui::Icon;
+using ui::Label;
+using ui::MenuButton;
+using ui::Readout;
 
 void BuildBalances(SceneObject& menu, UIManager& ui, const Art& art) {
     SceneObject& bar = At(menu, "Balances", 20.0f, 1790.0f, 1040.0f, 110.0f);
-    Decor(bar, ui::kPanelEdge);
-    Decor(ui::Fill(bar, "Face", 4.0f), kPanelFace);
+    ui::Frame(bar, palette::kPanelEdge, palette::kPanel, 4.0f);
     ui.mainMenuEnergyText = &Readout(bar, "Energy", art.Get("ui_energy"), 30.0f, 15.0f, 360.0f,
                                      80.0f, "mainMenuEnergyText");
     ui.mainMenuCoinText = &Readout(bar, "Coins", art.Get("ui_coin"), 420.0f, 15.0f, 300.0f, 80.0f,
@@ -39,21 +42,22 @@ void BuildBalances(SceneObject& menu, UIManager& ui, const Art& art) {
 void BuildTitle(SceneObject& menu, UIManager& ui) {
     ui.mainMenuHighScoreText =
         &Label(At(menu, "mainMenuHighScoreText", 200.0f, 1690.0f, 680.0f, 80.0f), "HIGH SCORE: 0",
-               52.0f, ui::kGold, true);
+               52.0f, palette::kTextGold, true);
     MenuButton(menu, "QuitButton", 890.0f, 1696.0f, 170.0f, 70.0f, "QUIT",
                Call(ui, &UIManager::QuitButton), 40.0f);
     SceneObject& title = At(menu, "Title", 40.0f, 1490.0f, 1000.0f, 180.0f);
     // A dark copy offset down-right reads as the title's shadow.
     Label(At(title, "Shadow", 8.0f, -8.0f, 1000.0f, 180.0f), "Downspire", 150.0f,
-          Color::Rgb(60, 30, 10), true);
-    Label(At(title, "Text", 0.0f, 0.0f, 1000.0f, 180.0f), "Downspire", 150.0f, ui::kGold, true);
+          palette::kTitleShadow, true);
+    Label(At(title, "Text", 0.0f, 0.0f, 1000.0f, 180.0f), "Downspire", 150.0f, palette::kTextGold,
+          true);
 }
 
 MainMenuScreen BuildCharacter(SceneObject& menu, UIManager& ui, const Art& art) {
     MainMenuScreen screen;
     SceneObject& stage = At(menu, "Character", 340.0f, 1110.0f, 400.0f, 360.0f);
     Decor(ui::Place(stage, "Glow", {0.5f, 0.5f}, {0.0f, 0.0f}, {420.0f, 420.0f}),
-          Color::Rgb(255, 190, 110, 110), art.Get("glow"));
+          palette::kMenuHeroGlow, art.Get("glow"));
     static constexpr std::array<const char*, 6> kNames{
         "mainMenuCharacterImage",     "mainMenuCharacterImageGreen",
         "mainMenuCharacterImageBlue", "mainMenuCharacterImageMerchant",
@@ -61,41 +65,32 @@ MainMenuScreen BuildCharacter(SceneObject& menu, UIManager& ui, const Art& art) 
     for (std::size_t i = 0; i < kNames.size(); ++i) {
         SceneObject& image =
             ui::Place(stage, kNames[i], {0.5f, 0.5f}, {0.0f, 0.0f}, {280.0f, 336.0f});
-        Decor(image, Color::White(), art.Get("hero" + std::to_string(i + 1) + "_idle_0"));
+        Icon(image, art.Get("hero" + std::to_string(i + 1) + "_idle_0"));
         image.SetActive(i == 0);
         screen.characterImage[i] = &image;
     }
 
     // The selected character's level beside its experience toward the next level.
     SceneObject& level = At(menu, "Level", 265.0f, 1020.0f, 84.0f, 84.0f);
-    Decor(level, ui::kGold);
-    Decor(ui::Fill(level, "Face", 5.0f), kPanelFace);
+    ui::Frame(level, palette::kTrim, palette::kPanel, 5.0f);
     ui.levelIndicatorText =
-        &Label(ui::Fill(level, "levelIndicatorText"), "1", 48.0f, ui::kGold, true);
+        &Label(ui::Fill(level, "levelIndicatorText"), "1", 48.0f, palette::kTextGold, true);
     SceneObject& token = ui::Place(level, "levelUpTokenAvailableIndicator", {1.0f, 1.0f},
                                    {14.0f, 14.0f}, {40.0f, 40.0f});
-    Decor(token, Color::Rgb(230, 60, 40));
-    Label(ui::Fill(token, "Mark"), "!", 36.0f, Color::White(), true);
+    Decor(token, palette::kAlert);
+    Label(ui::Fill(token, "Mark"), "!", 36.0f, palette::kTextBright, true);
     ui.levelUpTokenAvailableIndicator = &token;
     token.SetActive(false);
 
-    SceneObject& expBar =
-        ui::Place(menu, "expBar", {0.0f, 0.0f}, {375.0f, 1044.0f}, {game::kExpBarWidth, 36.0f});
-    SceneObject& border =
-        ui::Place(expBar, "expBarBorder", {0.0f, 0.5f}, {-game::kBarBorderExtra / 2.0f, 0.0f},
-                  {game::kExpBarWidth + game::kBarBorderExtra, 36.0f + game::kBarBorderExtra});
-    Decor(border, ui::kGold);
-    SceneObject& bg =
-        ui::Place(expBar, "expBarBG", {0.0f, 0.5f}, {0.0f, 0.0f}, {game::kExpBarWidth, 36.0f});
-    Decor(bg, kBarBack);
-    SceneObject& fill = ui::Fill(expBar, "expBarFill");
-    ui.expBarSlider = &SliderBar(fill, Color::Rgb(120, 200, 255));
-    ui.expBarSlider->backgroundColor = Color::Rgb(0, 0, 0, 0);
-    ui.expBar = &expBar;
-    ui.expBarBorder = &border;
-    ui.expBarBG = &bg;
-    ui.expBarFill = &fill;
-    Label(At(menu, "Exp Label", 700.0f, 1030.0f, 120.0f, 64.0f), "EXP", 36.0f, ui::kText, true,
+    const ui::Bar exp =
+        ui::MakeBar(menu, {"expBar", "expBarBorder", "expBarBG", "expBarFill"}, 375.0f, 1044.0f,
+                    game::kExpBarWidth, 36.0f, palette::kExp, game::kBarBorderExtra);
+    ui.expBar = exp.bar;
+    ui.expBarBorder = exp.border;
+    ui.expBarBG = exp.back;
+    ui.expBarFill = exp.fill;
+    ui.expBarSlider = exp.slider;
+    Label(At(menu, "Exp Label", 700.0f, 1030.0f, 120.0f, 64.0f), "EXP", 36.0f, palette::kText, true,
           engine::TextAlign::Left);
     return screen;
 }
@@ -104,13 +99,13 @@ void BuildButtons(SceneObject& menu, UIManager& ui, const Art& art) {
     engine::UIButton& play = MenuButton(menu, "RestartButton", 220.0f, 800.0f, 640.0f, 180.0f, "",
                                         Call(ui, &UIManager::RestartButton));
     SceneObject& playObject = play.Object();
-    Label(At(playObject, "Play", 40.0f, 30.0f, 360.0f, 120.0f), "PLAY", 96.0f, ui::kButtonText,
+    Label(At(playObject, "Play", 40.0f, 30.0f, 360.0f, 120.0f), "PLAY", 96.0f, palette::kButtonText,
           true);
     SceneObject& cost = At(playObject, "Cost", 420.0f, 45.0f, 190.0f, 90.0f);
-    Decor(cost, Color::Rgb(60, 30, 10, 90));
-    Decor(ui::Place(cost, "Icon", {0.0f, 0.5f}, {10.0f, 0.0f}, {70.0f, 70.0f}), Color::White(),
-          art.Get("ui_energy"));
-    Label(At(cost, "Amount", 90.0f, 0.0f, 90.0f, 90.0f), "5", 60.0f, ui::kButtonText, true,
+    Decor(cost, palette::kCostPlate);
+    Icon(ui::Place(cost, "Icon", {0.0f, 0.5f}, {10.0f, 0.0f}, {70.0f, 70.0f}),
+         art.Get("ui_energy"));
+    Label(At(cost, "Amount", 90.0f, 0.0f, 90.0f, 90.0f), "5", 60.0f, palette::kButtonText, true,
           engine::TextAlign::Left);
 
     struct SubScreenButton {
@@ -139,9 +134,10 @@ void BuildButtons(SceneObject& menu, UIManager& ui, const Art& art) {
 // The store's debugging commands, behind --debug-menu only. The balances they change are shown
 // at once.
 void BuildDebugPanel(SceneObject& menu, UIManager& ui, game::SaveManager& save) {
-    SceneObject& panel = At(menu, "debugMenu", 40.0f, kAdStrip + 12.0f, 1000.0f, 100.0f);
-    Decor(panel, Color::Rgb(120, 30, 30, 200));
-    Label(At(panel, "Label", 10.0f, 0.0f, 150.0f, 100.0f), "DEBUG", 36.0f, Color::White(), true);
+    SceneObject& panel = At(menu, "debugMenu", 40.0f, ui::kAdStrip + 12.0f, 1000.0f, 100.0f);
+    Decor(panel, palette::kDebugPanel);
+    Label(At(panel, "Label", 10.0f, 0.0f, 150.0f, 100.0f), "DEBUG", 36.0f, palette::kTextBright,
+          true);
     struct DebugButton {
         const char* name;
         const char* label;
@@ -177,11 +173,11 @@ MainMenuScreen BuildMainMenu(SceneObject& canvas, UIManager& ui, const Art& art,
         for (int column = 0; column * kBrick < 1080.0f; ++column) {
             Decor(At(wall, "Brick", kBrick * static_cast<float>(column),
                      kBrick * static_cast<float>(row), kBrick, kBrick),
-                  Color::Rgb(120, 110, 140), art.Get("back_wall_tile"));
+                  palette::kMenuWall, art.Get("back_wall_tile"));
         }
     }
     Decor(ui::Place(menu, "Torchlight", {0.5f, 0.5f}, {0.0f, 260.0f}, {1400.0f, 1400.0f}),
-          Color::Rgb(255, 170, 90, 70), art.Get("glow"));
+          palette::kMenuTorchlight, art.Get("glow"));
     BuildBalances(menu, ui, art);
     BuildTitle(menu, ui);
     MainMenuScreen screen = BuildCharacter(menu, ui, art);

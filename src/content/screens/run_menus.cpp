@@ -4,7 +4,6 @@
 #include <string>
 
 #include "content/art/art.h"
-#include "content/screens/screen_parts.h"
 #include "content/screens/screens.h"
 #include "content/ui/ui_kit.h"
 #include "engine/ui/ui_button.h"
@@ -16,24 +15,29 @@ namespace content::screens {
 
 namespace {
 
-using engine::Color;
 using engine::SceneObject;
 using engine::TextAlign;
 using game::UIManager;
+using ui::At;
+using ui::Decor;
+using ui::Icon;
+using ui::Label;
+using ui::MenuButton;
+using ui::Panel;
+using ui::Title;
 
 // A row of a menu panel: an icon, a label and a value text named `textName`.
 engine::UIText* StatRow(SceneObject& panel, const Art& art, const char* icon, const char* label,
                         float y, const char* textName) {
     SceneObject& row =
         At(panel, label, 70.0f, y, panel.Get<engine::UIRect>()->sizeDelta.x - 140.0f, 90.0f);
-    Decor(row, kInset);
-    Decor(ui::Place(row, "Icon", {0.0f, 0.5f}, {16.0f, 0.0f}, {70.0f, 70.0f}), Color::White(),
-          art.Get(icon));
-    Label(At(row, "Label", 110.0f, 0.0f, 330.0f, 90.0f), label, 44.0f, ui::kText, true,
+    Decor(row, palette::kInset);
+    Icon(ui::Place(row, "Icon", {0.0f, 0.5f}, {16.0f, 0.0f}, {70.0f, 70.0f}), art.Get(icon));
+    Label(At(row, "Label", 110.0f, 0.0f, 330.0f, 90.0f), label, 44.0f, palette::kText, true,
           TextAlign::Left);
     const float w = row.Get<engine::UIRect>()->sizeDelta.x;
-    return &Label(At(row, textName, w - 300.0f, 0.0f, 280.0f, 90.0f), "0", 52.0f, Color::White(),
-                  true, TextAlign::Right);
+    return &Label(At(row, textName, w - 300.0f, 0.0f, 280.0f, 90.0f), "0", 52.0f,
+                  palette::kTextBright, true, TextAlign::Right);
 }
 
 }  // namespace
@@ -44,7 +48,7 @@ void BuildPauseMenu(SceneObject& canvas, UIManager& ui, const Art& art) {
     SceneObject& panel = Panel(menu, "Pause Panel", 900.0f, 1240.0f, 60.0f);
     Title(panel, "PAUSED");
     ui.pauseMenuFloorText = &Label(At(panel, "pauseMenuFloorText", 60.0f, 980.0f, 780.0f, 90.0f),
-                                   "Floor: 0", 60.0f, ui::kText, true);
+                                   "Floor: 0", 60.0f, palette::kText, true);
     ui.pauseMenuHealthText =
         StatRow(panel, art, "ui_heart", "HEALTH", 860.0f, "pauseMenuHealthText");
     ui.pauseMenuJumpText = StatRow(panel, art, "ui_jump", "JUMPS", 755.0f, "pauseMenuJumpText");
@@ -55,12 +59,8 @@ void BuildPauseMenu(SceneObject& canvas, UIManager& ui, const Art& art) {
         StatRow(panel, art, "ui_crystal", "CRYSTAL", 440.0f, "pauseMenuCrystalText");
     MenuButton(panel, "ContinueButton", 150.0f, 220.0f, 600.0f, 150.0f, "CONTINUE",
                Call(ui, &UIManager::ContinueButton), 60.0f);
-    engine::UIButton& giveUp = MenuButton(panel, "EndGameButton", 250.0f, 70.0f, 400.0f, 110.0f,
-                                          "GIVE UP", Call(ui, &UIManager::EndGameButton), 44.0f);
-    giveUp.normalColor = Color::Rgb(150, 60, 50);
-    giveUp.pressedColor = Color::Rgb(110, 40, 30);
-    if (auto* label = giveUp.Object().FindChild("Label"))
-        label->Get<engine::UIText>()->color = Color::White();
+    MenuButton(panel, "EndGameButton", 250.0f, 70.0f, 400.0f, 110.0f, "GIVE UP",
+               Call(ui, &UIManager::EndGameButton), 44.0f, ui::kDangerStyle);
 }
 
 void BuildEndGameMenu(SceneObject& canvas, UIManager& ui, const Art& art) {
@@ -70,7 +70,7 @@ void BuildEndGameMenu(SceneObject& canvas, UIManager& ui, const Art& art) {
     Title(panel, "THE RUN IS OVER");
     ui.endGameMenuFloorText =
         &Label(At(panel, "endGameMenuFloorText", 60.0f, 1120.0f, 820.0f, 110.0f), "SCORE: 0", 84.0f,
-               Color::White(), true);
+               palette::kTextBright, true);
     ui.endGameMenuCoinText =
         StatRow(panel, art, "ui_coin", "COINS", 1000.0f, "endGameMenuCoinText");
     ui.endGameMenuCrystalText =
@@ -78,7 +78,7 @@ void BuildEndGameMenu(SceneObject& canvas, UIManager& ui, const Art& art) {
     ui.endGameMenuBookText = StatRow(panel, art, "ui_book", "BOOKS", 790.0f, "endGameMenuBookText");
 
     Label(At(panel, "Second Chance", 60.0f, 685.0f, 820.0f, 70.0f), "SECOND CHANCE", 44.0f,
-          ui::kGold, true);
+          palette::kTextGold, true);
     struct Stone {
         const char* name;
         const char* icon;
@@ -96,29 +96,23 @@ void BuildEndGameMenu(SceneObject& canvas, UIManager& ui, const Art& art) {
         SceneObject& o = At(panel, name + "Button", x, 480.0f, 180.0f, 180.0f);
         Label(At(panel, std::string(kStones[i].caption) + " Caption", x - 20.0f, 420.0f, 220.0f,
                  50.0f),
-              kStones[i].caption, 36.0f, ui::kText, true);
-        ui::AddImage(o, Color::White());
-        auto& button = o.Add<engine::UIButton>();
-        button.normalColor = ui::kGold;
-        button.pressedColor = ui::kButtonPressed;
-        button.disabledColor = Color::Rgb(80, 80, 80);
-        button.onClick = Call(ui, kStones[i].restart);
+              kStones[i].caption, 36.0f, palette::kText, true);
         game::StoneOfLifeWidgets& widgets = ui.stoneOfLife[i];
-        widgets.button = &button;
-        widgets.bg = &Decor(ui::Fill(o, name + "BG", 8.0f), Color::Black());
+        widgets.button = &ui::Button(o, ui::kChoiceStyle, Call(ui, kStones[i].restart));
+        widgets.bg = &Decor(ui::Fill(o, name + "BG", 8.0f), palette::kStoneMissing);
         widgets.image =
             &Decor(ui::Place(o, name + "Image", {0.5f, 0.5f}, {0.0f, 0.0f}, {110.0f, 110.0f}),
-                   Color::Black(), art.Get(kStones[i].icon));
+                   palette::kStoneMissing, art.Get(kStones[i].icon));
     }
     MenuButton(panel, "EndGameMenuRestartButton", 120.0f, 230.0f, 700.0f, 160.0f, "",
                Call(ui, &UIManager::EndGameMenuRestartButton));
     if (SceneObject* restart = panel.FindChild("EndGameMenuRestartButton")) {
         Label(At(*restart, "Text", 30.0f, 20.0f, 460.0f, 120.0f), "PLAY AGAIN", 56.0f,
-              ui::kButtonText, true);
-        Decor(ui::Place(*restart, "Icon", {0.0f, 0.5f}, {500.0f, 0.0f}, {70.0f, 70.0f}),
-              Color::White(), art.Get("ui_energy"));
-        Label(At(*restart, "Cost", 580.0f, 20.0f, 90.0f, 120.0f), "5", 60.0f, ui::kButtonText, true,
-              TextAlign::Left);
+              palette::kButtonText, true);
+        Icon(ui::Place(*restart, "Icon", {0.0f, 0.5f}, {500.0f, 0.0f}, {70.0f, 70.0f}),
+             art.Get("ui_energy"));
+        Label(At(*restart, "Cost", 580.0f, 20.0f, 90.0f, 120.0f), "5", 60.0f, palette::kButtonText,
+              true, TextAlign::Left);
     }
     MenuButton(panel, "EndGameMenuHomeButton", 220.0f, 70.0f, 500.0f, 120.0f, "HOME",
                Call(ui, &UIManager::EndGameMenuHomeButton), 52.0f);
@@ -130,10 +124,10 @@ game::Merchant& BuildMerchantMenu(SceneObject& canvas, UIManager& ui, const Art&
     auto& merchant = menu.Add<game::Merchant>();
     SceneObject& panel = Panel(menu, "Merchant Panel", 940.0f, 1300.0f, 60.0f);
     Title(panel, "MERCHANT");
-    Decor(ui::Place(panel, "Merchant Image", {0.5f, 1.0f}, {0.0f, -150.0f}, {180.0f, 234.0f}),
-          Color::White(), art.Get("merchant_0"));
+    Icon(ui::Place(panel, "Merchant Image", {0.5f, 1.0f}, {0.0f, -150.0f}, {180.0f, 234.0f}),
+         art.Get("merchant_0"));
     Label(At(panel, "Your Coins Label", 60.0f, 880.0f, 820.0f, 60.0f),
-          "Pay with the coins of this run", 40.0f, ui::kText);
+          "Pay with the coins of this run", 40.0f, palette::kText);
     struct Offer {
         const char* name;
         const char* icon;
@@ -150,28 +144,23 @@ game::Merchant& BuildMerchantMenu(SceneObject& canvas, UIManager& ui, const Art&
     for (std::size_t i = 0; i < kOffers.size(); ++i) {
         SceneObject& o = At(panel, kOffers[i].name, 60.0f, 660.0f - 190.0f * static_cast<float>(i),
                             820.0f, 170.0f);
-        ui::AddImage(o, Color::White());
-        auto& button = o.Add<engine::UIButton>();
-        button.normalColor = ui::kGold;
-        button.pressedColor = ui::kButtonPressed;
-        button.onClick = Call(ui, kOffers[i].buy);
-        Decor(ui::Fill(o, "Face", 5.0f), kInset);
-        Decor(ui::Place(o, "Icon", {0.0f, 0.5f}, {24.0f, 0.0f}, {110.0f, 110.0f}), Color::White(),
-              art.Get(kOffers[i].icon));
-        Label(At(o, "Title", 160.0f, 85.0f, 440.0f, 70.0f), kOffers[i].title, 48.0f, ui::kGold,
-              true, TextAlign::Left);
+        ui::ChoiceButton(o, palette::kInset, Call(ui, kOffers[i].buy));
+        Icon(ui::Place(o, "Icon", {0.0f, 0.5f}, {24.0f, 0.0f}, {110.0f, 110.0f}),
+             art.Get(kOffers[i].icon));
+        Label(At(o, "Title", 160.0f, 85.0f, 440.0f, 70.0f), kOffers[i].title, 48.0f,
+              palette::kTextGold, true, TextAlign::Left);
         if (i == 2) {
-            Label(At(o, "Now", 160.0f, 20.0f, 100.0f, 60.0f), "NOW", 36.0f, ui::kText, false,
+            Label(At(o, "Now", 160.0f, 20.0f, 100.0f, 60.0f), "NOW", 36.0f, palette::kText, false,
                   TextAlign::Left);
             merchant.blinkCooldownText =
                 &Label(At(o, "blinkCooldownText", 270.0f, 20.0f, 300.0f, 60.0f), "", 40.0f,
-                       Color::White(), true, TextAlign::Left);
+                       palette::kTextBright, true, TextAlign::Left);
         }
-        Decor(ui::Place(o, "Coin", {1.0f, 0.5f}, {-200.0f, 0.0f}, {64.0f, 64.0f}), Color::White(),
-              art.Get("ui_coin"));
+        Icon(ui::Place(o, "Coin", {1.0f, 0.5f}, {-200.0f, 0.0f}, {64.0f, 64.0f}),
+             art.Get("ui_coin"));
         merchant.costText[i] =
             &Label(At(o, "cost" + std::to_string(i + 1) + "Text", 630.0f, 45.0f, 170.0f, 80.0f), "",
-                   56.0f, Color::White(), true, TextAlign::Left);
+                   56.0f, palette::kTextBright, true, TextAlign::Left);
     }
     MenuButton(panel, "MerchantContinueButton", 220.0f, 60.0f, 500.0f, 120.0f, "LEAVE",
                Call(ui, &UIManager::ContinueButton), 52.0f);
@@ -209,13 +198,13 @@ void BuildNotEnoughMenus(SceneObject& canvas, UIManager& ui, const Art& art) {
         ui.*m.screen = &menu;
         SceneObject& panel = Panel(menu, "Panel", 960.0f, 640.0f, 80.0f);
         Title(panel, m.title, 40.0f, 60.0f);
-        Label(At(panel, "Needed", 60.0f, 370.0f, 840.0f, 70.0f), "You need", 44.0f, ui::kText);
+        Label(At(panel, "Needed", 60.0f, 370.0f, 840.0f, 70.0f), "You need", 44.0f, palette::kText);
         SceneObject& amount = At(panel, "Amount", 280.0f, 250.0f, 400.0f, 110.0f);
-        Decor(amount, kInset);
-        Decor(ui::Place(amount, "Icon", {0.0f, 0.5f}, {30.0f, 0.0f}, {84.0f, 84.0f}),
-              Color::White(), art.Get(m.icon));
+        Decor(amount, palette::kInset);
+        Icon(ui::Place(amount, "Icon", {0.0f, 0.5f}, {30.0f, 0.0f}, {84.0f, 84.0f}),
+             art.Get(m.icon));
         ui.*m.amountText = &Label(At(amount, m.amountName, 140.0f, 0.0f, 240.0f, 110.0f), m.amount,
-                                  72.0f, Color::White(), true, TextAlign::Left);
+                                  72.0f, palette::kTextBright, true, TextAlign::Left);
         MenuButton(panel, m.closeName, 280.0f, 60.0f, 400.0f, 120.0f, "CLOSE", Call(ui, m.close),
                    52.0f);
     }
@@ -224,9 +213,9 @@ void BuildNotEnoughMenus(SceneObject& canvas, UIManager& ui, const Art& art) {
 void BuildLoadingScreen(SceneObject& canvas, UIManager& ui) {
     SceneObject& loading = ScreenObject(canvas, "loadingScreen");
     Label(ui::Place(loading, "Title", {0.5f, 0.5f}, {0.0f, 120.0f}, {1000.0f, 180.0f}), "Downspire",
-          130.0f, ui::kGold, true);
+          130.0f, palette::kTextGold, true);
     Label(ui::Place(loading, "Loading Text", {0.5f, 0.5f}, {0.0f, -60.0f}, {900.0f, 100.0f}),
-          "Building the tower…", 56.0f, ui::kText, true);
+          "Building the tower…", 56.0f, palette::kText, true);
     ui.loadingScreen = &loading;
 }
 

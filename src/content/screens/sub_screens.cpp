@@ -6,7 +6,6 @@
 #include <string>
 
 #include "content/art/art.h"
-#include "content/screens/screen_parts.h"
 #include "content/screens/screens.h"
 #include "content/ui/ui_kit.h"
 #include "engine/ui/ui_button.h"
@@ -18,18 +17,21 @@ namespace content::screens {
 
 namespace {
 
-using engine::Color;
 using engine::SceneObject;
 using engine::TextAlign;
 using game::UIManager;
+using ui::At;
+using ui::Decor;
+using ui::Label;
+using ui::MenuButton;
 
 constexpr float kPanelWidth = 960.0f;
 constexpr float kPanelHeight = 1500.0f;
 constexpr float kPanelLift = 60.0f;
 
 SceneObject& SubScreenPanel(SceneObject& screen, const char* title) {
-    SceneObject& panel = Panel(screen, "Panel", kPanelWidth, kPanelHeight, kPanelLift);
-    Title(panel, title);
+    SceneObject& panel = ui::Panel(screen, "Panel", kPanelWidth, kPanelHeight, kPanelLift);
+    ui::Title(panel, title);
     return panel;
 }
 
@@ -40,16 +42,12 @@ void CloseButton(SceneObject& panel, UIManager& ui, std::string name, void (UIMa
 
 // One volume row: its name, the down control, ten level marks on their empty slots and the up
 // control. Returns the marks, 1 to 10.
-std::array<engine::UIImage*, game::kVolumeSteps> VolumeRow(SceneObject& panel, UIManager& ui,
-                                                           game::AudioManager& audio,
-                                                           const char* label, const char* prefix,
-                                                           float y,
-                                                           void (game::AudioManager::*down)(),
-                                                           void (game::AudioManager::*up)()) {
-    (void)ui;
+std::array<engine::UIImage*, game::kVolumeSteps> VolumeRow(
+    SceneObject& panel, game::AudioManager& audio, const char* label, const char* prefix, float y,
+    void (game::AudioManager::*down)(), void (game::AudioManager::*up)()) {
     SceneObject& row = At(panel, std::string(label) + " Row", 60.0f, y, 840.0f, 240.0f);
-    Decor(row, kInset);
-    Label(At(row, "Label", 30.0f, 150.0f, 780.0f, 80.0f), label, 52.0f, ui::kGold, true,
+    Decor(row, palette::kInset);
+    Label(At(row, "Label", 30.0f, 150.0f, 780.0f, 80.0f), label, 52.0f, palette::kTextGold, true,
           TextAlign::Left);
     const std::string name(prefix);
     MenuButton(
@@ -62,9 +60,10 @@ std::array<engine::UIImage*, game::kVolumeSteps> VolumeRow(SceneObject& panel, U
     for (int i = 1; i <= game::kVolumeSteps; ++i) {
         const float x = 150.0f + 56.0f * static_cast<float>(i - 1);
         const float h = 40.0f + 7.0f * static_cast<float>(i);
-        Decor(At(row, "Slot " + std::to_string(i), x, 30.0f, 44.0f, h), kBarBack);
-        marks[static_cast<std::size_t>(i - 1)] = &Decor(
-            At(row, name + "Level" + std::to_string(i) + "Image", x, 30.0f, 44.0f, h), ui::kGold);
+        Decor(At(row, "Slot " + std::to_string(i), x, 30.0f, 44.0f, h), palette::kBarBack);
+        marks[static_cast<std::size_t>(i - 1)] =
+            &Decor(At(row, name + "Level" + std::to_string(i) + "Image", x, 30.0f, 44.0f, h),
+                   palette::kTrim);
     }
     return marks;
 }
@@ -76,13 +75,13 @@ void BuildSettingsMenu(SceneObject& canvas, UIManager& ui, game::AudioManager& a
     ui.settingsMenu = &screen;
     SceneObject& panel = SubScreenPanel(screen, "SETTINGS");
     audio.musicLevelImages =
-        VolumeRow(panel, ui, audio, "MUSIC", "music", 1000.0f, &game::AudioManager::MusicVolumeDown,
+        VolumeRow(panel, audio, "MUSIC", "music", 1000.0f, &game::AudioManager::MusicVolumeDown,
                   &game::AudioManager::MusicVolumeUp);
     audio.masterLevelImages =
-        VolumeRow(panel, ui, audio, "EFFECTS", "master", 700.0f,
-                  &game::AudioManager::MasterVolumeDown, &game::AudioManager::MasterVolumeUp);
+        VolumeRow(panel, audio, "EFFECTS", "master", 700.0f, &game::AudioManager::MasterVolumeDown,
+                  &game::AudioManager::MasterVolumeUp);
     Label(At(panel, "Stored", 60.0f, 560.0f, 840.0f, 70.0f), "Saved when you close this screen",
-          38.0f, ui::kText);
+          38.0f, palette::kText);
     CloseButton(panel, ui, "CloseSettingsMenuButton", &UIManager::CloseSettingsMenu);
 }
 
@@ -115,18 +114,18 @@ void BuildTitledSubScreens(SceneObject& canvas, UIManager& ui, const Art& art) {
         SceneObject& screen = ScreenObject(canvas, t.name);
         ui.*t.screen = &screen;
         SceneObject& panel = SubScreenPanel(screen, t.title);
-        Label(At(panel, "Subtitle", 60.0f, 1250.0f, 840.0f, 70.0f), t.line, 44.0f, ui::kText);
+        Label(At(panel, "Subtitle", 60.0f, 1250.0f, 840.0f, 70.0f), t.line, 44.0f, palette::kText);
         CloseButton(panel, ui, t.closeName, t.close);
     }
     // The story screen shows the book balance the stories are bought with.
     if (SceneObject* panel = ui.storyMenu ? ui.storyMenu->FindChild("Panel") : nullptr) {
         SceneObject& books = At(*panel, "Books", 280.0f, 1080.0f, 400.0f, 110.0f);
-        Decor(books, kInset);
-        Decor(ui::Place(books, "Icon", {0.0f, 0.5f}, {30.0f, 0.0f}, {84.0f, 84.0f}), Color::White(),
-              art.Get("ui_book"));
+        Decor(books, palette::kInset);
+        ui::Icon(ui::Place(books, "Icon", {0.0f, 0.5f}, {30.0f, 0.0f}, {84.0f, 84.0f}),
+                 art.Get("ui_book"));
         ui.storyMenuBookCountText =
             &Label(At(books, "storyMenuBookCountText", 140.0f, 0.0f, 240.0f, 110.0f), "0", 64.0f,
-                   Color::White(), true, TextAlign::Left);
+                   palette::kTextBright, true, TextAlign::Left);
     }
 }
 

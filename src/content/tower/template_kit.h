@@ -3,6 +3,7 @@
 // world size, animation states, trigger and solid boxes.
 #include <string>
 
+#include "content/art/palette.h"
 #include "engine/physics/collider.h"
 #include "engine/render/animation_player.h"
 #include "engine/render/sprite_renderer.h"
@@ -17,11 +18,11 @@ engine::SceneObject& Child(engine::SceneObject& parent, std::string name,
 
 engine::SpriteRenderer& AddSprite(engine::SceneObject& object, const engine::Sprite* sprite,
                                   engine::Vec2 size, int sortingOrder,
-                                  engine::Color color = engine::Color::White());
+                                  engine::Color color = palette::kNoTint);
 // The same, repeating the sprite at its own size across `size` (stone, vines, glass).
 engine::SpriteRenderer& AddTiles(engine::SceneObject& object, const engine::Sprite* sprite,
                                  engine::Vec2 size, int sortingOrder,
-                                 engine::Color color = engine::Color::White());
+                                 engine::Color color = palette::kNoTint);
 
 // Adds a looping state to a new animation player on the object and starts it.
 engine::AnimationPlayer& Loop(engine::SceneObject& object, const engine::AnimationState& state);

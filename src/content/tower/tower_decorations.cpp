@@ -1,4 +1,5 @@
 // Lights, banners and the direction sign: pictures only, no colliders.
+#include "content/art/palette.h"
 #include "content/tower/template_kit.h"
 #include "content/tower/tower_layout.h"
 #include "content/tower/tower_parts.h"
@@ -17,8 +18,6 @@ constexpr engine::Vec2 kCandle4Size{0.5f, 0.35f};
 constexpr engine::Vec2 kCandle5Size{0.6f, 0.35f};
 constexpr engine::Vec2 kBannerSize{0.4f, 0.9f};
 constexpr engine::Vec2 kSignSize{0.4f, 0.4f};
-constexpr engine::Color kLightGlow{1.0f, 0.7f, 0.3f, 0.35f};
-constexpr engine::Color kCold{0.55f, 0.55f, 0.6f, 1.0f};
 
 const engine::Sprite* FirstFrame(const engine::AnimationState& state) {
     return state.frames.empty() ? nullptr : state.frames.front().sprite;
@@ -31,7 +30,7 @@ engine::Template Light(const char* name, const Sprites& sprites,
     return {name, [sprites, flicker, size, glowSize](SceneObject& root) {
                 SceneObject& glow = kit::Child(root, "Glow", {0.0f, size.y * 0.25f});
                 kit::AddSprite(glow, sprites->glow, {glowSize, glowSize}, L::order::kLight - 1,
-                               kLightGlow);
+                               palette::kLightGlow);
                 kit::AddSprite(root, FirstFrame(*flicker), size, L::order::kLight);
                 kit::Loop(root, *flicker);
             }};
@@ -55,7 +54,7 @@ engine::Template Decoration07(const Sprites& sprites) {
     // A burnt-out torch.
     return {"Decoration 07", [sprites](SceneObject& root) {
                 kit::AddSprite(root, FirstFrame(sprites->torchFlicker), kTorchSize,
-                               L::order::kLight, kCold);
+                               L::order::kLight, palette::kBurntOut);
             }};
 }
 

@@ -1,4 +1,5 @@
 // Chests, merchant figures, coins and the flame diamond's particles.
+#include "content/art/palette.h"
 #include "content/tower/template_kit.h"
 #include "content/tower/tower_layout.h"
 #include "content/tower/tower_parts.h"
@@ -17,8 +18,6 @@ namespace {
 
 constexpr float kParticleGravityScale = 0.5f;
 constexpr float kParticleDrag = 2.0f;
-constexpr engine::Color kGlowOuter{1.0f, 0.72f, 0.32f, 0.45f};
-constexpr engine::Color kGlowInner{1.0f, 0.88f, 0.55f, 0.7f};
 
 // One facing of the chest: closed until its opening state plays.
 SceneObject& ChestSide(SceneObject& root, const char* name, const engine::Sprite* closed,
@@ -55,8 +54,10 @@ engine::Template Chest(const Sprites& sprites) {
                 const TowerSprites& art = *sprites;
                 auto& chest = root.Add<game::Chest>();
                 kit::Box(root, L::kChestSize, {0.0f, L::kChestLift}, true);
-                chest.glow[0] = engine::HandleTo(&Glow(root, art, "Glow 1", 0.9f, kGlowOuter));
-                chest.glow[1] = engine::HandleTo(&Glow(root, art, "Glow 2", 0.5f, kGlowInner));
+                chest.glow[0] =
+                    engine::HandleTo(&Glow(root, art, "Glow 1", 0.9f, palette::kChestGlowOuter));
+                chest.glow[1] =
+                    engine::HandleTo(&Glow(root, art, "Glow 2", 0.5f, palette::kChestGlowInner));
                 chest.leftSprite = engine::HandleTo(
                     &ChestSide(root, "Left", art.chestLeftClosed, art.chestOpenLeft));
                 chest.rightSprite = engine::HandleTo(

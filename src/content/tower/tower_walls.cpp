@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "content/art/palette.h"
 #include "content/tower/template_kit.h"
 #include "content/tower/tower_layout.h"
 #include "content/tower/tower_parts.h"
@@ -81,7 +82,7 @@ void AddJumpCountRestart(SceneObject& wall, const TowerSprites& art) {
     SceneObject& pad = kit::Child(wall, "Jump Count Restart", {0.0f, L::kJumpRestartY});
     kit::Box(pad, L::kJumpRestartSize, {}, true);
     kit::AddTiles(pad, art.jumpPad, {L::kJumpRestartSize.x, 0.1f}, L::order::kJumpPad,
-                  {1.0f, 1.0f, 1.0f, 0.6f});
+                  palette::kJumpPad);
 }
 
 void AddHeart(SceneObject& wall, float x, const TowerSprites& art,
@@ -254,7 +255,7 @@ engine::Template RestFloor(const Sprites& sprites) {
                 kit::Box(root, L::kRestTrigger, {0.0f, L::kRestTriggerY}, true);
                 SceneObject& glass = kit::Child(root, "Glass", {0.0f, L::kRestGlassY});
                 kit::AddTiles(glass, art.restGlass, L::kRestGlassSize, L::order::kRestGlass,
-                              {1.0f, 1.0f, 1.0f, 0.85f});
+                              palette::kRestGlass);
             }};
 }
 

@@ -1,9 +1,13 @@
 #pragma once
-// Small builders for the canvas widgets every screen is made of. Positions and sizes are in
-// 1080 x 1920 reference units, y up; `Place` anchors an element to a point of its parent.
+// The one kit every screen is built from, in the game's one look: dark panels in gold trim, gold
+// titles, orange buttons, icon readouts and bars, all in the colours of content/art/palette.h.
+// Positions and sizes are in 1080 x 1920 reference units, y up. `Place` anchors an element to a
+// point of its parent, `At` places it by its bottom-left corner, `Fill` stretches it over its
+// parent.
 #include <functional>
 #include <string>
 
+#include "content/art/palette.h"
 #include "engine/scene/math.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_rect.h"
@@ -13,32 +17,121 @@ namespace engine {
 struct Sprite;
 class UIButton;
 class UIImage;
+class UISlider;
 }  // namespace engine
 
 namespace content::ui {
 
-// The game's palette for screens.
-inline constexpr engine::Color kPanel = engine::Color::Rgb(20, 22, 36, 235);
-inline constexpr engine::Color kPanelEdge = engine::Color::Rgb(70, 78, 112);
-inline constexpr engine::Color kGold = engine::Color::Rgb(250, 214, 110);
-inline constexpr engine::Color kText = engine::Color::Rgb(232, 228, 240);
-inline constexpr engine::Color kButton = engine::Color::Rgb(236, 146, 52);
-inline constexpr engine::Color kButtonPressed = engine::Color::Rgb(190, 105, 30);
-inline constexpr engine::Color kButtonText = engine::Color::Rgb(48, 26, 10);
+// The smallest text a phone held at arm's length still reads; no label is smaller.
 inline constexpr float kMinFont = 36.0f;
+inline constexpr float kTitleFont = 72.0f;
+inline constexpr float kButtonFont = 48.0f;
+inline constexpr float kReadoutFont = 52.0f;
+// The strip at the bottom of the canvas where a banner advertisement may sit: nothing of the
+// game's is placed below it.
+inline constexpr float kAdStrip = 150.0f;
 
+// ---- Layout ----
 // A child object with a rect anchored at `anchor` (fractions of the parent), its pivot there too.
 engine::SceneObject& Place(engine::SceneObject& parent, std::string name, engine::Vec2 anchor,
                            engine::Vec2 offset, engine::Vec2 size);
+// A child whose bottom-left corner sits at (x, y) of its parent.
+engine::SceneObject& At(engine::SceneObject& parent, std::string name, float x, float y, float w,
+                        float h);
 // A child that fills its parent, inset by `inset` on every side.
 engine::SceneObject& Fill(engine::SceneObject& parent, std::string name, float inset = 0.0f);
 
-engine::UIImage& AddImage(engine::SceneObject& o, engine::Color color,
-                          const engine::Sprite* sprite = nullptr);
-engine::UIText& AddText(engine::SceneObject& o, std::string text, float fontSize,
-                        engine::Color color = kText, bool bold = false);
-// A button with its label (a child object "Label"); `onClick` runs on release over it.
-engine::UIButton& AddButton(engine::SceneObject& o, std::string label, float fontSize,
-                            std::function<void()> onClick);
+// ---- Pictures and texts ----
+// An image that takes every press that reaches it: a screen's backdrop, a button's face.
+engine::UIImage& Image(engine::SceneObject& o, engine::Color color,
+                       const engine::Sprite* sprite = nullptr);
+// An image that only draws: presses go through it to the control beneath.
+engine::UIImage& Decor(engine::SceneObject& o, engine::Color color,
+                       const engine::Sprite* sprite = nullptr);
+// A sprite as drawn, that only draws.
+engine::UIImage& Icon(engine::SceneObject& o, const engine::Sprite* sprite);
+// A text on `o`; every size is at least kMinFont.
+engine::UIText& Label(engine::SceneObject& o, std::string text, float size,
+                      engine::Color color = palette::kText, bool bold = false,
+                      engine::TextAlign align = engine::TextAlign::Center);
+
+// ---- Frames and panels ----
+// Paints `o` in `edge` and lays a child "Face" in `face` over it, `width` in from every side.
+engine::SceneObject& Frame(engine::SceneObject& o, engine::Color edge, engine::Color face,
+                           float width);
+// A gold-trimmed panel of the given size centred on its parent, moved up by `lift`; its children
+// lay out in the panel's rectangle.
+engine::SceneObject& Panel(engine::SceneObject& parent, std::string name, float w, float h,
+                           float lift = 0.0f);
+// The panel's title along its top edge.
+engine::UIText& Title(engine::SceneObject& panel, std::string text, float topMargin = 40.0f,
+                      float fontSize = kTitleFont);
+
+// ---- Buttons ----
+// Every colour of a kind of button: its face by state, tinting the button's image, and its label.
+struct ButtonStyle {
+    engine::Color normal;
+    engine::Color pressed;
+    engine::Color disabled;
+    engine::Color label;
+};
+inline constexpr ButtonStyle kMenuStyle{palette::kButton, palette::kButtonPressed,
+                                        palette::kButtonDisabled, palette::kButtonText};
+inline constexpr ButtonStyle kDangerStyle{palette::kDangerButton, palette::kDangerButtonPressed,
+                                          palette::kButtonDisabled, palette::kTextBright};
+inline constexpr ButtonStyle kLevelUpStyle{palette::kLevelUp, palette::kLevelUpPressed,
+                                           palette::kButtonDisabled, palette::kLevelUpText};
+// A choice: the face is a child, the button's own colour shows as the gold trim round it.
+inline constexpr ButtonStyle kChoiceStyle{palette::kTrim, palette::kButtonPressed,
+                                          palette::kButtonDisabled, palette::kTextBright};
+// A slot in a row of choices that darkens under the finger.
+inline constexpr ButtonStyle kSlotStyle{palette::kInset, palette::kInsetPressed,
+                                        palette::kButtonDisabled, palette::kTextBright};
+// A button that is its sprite, warming to orange under the finger.
+inline constexpr ButtonStyle kIconStyle{palette::kNoTint, palette::kButtonPressed,
+                                        palette::kButtonDisabled, palette::kTextBright};
+// The move buttons of a run.
+inline constexpr ButtonStyle kMoveStyle{palette::kNoTint, palette::kMovePressed,
+                                        palette::kButtonDisabled, palette::kTextBright};
+
+// Makes `o` a button of `style` over an image of `sprite` tinted `image`; `onClick` runs on
+// release over it.
+engine::UIButton& Button(engine::SceneObject& o, const ButtonStyle& style,
+                         std::function<void()> onClick, const engine::Sprite* sprite = nullptr,
+                         engine::Color image = palette::kNoTint);
+// A menu button with a label (a child object "Label") at (x, y) of its parent; the button's
+// object carries `name`.
+engine::UIButton& MenuButton(engine::SceneObject& parent, std::string name, float x, float y,
+                             float w, float h, std::string label, std::function<void()> onClick,
+                             float fontSize = kButtonFont, const ButtonStyle& style = kMenuStyle);
+// A choice button on `o`: gold trim round a child "Face" in `face`.
+engine::UIButton& ChoiceButton(engine::SceneObject& o, engine::Color face,
+                               std::function<void()> onClick);
+
+// ---- Readouts and bars ----
+// An icon with a number beside it; the number's object is named `textName`.
+engine::UIText& Readout(engine::SceneObject& parent, std::string name, const engine::Sprite* icon,
+                        float x, float y, float w, float h, std::string textName,
+                        float fontSize = kReadoutFont);
+
+// The names of a bar's objects; a bar without a border or back leaves that name empty.
+struct BarNames {
+    std::string bar;
+    std::string border;
+    std::string back;
+    std::string fill;  // the object of the slider, stretched over the bar
+};
+struct Bar {
+    engine::SceneObject* bar = nullptr;
+    engine::SceneObject* border = nullptr;
+    engine::SceneObject* back = nullptr;
+    engine::SceneObject* fill = nullptr;
+    engine::UISlider* slider = nullptr;
+};
+// A bar whose bottom-left corner sits at (x, y) of its parent, pivoted on its left edge so that
+// the game grows it to the right by its width alone; the border, `borderExtra` wider and
+// taller, and the back are anchored there too and the game sizes them with it.
+Bar MakeBar(engine::SceneObject& parent, const BarNames& names, float x, float y, float w, float h,
+            engine::Color fill, float borderExtra = 0.0f);
 
 }  // namespace content::ui
