@@ -52,7 +52,7 @@ inline constexpr Ramp3 kVine = {Rgb(26, 54, 40), Rgb(46, 92, 56), Rgb(92, 146, 7
 using engine::Color;
 
 // Surfaces, darkest first: what lies behind a full screen, a panel's face, the face behind a
-// large picture, and the rows and choices set into a panel.
+// large picture, and the rows and choices set into a panel, which darken under a finger.
 inline constexpr Color kBackdrop = Color::Rgb(12, 11, 20);
 inline constexpr Color kPanel = Color::Rgb(20, 22, 36);
 inline constexpr Color kPictureFace = Color::Rgb(26, 26, 44);

@@ -10,8 +10,6 @@
 
 #include "content/art/art.h"
 #include "content/ui/ui_kit.h"
-#include "engine/ui/ui_button.h"
-#include "engine/ui/ui_image.h"
 
 namespace content {
 

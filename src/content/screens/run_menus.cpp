@@ -6,8 +6,6 @@
 #include "content/art/art.h"
 #include "content/screens/screens.h"
 #include "content/ui/ui_kit.h"
-#include "engine/ui/ui_button.h"
-#include "engine/ui/ui_image.h"
 #include "game/inhabitants/merchant.h"
 #include "game/shell/ui_manager.h"
 
@@ -196,7 +194,8 @@ void BuildNotEnoughMenus(SceneObject& canvas, UIManager& ui, const Art& art) {
     for (const NotEnough& m : kMenus) {
         SceneObject& menu = ScreenObject(canvas, m.name, true);
         ui.*m.screen = &menu;
-        SceneObject& panel = Panel(menu, "Panel", 960.0f, 640.0f, 80.0f);
+        // Lifted clear of the main menu's button rows, so that its edge cuts through no label.
+        SceneObject& panel = Panel(menu, "Panel", 960.0f, 640.0f, 140.0f);
         Title(panel, m.title, 40.0f, 60.0f);
         Label(At(panel, "Needed", 60.0f, 370.0f, 840.0f, 70.0f), "You need", 44.0f, palette::kText);
         SceneObject& amount = At(panel, "Amount", 280.0f, 250.0f, 400.0f, 110.0f);

@@ -8,7 +8,6 @@
 #include "content/art/art.h"
 #include "content/screens/screens.h"
 #include "content/ui/ui_kit.h"
-#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "game/shell/audio_manager.h"
 #include "game/shell/ui_manager.h"

@@ -95,7 +95,8 @@ inline constexpr ButtonStyle kMoveStyle{palette::kNoTint, palette::kMovePressed,
                                         palette::kButtonDisabled, palette::kTextBright};
 
 // Makes `o` a button of `style` over an image of `sprite` tinted `image`; `onClick` runs on
-// release over it.
+// release over it. The state colour tints the image, so a plain white image shows the style's
+// hue and the game can fade the image without losing it.
 engine::UIButton& Button(engine::SceneObject& o, const ButtonStyle& style,
                          std::function<void()> onClick, const engine::Sprite* sprite = nullptr,
                          engine::Color image = palette::kNoTint);
