@@ -8,7 +8,8 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 1> kUnbuiltReferences{{
+inline constexpr std::array<std::string_view, 2> kUnbuiltReferences{{
+    "RegionGenerator.enemyGenerator",
     "UIManager.adsManager",
 }};
 

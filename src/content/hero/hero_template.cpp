@@ -32,6 +32,7 @@
 #include "game/inhabitants/particles/level_up_particle_generator.h"
 #include "game/inhabitants/particles/red_particle_generator.h"
 #include "game/inhabitants/particles/shield_of_deflection_object.h"
+#include "game/run/hero_tuning.h"
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
 
@@ -39,7 +40,8 @@ namespace content {
 
 namespace {
 
-constexpr engine::Vec2 kColliderSize{0.4f, 0.5f};
+namespace tuning = game::hero_tuning;
+
 constexpr engine::Vec2 kSpriteSize{0.5f, 0.6f};
 constexpr int kHeroSortingOrder = 10;
 constexpr int kIdleFrames = 4;
@@ -170,15 +172,8 @@ Hero BuildHero(engine::SceneObject& hero, const Art& art, const SoundBank& sound
     engine::Scene& scene = hero.GetScene();
     Hero built;
 
-    // Weightless until the first run start gives it its gravity, so it waits in the lobby.
-    built.body = &hero.Add<engine::RigidBody>(engine::BodyType::Dynamic);
-    built.body->SetMass(1.0f);
-    built.body->SetFixedRotation(true);
-    built.body->SetGravityScale(0.0f);
-    built.body->SetLinearDrag(3.0f);
-    built.collider = &hero.Add<engine::Collider>(engine::Shape::Box(kColliderSize));
-    built.collider->SetFriction(0.0f);  // slides along walls instead of sticking to them
-    built.collider->SetBounciness(0.0f);
+    built.body = &AddHeroBody(hero);
+    built.collider = hero.Get<engine::Collider>();
 
     auto& control = hero.Add<game::PlayerControl>();
     auto& stats = hero.Add<game::PlayerStats>();
@@ -232,6 +227,19 @@ Hero BuildHero(engine::SceneObject& hero, const Art& art, const SoundBank& sound
     if (hudCanvas) built.slimedText = AddSlimedNotice(*hudCanvas);
     control._slimedTxt = built.slimedText;
     return built;
+}
+
+engine::RigidBody& AddHeroBody(engine::SceneObject& hero) {
+    // Weightless until the first run start gives it its gravity, so it waits in the lobby.
+    auto& body = hero.Add<engine::RigidBody>(engine::BodyType::Dynamic);
+    body.SetMass(tuning::kMass);
+    body.SetFixedRotation(true);
+    body.SetGravityScale(tuning::kLobbyGravity);
+    body.SetLinearDrag(tuning::kNormalDrag);
+    auto& collider = hero.Add<engine::Collider>(engine::Shape::Box(tuning::kColliderSize));
+    collider.SetFriction(tuning::kFriction);
+    collider.SetBounciness(tuning::kBounciness);
+    return body;
 }
 
 void SelectCharacterSprite(game::PlayerControl& playerControl, int character) {

@@ -60,6 +60,11 @@ struct Hero {
 Hero BuildHero(engine::SceneObject& hero, const Art& art, const SoundBank& sounds,
                engine::SceneObject* hudCanvas, int character = 1);
 
+// The hero's body on `hero`: a dynamic box that never turns, with the mass, size and friction of
+// game/run/hero_tuning.h, weightless until a run start gives it the run's gravity. BuildHero
+// starts with it; tests that need a body moving exactly like the hero's use it too.
+engine::RigidBody& AddHeroBody(engine::SceneObject& hero);
+
 // Activates the sprite object of character 1 … 6 and deactivates the other five (any other
 // number: character 1), as the character choice does.
 void SelectCharacterSprite(game::PlayerControl& playerControl, int character);

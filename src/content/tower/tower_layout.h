@@ -36,10 +36,13 @@ inline constexpr engine::Vec2 kSlimeSize{0.4f, 0.3f};
 inline constexpr engine::Vec2 kBookSize{0.3f, 0.3f};
 
 // Door walls 1 … 4: the door's gap, the flame diamond beside it (a jump above the floor, so that
-// taking it costs a hop) and the book slot used on rest floors. The doors keep 0.7 or more from
-// the room's middle: where a region widens, the mid walls of its first floor stand right under the
-// middles of the rest floor's rooms, and a hero dropping through a door (anywhere in its gap) must
-// fall past them, never onto one.
+// taking it costs a hop) and the book slot used on rest floors. The doors keep 0.85 or more from
+// the room's middle, for two reasons. Where a region widens, the mid walls of its first floor
+// stand right under the middles of the rest floor's rooms, and a hero dropping through a door
+// (anywhere in its gap) must fall past them, never onto one. And a run starts with the hero
+// dropped straight down the middle of floor 1 onto its door wall: the door's trigger must stay
+// clear of the landing hero, or the first floor's door would break without the player doing
+// anything.
 inline constexpr float kDoorWidth = 1.0f;
 inline constexpr engine::Vec2 kDoorTrigger{1.1f, 0.5f};  // a little larger than the door itself
 struct DoorWallLayout {
@@ -49,10 +52,11 @@ struct DoorWallLayout {
 };
 inline constexpr std::array<DoorWallLayout, 4> kDoorWalls{{
     {-1.0f, 0.0f, 0.9f},
-    {-0.7f, 0.3f, 1.2f},
-    {0.7f, -0.3f, -1.2f},
+    {-0.85f, 0.3f, 1.2f},
+    {0.85f, -0.3f, -1.2f},
     {1.0f, 0.0f, -0.9f},
 }};
+
 inline constexpr float kHeartHeight = 0.8f;  // above the floor surface
 inline constexpr float kHeartRadius = 0.17f;
 inline constexpr engine::Vec2 kHeartSize{0.35f, 0.35f};

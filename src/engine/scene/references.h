@@ -17,8 +17,10 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/handle.h"
+#include "engine/scene/template.h"
 
 namespace engine {
 
@@ -48,6 +50,15 @@ public:
         Visit(field, static_cast<bool>(target), Need::Optional);
         return *this;
     }
+    // A spawn template counts as set when it has a recipe.
+    References& Required(std::string_view field, const Template& target) {
+        Visit(field, static_cast<bool>(target.build), Need::Required);
+        return *this;
+    }
+    References& Optional(std::string_view field, const Template& target) {
+        Visit(field, static_cast<bool>(target.build), Need::Optional);
+        return *this;
+    }
     // A table of references: each entry is reported as field[i].
     template <class T, std::size_t N>
     References& Required(std::string_view field, const std::array<T, N>& targets) {
@@ -57,6 +68,18 @@ public:
     template <class T, std::size_t N>
     References& Optional(std::string_view field, const std::array<T, N>& targets) {
         for (std::size_t i = 0; i < N; ++i) Optional(Indexed(field, i), targets[i]);
+        return *this;
+    }
+
+    // A list the game fills as it runs: each entry as field[i], however many there are now.
+    template <class T>
+    References& Required(std::string_view field, const std::vector<T>& targets) {
+        for (std::size_t i = 0; i < targets.size(); ++i) Required(Indexed(field, i), targets[i]);
+        return *this;
+    }
+    template <class T>
+    References& Optional(std::string_view field, const std::vector<T>& targets) {
+        for (std::size_t i = 0; i < targets.size(); ++i) Optional(Indexed(field, i), targets[i]);
         return *this;
     }
 

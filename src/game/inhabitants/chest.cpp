@@ -3,23 +3,28 @@
 #include "engine/physics/collider.h"
 #include "engine/render/animation_player.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/references.h"
 #include "engine/scene/scene.h"
 
 namespace game {
 
 namespace {
 void ShowSprite(const engine::ObjectHandle& holder, bool shown) {
-    engine::SceneObject* o = holder.Get();
-    if (!o) return;
-    if (auto* renderer = o->Get<engine::SpriteRenderer>()) renderer->SetEnabled(shown);
+    REQUIRE_REF(holder);
+    if (auto* renderer = holder->Get<engine::SpriteRenderer>()) renderer->SetEnabled(shown);
 }
 
 void PlayOn(const engine::ObjectHandle& holder, const char* state) {
-    engine::SceneObject* o = holder.Get();
-    if (!o) return;
-    if (auto* player = o->Get<engine::AnimationPlayer>()) player->Play(state);
+    REQUIRE_REF(holder);
+    if (auto* player = holder->Get<engine::AnimationPlayer>()) player->Play(state);
 }
 }  // namespace
+
+void Chest::VisitReferences(engine::References& refs) {
+    refs.Required("leftSprite", leftSprite)
+        .Required("rightSprite", rightSprite)
+        .Required("glow", glow);
+}
 
 void Chest::Start() {
     ShowSprite(leftSprite, false);
@@ -34,7 +39,8 @@ void Chest::CrackChest() {
     PlayOn(rightSprite, kOpenRightState);
     if (auto* collider = Object().Get<engine::Collider>()) collider->SetEnabled(false);
     for (const engine::ObjectHandle& g : glow) {
-        if (engine::SceneObject* o = g.Get()) o->SetActive(false);
+        REQUIRE_REF(g);
+        g->SetActive(false);
     }
 }
 

@@ -17,6 +17,7 @@ public:
     engine::ObjectHandle rightSprite;
     std::array<engine::ObjectHandle, 2> glow{};  // glow1, glow2
 
+    void VisitReferences(engine::References& refs) override;
     void Start() override;
     void CrackChest();
 };

@@ -2,6 +2,7 @@
 // The flame diamond pickup (the object named "Heart"). When taken it bursts into flame particles
 // thrown out of its place; the particles fade out by themselves.
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 #include "game/inhabitants/particles/particle_variants.h"
 
 namespace game {
@@ -13,6 +14,9 @@ public:
     ParticleVariants flameParticle;  // flameParticle1 … flameParticle12
     int particleCount = 10;
 
+    void VisitReferences(engine::References& refs) override {
+        refs.Required("flameParticle", flameParticle);
+    }
     void Start() override { particleCount = 10; }
     void Explode();
 };

@@ -1,6 +1,7 @@
 #include "game/inhabitants/merchant.h"
 
 #include "engine/core/number_text.h"
+#include "engine/scene/references.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_text.h"
 #include "game/progression/cost_manager.h"
@@ -13,22 +14,27 @@ constexpr engine::Color kAffordable{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kTooDear{1.0f, 0.0f, 0.0f, 1.0f};
 }  // namespace
 
+void Merchant::VisitReferences(engine::References& refs) {
+    refs.Required("playerStats", playerStats)
+        .Required("costManager", costManager)
+        .Required("costText", costText)
+        .Required("blinkCooldownText", blinkCooldownText);
+}
+
 void Merchant::GenerateCosts() {
-    if (!costManager || !playerStats) return;
+    REQUIRE_REF(costManager);
+    REQUIRE_REF(playerStats);
+    for (engine::UIText* text : costText) REQUIRE_REF(text);
+    REQUIRE_REF(blinkCooldownText);
     engine::Random& random = GetScene().Random().gameplay;
     const int lo = costManager->lowestMerchantCost;
     const int hi = costManager->highestMerchantCost;
     for (int& price : cost) price = random.Range(lo, hi + 1);
-    for (size_t i = 0; i < cost.size(); ++i) {
-        if (costText[i]) costText[i]->text = "-" + engine::FormatNumber(cost[i]);
-    }
-    if (blinkCooldownText) {
-        blinkCooldownText->text =
-            engine::FormatNumber(playerStats->blinkCooldown) + kBlinkOfferSuffix;
-    }
-    for (size_t i = 0; i < cost.size(); ++i) {
-        if (costText[i]) costText[i]->color = playerStats->coin >= cost[i] ? kAffordable : kTooDear;
-    }
+    for (size_t i = 0; i < cost.size(); ++i)
+        costText[i]->text = "-" + engine::FormatNumber(cost[i]);
+    blinkCooldownText->text = engine::FormatNumber(playerStats->blinkCooldown) + kBlinkOfferSuffix;
+    for (size_t i = 0; i < cost.size(); ++i)
+        costText[i]->color = playerStats->coin >= cost[i] ? kAffordable : kTooDear;
 }
 
 }  // namespace game

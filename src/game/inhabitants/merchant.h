@@ -26,6 +26,7 @@ public:
     std::array<engine::UIText*, kOffers> costText{};  // cost1Text … cost3Text
     engine::UIText* blinkCooldownText = nullptr;
 
+    void VisitReferences(engine::References& refs) override;
     void GenerateCosts();
 };
 

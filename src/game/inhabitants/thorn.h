@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
+#include "engine/scene/references.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ class Thorn : public engine::Component {
 public:
     std::array<engine::Handle<engine::SpriteRenderer>, 4> sr{};  // sr1 … sr4
 
+    void VisitReferences(engine::References& refs) override { refs.Required("sr", sr); }
     void Start() override;
 };
 

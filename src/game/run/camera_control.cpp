@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/scene/references.h"
+
 namespace game {
+
+void CameraControl::VisitReferences(engine::References& refs) { refs.Required("player", player); }
 
 void CameraControl::Start() {
     smoothSpeed = 10.0f;
@@ -12,8 +16,8 @@ void CameraControl::Start() {
 
 void CameraControl::PhysicsTick(float dt) {
     offset = {horizontalOffset, 0.0f, -10.0f};
+    REQUIRE_REF(player);
     const engine::SceneObject* hero = player.Get();
-    if (!hero) return;
     // The depth part of the offset has no meaning in our 2D view: only x and y are followed.
     const engine::Vec2 target = hero->Position() + engine::Vec2{offset[0], offset[1]};
     const float t = std::clamp(smoothSpeed * dt, 0.0f, 1.0f);

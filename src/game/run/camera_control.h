@@ -15,6 +15,7 @@ public:
     float horizontalOffset = 0.0f;
     std::array<float, 3> offset{0.0f, 0.0f, -10.0f};
 
+    void VisitReferences(engine::References& refs) override;
     void Start() override;
     void PhysicsTick(float dt) override;
 };

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/references.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/store/preference_store.h"
@@ -101,10 +102,9 @@ const std::array<PlayerControl::ContactEntry, 2>& PlayerControl::CollisionBeginT
     return table;
 }
 
-// A hero without run statistics is not in play: it ignores every contact.
 void PlayerControl::Dispatch(std::string_view name, engine::Collider& other,
                              const ContactEntry* first, std::size_t count) {
-    if (!playerStats) return;
+    REQUIRE_REF(playerStats);
     for (const ContactEntry* entry = first; entry != first + count; ++entry) {
         if (entry->name == name) {
             (this->*(entry->handler))(other);
@@ -114,7 +114,8 @@ void PlayerControl::Dispatch(std::string_view name, engine::Collider& other,
 }
 
 void PlayerControl::ContactBegin(engine::Collider& other) {
-    if (playerStats && playerStats->dead) return;
+    REQUIRE_REF(playerStats);
+    if (playerStats->dead) return;
     const auto& table = ContactBeginTable();
     Dispatch(other.Object().Name(), other, table.data(), table.size());
 }
@@ -136,53 +137,60 @@ void PlayerControl::CollisionBegin(const engine::Collision& collision) {
 }
 
 void PlayerControl::OpenChestMenuDelay() {
-    if (uiManager) uiManager->OpenChestMenu();
+    REQUIRE_REF(uiManager);
+    uiManager->OpenChestMenu();
 }
 
 // --- contact begin ---
 
 void PlayerControl::TouchChest(engine::Collider& other) {
-    if (uiManager) uiManager->menuOpen = true;
-    if (chestOpening) chestOpening->Play();
+    REQUIRE_REF(uiManager);
+    REQUIRE_REF(chestOpening);
+    uiManager->menuOpen = true;
+    chestOpening->Play();
     if (auto* chest = other.Object().Get<Chest>()) chest->CrackChest();
     CallLater(kChestMenuDelay, [this] { OpenChestMenuDelay(); });
 }
 
 void PlayerControl::TouchMerchant(engine::Collider& other) {
-    if (uiManager) {
-        uiManager->OpenMerchantMenu();
-        if (uiManager->merchantMenu) {
-            if (auto* merchant = uiManager->merchantMenu->Get<Merchant>())
-                merchant->GenerateCosts();
-        }
-    }
+    REQUIRE_REF(uiManager);
+    REQUIRE_REF(uiManager->merchantMenu);
+    uiManager->OpenMerchantMenu();
+    if (auto* merchant = uiManager->merchantMenu->Get<Merchant>()) merchant->GenerateCosts();
     Remove(other.Object());
 }
 
 void PlayerControl::TouchHeart(engine::Collider& other) {
-    if (uiManager) uiManager->OpenStreakMenu();
+    REQUIRE_REF(uiManager);
+    uiManager->OpenStreakMenu();
     playerStats->UpdateStreak();
     playerStats->health = std::min(playerStats->maxHealth, playerStats->health + kHeartHealth);
     playerStats->GainCoin(playerStats->streakCount);
     playerStats->floor += 1;
-    if (uiManager) uiManager->UpdateTexts();
+    uiManager->UpdateTexts();
     if (auto* diamond = other.Object().Get<FlameDiamond>()) diamond->Explode();
     Remove(other.Object());
 }
 
 void PlayerControl::TouchDoor(engine::Collider& other) {
-    if (uiManager) uiManager->UpdateTexts();
+    REQUIRE_REF(uiManager);
+    REQUIRE_REF(characterStats);
+    uiManager->UpdateTexts();
     Remove(other.Object());
     PlayOneOf(GetScene().Random().cosmetic, doorIceBreak);
-    if (characterStats) characterStats->IncreaseEXP();
+    characterStats->IncreaseEXP();
 }
 
 void PlayerControl::EnterRestFloor(engine::Collider&) {
+    REQUIRE_REF(regionGenerator);
+    REQUIRE_REF(enterRestFloorGlassHit);
+    REQUIRE_REF(audioManager);
+    REQUIRE_REF(audioManager->gamePlayMusic);
     playerStats->onRestFloor = true;
     // The hero is still in the upper half of the rest floor, one above its number.
-    if (regionGenerator) regionGenerator->GenerateSubRegion(currentFloor + 1);
-    if (enterRestFloorGlassHit) enterRestFloorGlassHit->Play();
-    if (audioManager && audioManager->gamePlayMusic) audioManager->gamePlayMusic->Pause();
+    regionGenerator->GenerateSubRegion(currentFloor + 1);
+    enterRestFloorGlassHit->Play();
+    audioManager->gamePlayMusic->Pause();
 }
 
 void PlayerControl::GrabMantisClaw(engine::Collider& other) {
@@ -201,7 +209,7 @@ void PlayerControl::TouchJumpCountRestart(engine::Collider&) {
 }
 
 void PlayerControl::TurnAmuletSign(engine::Collider& other) {
-    if (!amuletOfTrueSightSign) return;
+    REQUIRE_REF(amuletOfTrueSightSign);
     const bool triggerRight = other.Object().Position().x > Object().Position().x;
     amuletOfTrueSightSign->Object().SetLocalScale(triggerRight ? engine::Vec2{-1.0f, 1.0f}
                                                                : engine::Vec2{1.0f, 1.0f});
@@ -232,8 +240,9 @@ void PlayerControl::TouchAttackColliderLeft(engine::Collider&) {
 }
 
 void PlayerControl::TouchSmallCoin(engine::Collider& other) {
+    REQUIRE_REF(_coinGainFX);
     playerStats->GainCoin(GetScene().Random().gameplay.Range(2, 5));
-    if (_coinGainFX) _coinGainFX->Play();
+    _coinGainFX->Play();
     Remove(other.Object());
 }
 
@@ -242,20 +251,23 @@ void PlayerControl::TouchCrystal(engine::Collider& other) { Remove(other.Object(
 
 // The book of floor 10·N is story book N; only its first taking, in any run, is written.
 void PlayerControl::TouchBook(engine::Collider& other) {
+    REQUIRE_REF(storyMenu);
+    REQUIRE_REF(saveManager);
+    REQUIRE_REF(bookSound);
     if (const auto* found = other.Object().Get<Book>()) {
         const int floorNum = found->bookFloorNum;
         const int n = floorNum / kFloorsPerBook;
-        if (storyMenu && floorNum % kFloorsPerBook == 0 && n >= 1 && n <= kBookFlagCount) {
+        if (floorNum % kFloorsPerBook == 0 && n >= 1 && n <= kBookFlagCount) {
             bool& taken = storyMenu->bookTaken[static_cast<std::size_t>(n - 1)];
             if (!taken) {
                 taken = true;
-                if (saveManager) GetScene().Store().SetInt(saveManager->bookTaken(n), 1);
+                GetScene().Store().SetInt(saveManager->bookTaken(n), 1);
             }
         }
         if (floorNum == kFloorsPerBook) GetScene().GetLog().Info("Book 1 Taken.");
     }
     playerStats->book += 1;
-    if (bookSound) bookSound->Play();
+    bookSound->Play();
     Remove(other.Object());
 }
 
@@ -275,11 +287,14 @@ void PlayerControl::TouchMaxJumpCountUpgrade(engine::Collider& other) {
 }
 
 bool PlayerControl::Stomp(engine::Collider& enemyPart) {
+    REQUIRE_REF_OR(bootsOfWarrior, false);
+    REQUIRE_REF_OR(coinPrefab.build, false);
+    REQUIRE_REF_OR(regionGenerator, false);
     engine::RigidBody* body = Body();
     const engine::Vec2 part = enemyPart.Object().Position();
     const bool above = Object().Position().y > part.y + kStompHeight;
     const bool falling = body && body->Velocity().y < 0.0f;
-    const Badge* boots = bootsOfWarrior ? bootsOfWarrior->Get<Badge>() : nullptr;
+    const Badge* boots = bootsOfWarrior->Get<Badge>();
     if (!above || !falling || !boots || !boots->equipped) return false;
 
     // The part belongs to an enemy object; a part without one is the whole enemy.
@@ -287,11 +302,9 @@ bool PlayerControl::Stomp(engine::Collider& enemyPart) {
     Remove(enemy ? *enemy : enemyPart.Object());
     body->SetVelocity({0.0f, 0.0f});
     body->AddImpulse({0.0f, kStompBounce});
-    if (coinPrefab.build) {
-        // A child of the region, so that it goes with the tower at the next run start.
-        engine::SceneObject* region = regionGenerator ? regionGenerator->region.Get() : nullptr;
-        GetScene().Clone(coinPrefab, {part.x, part.y - kDroppedCoinBelow}, region);
-    }
+    // A child of the region, so that it goes with the tower at the next run start.
+    GetScene().Clone(coinPrefab, {part.x, part.y - kDroppedCoinBelow},
+                     regionGenerator->region.Get());
     return true;
 }
 
@@ -312,9 +325,11 @@ void PlayerControl::LeaveMantisClaw(engine::Collider&) {
 }
 
 void PlayerControl::LeaveRestFloor(engine::Collider& other) {
+    REQUIRE_REF(audioManager);
+    REQUIRE_REF(audioManager->gamePlayMusic);
     playerStats->onRestFloor = false;
     Remove(other.Object());
-    if (audioManager && audioManager->gamePlayMusic) audioManager->gamePlayMusic->UnPause();
+    audioManager->gamePlayMusic->UnPause();
 }
 
 void PlayerControl::LeaveSkeletonShieldBounds(engine::Collider&) {}
@@ -324,10 +339,11 @@ void PlayerControl::LeaveSkeletonShieldBounds(engine::Collider&) {}
 void PlayerControl::HitByArrow(engine::Collider&) { playerStats->TakeDamage(kArrowDamage); }
 
 void PlayerControl::HitBySlimePiece(engine::Collider&) {
+    REQUIRE_REF(_slimeHitFX);
     isSlimeActive = true;
     playerStats->TakeDamage(kSlimePieceDamage);
     playerStats->slimed = true;
-    if (_slimeHitFX) _slimeHitFX->Play();
+    _slimeHitFX->Play();
     playerStats->slimedCooldownTimer = playerStats->slimedCooldown;
     // Every extra jump is lost and the budget refilled to its permanent size.
     playerStats->maxJumpCount = playerStats->initialJumpCount;

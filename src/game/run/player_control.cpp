@@ -7,6 +7,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/animation_player.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/references.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_text.h"
@@ -22,14 +23,41 @@ namespace game {
 
 engine::RigidBody* PlayerControl::Body() const { return Object().Get<engine::RigidBody>(); }
 
+void PlayerControl::VisitReferences(engine::References& refs) {
+    refs.Required("regionGenerator", regionGenerator)
+        .Required("playerStats", playerStats)
+        .Required("uiManager", uiManager)
+        .Required("characterSprite", characterSprite)
+        .Required("greenParticleGenerator", greenParticleGenerator)
+        .Required("blueParticleGenerator", blueParticleGenerator)
+        .Required("healerDustOfBlink", healerDustOfBlink)
+        .Required("_jumpSoundFX", _jumpSoundFX)
+        .Required("_slimedJumpSoundFX", _slimedJumpSoundFX)
+        .Required("_blinkSoundFX", _blinkSoundFX)
+        .Required("_slimedTxt", _slimedTxt)
+        .Required("amuletOfTrueSightSign", amuletOfTrueSightSign)
+        .Required("storyMenu", storyMenu)
+        .Required("saveManager", saveManager)
+        .Required("characterStats", characterStats)
+        .Required("audioManager", audioManager)
+        .Required("chestOpening", chestOpening)
+        .Required("bookSound", bookSound)
+        .Required("enterRestFloorGlassHit", enterRestFloorGlassHit)
+        .Required("_coinGainFX", _coinGainFX)
+        .Required("_slimeHitFX", _slimeHitFX)
+        .Required("doorIceBreak", doorIceBreak)
+        .Required("coinPrefab", coinPrefab)
+        .Required("bootsOfWarrior", bootsOfWarrior);
+}
+
 void PlayerControl::Start() {
-    xForce = 5.0f;
-    yForce = 7.0f;
+    xForce = hero_tuning::kXForce;
+    yForce = hero_tuning::kYForce;
 }
 
 void PlayerControl::PhysicsTick(float) {
     for (engine::SceneObject* sprite : characterSprite) {
-        if (!sprite) continue;
+        REQUIRE_REF(sprite);
         if (auto* renderer = sprite->Get<engine::SpriteRenderer>())
             renderer->flipX = !directionRight;
     }
@@ -44,29 +72,37 @@ void PlayerControl::FrameTick(float dt) {
         isSlimeActive = false;
         timer = 0.0f;
     }
-    if (_slimedTxt) _slimedTxt->SetEnabled(isSlimeActive);
+    REQUIRE_REF(_slimedTxt);
+    _slimedTxt->SetEnabled(isSlimeActive);
 }
 
 void PlayerControl::Jump(bool right) {
-    if (!playerStats || playerStats->dead) return;
+    REQUIRE_REF(playerStats);
+    REQUIRE_REF(_jumpSoundFX);
+    REQUIRE_REF(_slimedJumpSoundFX);
+    REQUIRE_REF(greenParticleGenerator);
+    if (playerStats->dead) return;
     const bool jumpable = right ? rightJumpable : leftJumpable;
     if (jumpable && playerStats->jumpCount >= 1) {
         JumpAnimation();
-        engine::AudioSource* sound = playerStats->slimed ? _slimedJumpSoundFX : _jumpSoundFX;
-        if (sound) sound->Play();
+        (playerStats->slimed ? _slimedJumpSoundFX : _jumpSoundFX)->Play();
         if (engine::RigidBody* body = Body()) {
             body->SetVelocity({0.0f, 0.0f});
-            const float factor = playerStats->slimed ? 0.5f : 1.0f;
+            const float factor = playerStats->slimed ? hero_tuning::kSlimedJumpFactor : 1.0f;
             body->AddImpulse({(right ? xForce : -xForce) * factor, yForce * factor});
         }
         playerStats->jumpCount -= 1;
-        if (greenParticleGenerator) greenParticleGenerator->Explode();
+        greenParticleGenerator->Explode();
     }
     inAir = true;
 }
 
 void PlayerControl::Blink(bool right) {
-    if (!playerStats || playerStats->blinkCooldownTimer != 0.0f) return;
+    REQUIRE_REF(playerStats);
+    REQUIRE_REF(blueParticleGenerator);
+    REQUIRE_REF(_blinkSoundFX);
+    REQUIRE_REF(healerDustOfBlink);
+    if (playerStats->blinkCooldownTimer != 0.0f) return;
     if (engine::RigidBody* body = Body()) body->SetVelocity({0.0f, 0.0f});
     const engine::Vec2 here = Object().Position();
     float target;
@@ -77,12 +113,11 @@ void PlayerControl::Blink(bool right) {
         target = here.x - playerStats->blinkDistance;
         if (target < leftBoundaryX + kBlinkWallMargin) target = leftBoundaryX + kBlinkWallMargin;
     }
-    if (blueParticleGenerator) blueParticleGenerator->Explode(target);
+    blueParticleGenerator->Explode(target);
     MoveTo(target, here.y);
-    if (_blinkSoundFX) _blinkSoundFX->Play();
+    _blinkSoundFX->Play();
     playerStats->blinkCooldownTimer = playerStats->blinkCooldown;
 
-    if (!healerDustOfBlink) return;
     const auto* badge = healerDustOfBlink->Get<Badge>();
     const auto* dust = healerDustOfBlink->Get<HealerDustOfBlink>();
     if (badge && badge->equipped && dust) {
@@ -94,7 +129,8 @@ void PlayerControl::Blink(bool right) {
 void PlayerControl::PlayOnActiveSprites(std::string_view CharacterAnimationNames::*state) {
     for (std::size_t i = 0; i < characterSprite.size(); ++i) {
         engine::SceneObject* sprite = characterSprite[i];
-        if (!sprite || !sprite->ActiveInHierarchy()) continue;
+        REQUIRE_REF(sprite);
+        if (!sprite->ActiveInHierarchy()) continue;
         if (auto* animation = sprite->Get<engine::AnimationPlayer>())
             animation->Play(kCharacterAnimations[i].*state);
     }
@@ -109,7 +145,7 @@ void PlayerControl::CalculateCurrentFloor() {
 }
 
 void PlayerControl::CalculateLeftRightBoundaries() {
-    if (!regionGenerator) return;
+    REQUIRE_REF(regionGenerator);
     leftBoundaryX = regionGenerator->CalculateLeftBoundary(currentFloor);
     rightBoundaryX = regionGenerator->CalculateRightBoundary(currentFloor);
 }
@@ -117,12 +153,14 @@ void PlayerControl::CalculateLeftRightBoundaries() {
 void PlayerControl::MoveTo(float x, float y) { Object().SetPosition({x, y}); }
 
 void PlayerControl::Restart() {
-    MoveTo(0.0f, 7.0f);
-    if (regionGenerator) regionGenerator->Restart();
-    if (playerStats) playerStats->Restart();
-    mantisClawGravity = 0.5f;
-    normalGravity = 4.0f;
-    normalDrag = 3.0f;
+    REQUIRE_REF(regionGenerator);
+    REQUIRE_REF(playerStats);
+    MoveTo(hero_tuning::kStartPosition.x, hero_tuning::kStartPosition.y);
+    regionGenerator->Restart();
+    playerStats->Restart();
+    mantisClawGravity = hero_tuning::kMantisClawGravity;
+    normalGravity = hero_tuning::kNormalGravity;
+    normalDrag = hero_tuning::kNormalDrag;
     if (engine::RigidBody* body = Body()) {
         body->SetGravityScale(normalGravity);
         body->SetLinearDrag(normalDrag);
@@ -135,24 +173,28 @@ void PlayerControl::Restart() {
 }
 
 void PlayerControl::DelayedRestart() {
-    MoveTo(0.0f, 7.0f);
+    REQUIRE_REF(uiManager);
+    MoveTo(hero_tuning::kStartPosition.x, hero_tuning::kStartPosition.y);
     if (engine::RigidBody* body = Body()) body->SetVelocity({0.0f, 0.0f});
     JumpAnimation();
-    if (uiManager) uiManager->CloseLoadingScreen();
+    uiManager->CloseLoadingScreen();
 }
 
 void PlayerControl::RestartStoneOfLifeHealth() {
-    if (playerStats) playerStats->RestartStoneOfLifeHealth();
+    REQUIRE_REF(playerStats);
+    playerStats->RestartStoneOfLifeHealth();
     CallLater(kPlaceDelay, [this] { DelayedRestartStoneOfLifeHealth(); });
 }
 
 void PlayerControl::RestartStoneOfLifeJump() {
-    if (playerStats) playerStats->RestartStoneOfLifeJump();
+    REQUIRE_REF(playerStats);
+    playerStats->RestartStoneOfLifeJump();
     CallLater(kPlaceDelay, [this] { DelayedRestartStoneOfLifeJump(); });
 }
 
 void PlayerControl::RestartStoneOfLifeBlink() {
-    if (playerStats) playerStats->RestartStoneOfLifeBlink();
+    REQUIRE_REF(playerStats);
+    playerStats->RestartStoneOfLifeBlink();
     CallLater(kPlaceDelay, [this] { DelayedRestartStoneOfLifeBlink(); });
 }
 

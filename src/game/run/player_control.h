@@ -13,6 +13,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "game/run/hero_tuning.h"
 
 namespace engine {
 class AudioSource;
@@ -76,11 +77,11 @@ public:
     // The Healer Dust of Blink badge object (Badge and HealerDustOfBlink).
     engine::SceneObject* healerDustOfBlink = nullptr;
 
-    float xForce = 5.0f;
-    float yForce = 7.0f;
-    float normalGravity = 4.0f;
-    float normalDrag = 3.0f;
-    float mantisClawGravity = 0.5f;
+    float xForce = hero_tuning::kXForce;
+    float yForce = hero_tuning::kYForce;
+    float normalGravity = hero_tuning::kNormalGravity;
+    float normalDrag = hero_tuning::kNormalDrag;
+    float mantisClawGravity = hero_tuning::kMantisClawGravity;
     bool leftJumpable = true;
     bool rightJumpable = true;
     bool inAir = false;
@@ -119,6 +120,7 @@ public:
     engine::SceneObject*& playerSpriteRed() { return characterSprite[4]; }
     engine::SceneObject*& playerSpritePurple() { return characterSprite[5]; }
 
+    void VisitReferences(engine::References& refs) override;
     void Start() override;
     void PhysicsTick(float dt) override;
     void FrameTick(float dt) override;

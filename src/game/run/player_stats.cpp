@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/number_text.h"
 #include "engine/render/animation_player.h"
+#include "engine/scene/references.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/store/preference_store.h"
@@ -37,10 +38,27 @@ namespace {
 constexpr const char* kGainCoinState = "Gain Coin";
 }  // namespace
 
+void PlayerStats::VisitReferences(engine::References& refs) {
+    refs.Required("uiManager", uiManager)
+        .Required("playerControl", playerControl)
+        .Required("redParticleGenerator", redParticleGenerator)
+        .Required("characterMenu", characterMenu)
+        .Required("characterStats", characterStats)
+        .Required("badgesMenu", badgesMenu)
+        .Required("saveManager", saveManager)
+        .Required("audioManager", audioManager)
+        .Required("shieldOfDeflectionObject", shieldOfDeflectionObject)
+        .Required("amuletOfTrueSightSignGlow", amuletOfTrueSightSignGlow)
+        .Required("glassBreak", glassBreak)
+        .Required("hit", hit);
+}
+
 void PlayerStats::PhysicsTick(float dt) {
     if (dead) return;
-    if (uiManager && uiManager->menuOpen) return;
-    if (playerControl && playerControl->inLobby) return;
+    REQUIRE_REF(uiManager);
+    REQUIRE_REF(playerControl);
+    if (uiManager->menuOpen) return;
+    if (playerControl->inLobby) return;
 
     if (health < 0.0f) {
         health = 0.0f;
@@ -69,7 +87,7 @@ void PlayerStats::PhysicsTick(float dt) {
         streakTimer -= dt;
         if (streakTimer <= 0.0f) {
             streakOn = false;
-            if (uiManager) uiManager->CloseStreakMenu();
+            uiManager->CloseStreakMenu();
         }
     }
 
@@ -84,13 +102,15 @@ void PlayerStats::PhysicsTick(float dt) {
 }
 
 void PlayerStats::TakeDamage(float damage) {
+    REQUIRE_REF(badgesMenu);
+    REQUIRE_REF(badgesMenu->shieldOfEvasion);
+    REQUIRE_REF(badgesMenu->shieldOfReduction);
+    REQUIRE_REF(shieldOfDeflectionObject);
+    REQUIRE_REF(redParticleGenerator);
     engine::Scene& scene = GetScene();
-    const auto equipped = [this](int badgeNumber) {
-        return badgesMenu && badgesMenu->IsEquipped(badgeNumber);
-    };
+    const auto equipped = [this](int badgeNumber) { return badgesMenu->IsEquipped(badgeNumber); };
 
-    if (equipped(badge_number::shieldOfDeflection) && shieldOfDeflectionObject &&
-        shieldOfDeflectionObject->activated) {
+    if (equipped(badge_number::shieldOfDeflection) && shieldOfDeflectionObject->activated) {
         shieldOfDeflectionObject->Discharge();
         PlayOneOf(scene.Random().cosmetic, glassBreak);
         return;
@@ -99,19 +119,19 @@ void PlayerStats::TakeDamage(float damage) {
     // Drawn on every hit that reaches this step, carried or not, so that carrying the badge
     // never shifts the later gameplay draws.
     const float u = scene.Random().gameplay.Range(0.0f, 1.0f);
-    if (equipped(badge_number::shieldOfEvasion) && badgesMenu->shieldOfEvasion &&
+    if (equipped(badge_number::shieldOfEvasion) &&
         u <= badgesMenu->shieldOfEvasion->evasionChance) {
         scene.GetLog().Info("Evasion");
         return;
     }
 
-    if (equipped(badge_number::shieldOfReduction) && badgesMenu->shieldOfReduction) {
+    if (equipped(badge_number::shieldOfReduction)) {
         scene.GetLog().Info("Reduction");
         damage = (1.0f - badgesMenu->shieldOfReduction->reductionPercentage) * damage;
     }
 
     health -= damage;
-    if (redParticleGenerator) redParticleGenerator->Explode();
+    redParticleGenerator->Explode();
     PlayOneOf(scene.Random().cosmetic, hit);
 }
 
@@ -127,26 +147,26 @@ void PlayerStats::IncreaseMaxJumpCount() {
     if (maxJumpCount <= kJumpCountCap - 1) maxJumpCount += 1;
     jumpCount = maxJumpCount;
     decreaseJumpCountTimer = decreaseJumpCountTime;
-    if (uiManager) uiManager->UpdateTexts();
+    REQUIRE_REF(uiManager);
+    uiManager->UpdateTexts();
 }
 
 void PlayerStats::DecreaseMaxJumpCount() {
+    REQUIRE_REF(playerControl);
+    REQUIRE_REF(uiManager);
     if (initialJumpCount >= maxJumpCount) return;
     maxJumpCount -= 1;
-    const bool inAir = playerControl && playerControl->inAir;
-    if (!inAir) jumpCount = maxJumpCount;
-    if (uiManager) uiManager->UpdateTexts();
+    if (!playerControl->inAir) jumpCount = maxJumpCount;
+    uiManager->UpdateTexts();
 }
 
 void PlayerStats::GainCoin(int amount) {
     coin += amount;
-    if (!uiManager) return;
+    REQUIRE_REF(uiManager);
+    REQUIRE_REF(uiManager->gainCoinText);
     uiManager->UpdateGainCoinText(amount);
-    if (uiManager->gainCoinText) {
-        if (auto* animation = uiManager->gainCoinText->Object().Get<engine::AnimationPlayer>()) {
-            animation->Play(kGainCoinState);
-        }
-    }
+    if (auto* animation = uiManager->gainCoinText->Object().Get<engine::AnimationPlayer>())
+        animation->Play(kGainCoinState);
 }
 
 void PlayerStats::GainCrystal(int amount) { crystal += amount; }
@@ -174,17 +194,23 @@ void PlayerStats::UpdateStreak() {
 }
 
 void PlayerStats::EndGame() {
+    REQUIRE_REF(amuletOfTrueSightSignGlow);
+    REQUIRE_REF(uiManager);
+    REQUIRE_REF(uiManager->gameButtons);
+    REQUIRE_REF(uiManager->gameUI);
+    REQUIRE_REF(playerControl);
+    REQUIRE_REF(audioManager);
+    REQUIRE_REF(audioManager->gamePlayMusic);
+    REQUIRE_REF(characterStats);
+    REQUIRE_REF(saveManager);
     dead = true;
-    if (amuletOfTrueSightSignGlow) amuletOfTrueSightSignGlow->SetActive(false);
-    if (uiManager) {
-        if (uiManager->gameButtons) uiManager->gameButtons->SetActive(false);
-        if (uiManager->gameUI) uiManager->gameUI->SetActive(false);
-    }
-    if (playerControl) playerControl->DieAnimation();
-    if (audioManager && audioManager->gamePlayMusic) audioManager->gamePlayMusic->Stop();
+    amuletOfTrueSightSignGlow->SetActive(false);
+    uiManager->gameButtons->SetActive(false);
+    uiManager->gameUI->SetActive(false);
+    playerControl->DieAnimation();
+    audioManager->gamePlayMusic->Stop();
     CallLater(kEndGameMenuDelay, [this] { DelayOpenEndGameMenu(); });
 
-    if (!characterStats || !saveManager) return;
     engine::PreferenceStore& store = GetScene().Store();
     for (int character = 1; character <= kCharacterCount; ++character) {
         store.SetInt(saveManager->characterExp(character), characterStats->Exp(character));
@@ -192,46 +218,48 @@ void PlayerStats::EndGame() {
 }
 
 void PlayerStats::DelayOpenEndGameMenu() {
-    if (uiManager) uiManager->OpenEndGameMenu();
+    REQUIRE_REF(uiManager);
+    uiManager->OpenEndGameMenu();
 }
 
 void PlayerStats::Restart() {
-    if (characterStats) characterStats->InitialUpdate();
-    if (badgesMenu) {
-        badgesMenu->BadgesMenuStart();
-        badgesMenu->BadgesMenuUpdate();
-        badgesMenu->BadgesContributionUpdate();
-    }
+    REQUIRE_REF(characterStats);
+    REQUIRE_REF(badgesMenu);
+    characterStats->InitialUpdate();
+    badgesMenu->BadgesMenuStart();
+    badgesMenu->BadgesMenuUpdate();
+    badgesMenu->BadgesContributionUpdate();
     FillRunValues({}, true);
 }
 
 void PlayerStats::RestartStoneOfLifeHealth() {
+    REQUIRE_REF(badgesMenu);
+    REQUIRE_REF(badgesMenu->stoneOfLife1);
     Bonus bonus;
-    if (badgesMenu && badgesMenu->stoneOfLife1)
-        bonus.health = badgesMenu->stoneOfLife1->healthContribution;
+    bonus.health = badgesMenu->stoneOfLife1->healthContribution;
     FillRunValues(bonus, false);
 }
 
 void PlayerStats::RestartStoneOfLifeJump() {
+    REQUIRE_REF(badgesMenu);
+    REQUIRE_REF(badgesMenu->stoneOfLife2);
     Bonus bonus;
-    if (badgesMenu && badgesMenu->stoneOfLife2) {
-        bonus.health = badgesMenu->stoneOfLife2->healthContribution;
-        bonus.jumps = badgesMenu->stoneOfLife2->jumpContribution;
-    }
+    bonus.health = badgesMenu->stoneOfLife2->healthContribution;
+    bonus.jumps = badgesMenu->stoneOfLife2->jumpContribution;
     FillRunValues(bonus, false);
 }
 
 void PlayerStats::RestartStoneOfLifeBlink() {
+    REQUIRE_REF(badgesMenu);
+    REQUIRE_REF(badgesMenu->stoneOfLife3);
+    REQUIRE_REF(badgesMenu->orbOfBlink);
+    REQUIRE_REF(characterMenu);
     Bonus bonus;
-    if (badgesMenu && badgesMenu->stoneOfLife3) {
-        bonus.health = badgesMenu->stoneOfLife3->healthContribution;
-        bonus.blinkCooldown = badgesMenu->stoneOfLife3->blinkContribution;
-    }
+    bonus.health = badgesMenu->stoneOfLife3->healthContribution;
+    bonus.blinkCooldown = badgesMenu->stoneOfLife3->blinkContribution;
     engine::Log& log = GetScene().GetLog();
-    const float base = characterMenu ? characterMenu->baseBlinkCooldown : 0.0f;
-    const float orb = badgesMenu && badgesMenu->orbOfBlink
-                          ? badgesMenu->orbOfBlink->blinkCooldownContribution
-                          : 0.0f;
+    const float base = characterMenu->baseBlinkCooldown;
+    const float orb = badgesMenu->orbOfBlink->blinkCooldownContribution;
     log.Info("Base Blink Cooldown: " + engine::FormatNumber(base));
     log.Info("Orb of Blink: " + engine::FormatNumber(orb));
     log.Info("Stone of Life Blink: " + engine::FormatNumber(bonus.blinkCooldown));
@@ -239,28 +267,31 @@ void PlayerStats::RestartStoneOfLifeBlink() {
 }
 
 void PlayerStats::FillRunValues(Bonus bonus, bool newRun) {
-    const auto equipped = [this](int badgeNumber) {
-        return badgesMenu && badgesMenu->IsEquipped(badgeNumber);
-    };
+    REQUIRE_REF(badgesMenu);
+    REQUIRE_REF(badgesMenu->shieldOfDeflection);
+    REQUIRE_REF(badgesMenu->orbOfHealth);
+    REQUIRE_REF(badgesMenu->orbOfJump);
+    REQUIRE_REF(badgesMenu->orbOfBlink);
+    REQUIRE_REF(shieldOfDeflectionObject);
+    REQUIRE_REF(amuletOfTrueSightSignGlow);
+    REQUIRE_REF(characterMenu);
+    REQUIRE_REF(uiManager);
+    REQUIRE_REF(audioManager);
+    REQUIRE_REF(audioManager->gamePlayMusic);
+    const auto equipped = [this](int badgeNumber) { return badgesMenu->IsEquipped(badgeNumber); };
 
-    if (shieldOfDeflectionObject && badgesMenu && badgesMenu->shieldOfDeflection) {
-        shieldOfDeflectionObject->cooldown =
-            badgesMenu->shieldOfDeflection->shieldOfDeflectionCooldown;
-    }
-    if (amuletOfTrueSightSignGlow)
-        amuletOfTrueSightSignGlow->SetActive(equipped(badge_number::amuletOfTrueSight));
+    shieldOfDeflectionObject->cooldown = badgesMenu->shieldOfDeflection->shieldOfDeflectionCooldown;
+    amuletOfTrueSightSignGlow->SetActive(equipped(badge_number::amuletOfTrueSight));
 
-    float h = characterMenu ? characterMenu->baseHealth : 0.0f;
-    if (equipped(badge_number::orbOfHealth) && badgesMenu->orbOfHealth)
-        h += badgesMenu->orbOfHealth->healthContribution;
+    float h = characterMenu->baseHealth;
+    if (equipped(badge_number::orbOfHealth)) h += badgesMenu->orbOfHealth->healthContribution;
     h += bonus.health;
     maxHealth = h;
     health = h;
     healthDecrament = kHealthDecrament;
 
-    int j = characterMenu ? characterMenu->baseJumpCount : 0;
-    if (equipped(badge_number::orbOfJump) && badgesMenu->orbOfJump)
-        j += badgesMenu->orbOfJump->extraJumpCount;
+    int j = characterMenu->baseJumpCount;
+    if (equipped(badge_number::orbOfJump)) j += badgesMenu->orbOfJump->extraJumpCount;
     j += bonus.jumps;
     initialJumpCount = j;
     maxJumpCount = j;
@@ -268,9 +299,8 @@ void PlayerStats::FillRunValues(Bonus bonus, bool newRun) {
     decreaseJumpCountTimer = 0.0f;
     decreaseJumpCountTime = kDecreaseJumpCountTime;
 
-    float b = characterMenu ? characterMenu->baseBlinkCooldown : 0.0f;
-    if (equipped(badge_number::orbOfBlink) && badgesMenu->orbOfBlink)
-        b += badgesMenu->orbOfBlink->blinkCooldownContribution;
+    float b = characterMenu->baseBlinkCooldown;
+    if (equipped(badge_number::orbOfBlink)) b += badgesMenu->orbOfBlink->blinkCooldownContribution;
     b += bonus.blinkCooldown;
     blinkCooldown = b;
     blinkCooldownTimer = 0.0f;
@@ -279,7 +309,7 @@ void PlayerStats::FillRunValues(Bonus bonus, bool newRun) {
     streakCount = 1;
     streakOn = false;
     streakTime = kStreakTime;
-    if (uiManager) uiManager->CloseStreakMenu();
+    uiManager->CloseStreakMenu();
 
     slimedCooldown = kSlimedCooldown;
     slimedCooldownTimer = kSlimedCooldown;
@@ -294,11 +324,9 @@ void PlayerStats::FillRunValues(Bonus bonus, bool newRun) {
         book = 0;
     }
 
-    if (uiManager) {
-        uiManager->menuOpen = false;
-        uiManager->UpdateTexts();
-    }
-    if (audioManager && audioManager->gamePlayMusic) audioManager->gamePlayMusic->Play();
+    uiManager->menuOpen = false;
+    uiManager->UpdateTexts();
+    audioManager->gamePlayMusic->Play();
 }
 
 }  // namespace game

@@ -84,6 +84,7 @@ public:
     std::array<engine::AudioSource*, 3> glassBreak{};  // glassBreak1 … glassBreak3
     std::array<engine::AudioSource*, 2> hit{};         // hit1, hit2
 
+    void VisitReferences(engine::References& refs) override;
     void PhysicsTick(float dt) override;
 
     void TakeDamage(float damage);

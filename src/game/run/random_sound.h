@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
+#include "engine/scene/references.h"
 
 namespace game {
 
@@ -13,7 +14,9 @@ template <std::size_t N>
 void PlayOneOf(engine::Random& cosmetic, const std::array<engine::AudioSource*, N>& sources) {
     static_assert(N > 0);
     const int pick = cosmetic.Range(0, static_cast<int>(N));
-    if (engine::AudioSource* source = sources[static_cast<std::size_t>(pick)]) source->Play();
+    engine::AudioSource* source = sources[static_cast<std::size_t>(pick)];
+    REQUIRE_REF(source);
+    source->Play();
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/tower/bottom_wall.h"
 
+#include "engine/scene/references.h"
 #include "engine/scene/scene.h"
 #include "game/inhabitants/book.h"
 #include "game/inhabitants/slime.h"
@@ -14,7 +15,8 @@ constexpr int kStoryBooks = 10;
 template <size_t N>
 void DeactivateAll(const std::array<engine::ObjectHandle, N>& slots) {
     for (const engine::ObjectHandle& slot : slots) {
-        if (engine::SceneObject* o = slot.Get()) o->SetActive(false);
+        REQUIRE_REF(slot);
+        slot->SetActive(false);
     }
 }
 
@@ -22,9 +24,19 @@ void DeactivateAll(const std::array<engine::ObjectHandle, N>& slots) {
 template <size_t N>
 void Activate(const std::array<engine::ObjectHandle, N>& slots, int number) {
     if (number < 1 || number > static_cast<int>(N)) return;
-    if (engine::SceneObject* o = slots[static_cast<size_t>(number - 1)].Get()) o->SetActive(true);
+    const engine::ObjectHandle& slot = slots[static_cast<size_t>(number - 1)];
+    REQUIRE_REF(slot);
+    slot->SetActive(true);
 }
 }  // namespace
+
+void BottomWall::VisitReferences(engine::References& refs) {
+    refs.Required("playerRef", playerRef)
+        .Required("uiManagerRef", uiManagerRef)
+        .Required("thorn", thorn)
+        .Required("slime", slime)
+        .Required("book", book);
+}
 
 void BottomWall::DisableThorns() { DeactivateAll(thorn); }
 
@@ -41,9 +53,8 @@ void BottomWall::GenerateSlime() {
     slimeLuck = random.Value();
     if (slimeLuck >= kSlimeChance) return;
     for (const engine::ObjectHandle& slot : slime) {
-        engine::SceneObject* o = slot.Get();
-        if (!o) continue;
-        if (auto* s = o->Get<Slime>()) {
+        REQUIRE_REF(slot);
+        if (auto* s = slot->Get<Slime>()) {
             s->player = playerRef;
             s->uiManager = uiManagerRef;
         }
@@ -67,13 +78,12 @@ int BottomWall::StoryBookOfFloor(int floorNum) {
 }
 
 void BottomWall::EnableBook(int floorNum, StoryMenu* storyMenu) {
-    if (!storyMenu) return;
+    REQUIRE_REF(storyMenu);
+    REQUIRE_REF(book);
     const int storyBook = StoryBookOfFloor(floorNum);
     if (storyBook != 0 && storyMenu->BookTaken(storyBook)) return;
-    engine::SceneObject* slot = book.Get();
-    if (!slot) return;
-    slot->SetActive(true);
-    if (auto* b = slot->Get<Book>()) b->SetFloorNum(floorNum);
+    book->SetActive(true);
+    if (auto* b = book->Get<Book>()) b->SetFloorNum(floorNum);
 }
 
 }  // namespace game

@@ -28,6 +28,8 @@ public:
     float slimeLuck = 0.0f;
     engine::ObjectHandle book;
 
+    void VisitReferences(engine::References& refs) override;
+
     void DisableThorns();
     void GenerateThorn();
     void DisableSlimes();

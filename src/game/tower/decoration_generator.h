@@ -27,6 +27,8 @@ public:
     engine::Template decoration_07;          // a decoration no roll places
     std::array<engine::Template, 4> banner;  // banner_1, banner_2, banner_4, banner_5
 
+    void VisitReferences(engine::References& refs) override;
+
     void GenerateDecoration(engine::SceneObject& floor, engine::SceneObject& bottomWall,
                             engine::Vec2 posOffset);
 

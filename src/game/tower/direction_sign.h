@@ -3,6 +3,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
+#include "engine/scene/references.h"
 
 namespace game {
 
@@ -10,6 +11,10 @@ class DirectionSign : public engine::Component {
 public:
     engine::Handle<engine::SpriteRenderer> leftSign;
     engine::Handle<engine::SpriteRenderer> rightSign;
+
+    void VisitReferences(engine::References& refs) override {
+        refs.Required("leftSign", leftSign).Required("rightSign", rightSign);
+    }
 };
 
 }  // namespace game

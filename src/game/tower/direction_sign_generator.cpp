@@ -1,5 +1,6 @@
 #include "game/tower/direction_sign_generator.h"
 
+#include "engine/scene/references.h"
 #include "engine/scene/scene.h"
 #include "game/tower/direction_sign.h"
 
@@ -7,9 +8,18 @@ namespace game {
 
 namespace {
 void Show(const engine::Handle<engine::SpriteRenderer>& renderer, bool shown) {
-    if (engine::SpriteRenderer* r = renderer.Get()) r->SetEnabled(shown);
+    REQUIRE_REF(renderer);
+    renderer->SetEnabled(shown);
 }
 }  // namespace
+
+// The door walls and signs are weak handles into the tower: a floor that is gone takes its door
+// wall with it, and a sign may be gone too.
+void DirectionSignGenerator::VisitReferences(engine::References& refs) {
+    refs.Optional("bottomWalls", bottomWalls)
+        .Optional("directionSigns", directionSigns)
+        .Required("directionSignPrefab", directionSignPrefab);
+}
 
 void DirectionSignGenerator::GenerateDirectionSigns() {
     engine::Random& random = GetScene().Random().gameplay;

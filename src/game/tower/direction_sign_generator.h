@@ -21,6 +21,7 @@ public:
     std::vector<engine::ObjectHandle> directionSigns;
     engine::Template directionSignPrefab;
 
+    void VisitReferences(engine::References& refs) override;
     void GenerateDirectionSigns();
 };
 

@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
+#include "engine/scene/references.h"
 
 namespace game {
 
@@ -16,6 +17,10 @@ public:
 
     // sr[0] = sr_0_1 … sr_0_6, sr[1] = sr_1_1 … sr_1_6
     std::array<std::array<engine::Handle<engine::SpriteRenderer>, kPerRow>, kRows> sr{};
+
+    // Optional: each variant fills only as many of the twelve as it has pieces and claw strips,
+    // and nothing reads them.
+    void VisitReferences(engine::References& refs) override { refs.Optional("sr", sr); }
 };
 
 }  // namespace game

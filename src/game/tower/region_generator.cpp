@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/references.h"
 #include "engine/scene/scene.h"
 #include "game/tower/bottom_wall.h"
 #include "game/tower/decoration_generator.h"
@@ -51,6 +52,33 @@ void SetUnitScale(engine::SceneObject& piece) {
 
 }  // namespace
 
+void RegionGenerator::VisitReferences(engine::References& refs) {
+    refs.Required("playerReference", playerReference)
+        .Required("uiManagerReference", uiManagerReference)
+        // Weak handles to the live floors; entry 0 is never filled.
+        .Optional("floors", floors)
+        .Required("mainCamera", mainCamera)
+        .Required("enemyGenerator", enemyGenerator)
+        .Required("decorationGenerator", decorationGenerator)
+        .Required("directionSignGenerator", directionSignGenerator)
+        .Required("positionGenerator", positionGenerator)
+        .Required("storyMenu", storyMenu)
+        // No generation places the two upgrade pickups, so the scene has no template for them.
+        .Optional("maxHealthUpgradePrefab", maxHealthUpgradePrefab)
+        .Optional("maxJumpCountUpgradePrefab", maxJumpCountUpgradePrefab)
+        .Required("chestPrefab", chestPrefab)
+        .Required("merchantPrefab", merchantPrefab)
+        .Required("sideWallPrefab", sideWallPrefab)
+        .Required("leftCoverWallPrefab", leftCoverWallPrefab)
+        .Required("rightCoverWallPrefab", rightCoverWallPrefab)
+        .Required("bottomWallPrefab", bottomWallPrefab)
+        .Required("midWallPrefab", midWallPrefab)
+        .Required("backWallPrefab", backWallPrefab)
+        .Required("restFloorPrefab", restFloorPrefab)
+        // Made by every run start; the lobby before the first run has no tower.
+        .Optional("region", region);
+}
+
 void RegionGenerator::EarlyStart() {
     roomHeightMultiplier = 0.5f;
     cornerX = 1.8f;
@@ -66,11 +94,10 @@ void RegionGenerator::Restart() {
 }
 
 void RegionGenerator::GenerateRegion() {
+    REQUIRE_REF(directionSignGenerator);
     engine::Scene& scene = GetScene();
-    if (directionSignGenerator) {
-        for (const engine::ObjectHandle& sign : directionSignGenerator->directionSigns)
-            DestroyIfLive(scene, sign);
-    }
+    for (const engine::ObjectHandle& sign : directionSignGenerator->directionSigns)
+        DestroyIfLive(scene, sign);
     doorNum = 0;
     engine::SceneObject& container = scene.CreateObject("Region");
     container.SetStatic(true);
@@ -217,10 +244,7 @@ float RegionGenerator::RoomCentreX(int room, int numOfRooms) const {
 }
 
 void RegionGenerator::RegisterDoorWall(engine::SceneObject& doorWall) {
-    if (!directionSignGenerator) {
-        ++doorNum;
-        return;
-    }
+    REQUIRE_REF(directionSignGenerator);
     auto& walls = directionSignGenerator->bottomWalls;
     walls.resize(static_cast<size_t>(std::max(doorNum, 0)) + 1);
     walls.back() = engine::HandleTo(&doorWall);
@@ -229,6 +253,8 @@ void RegionGenerator::RegisterDoorWall(engine::SceneObject& doorWall) {
 
 void RegionGenerator::BuildBottomWalls(FloorKind kind, engine::SceneObject& floor, int floorNum,
                                        int numOfRooms) {
+    REQUIRE_REF(positionGenerator);
+    REQUIRE_REF(decorationGenerator);
     engine::Scene& scene = GetScene();
     engine::Random& random = scene.Random().gameplay;
     const int doorRoom = random.Range(1, numOfRooms + 1) - 1;
@@ -258,13 +284,10 @@ void RegionGenerator::BuildBottomWalls(FloorKind kind, engine::SceneObject& floo
                 wall->GenerateSlime();
         }
         if (!isDoorRoom) GenerateUpgrade(floor, wallObject);
-        if (positionGenerator) {
-            const std::array<engine::Vec2, 3> positions = positionGenerator->GeneratePositions();
-            if (decorationGenerator)
-                decorationGenerator->GenerateDecoration(floor, wallObject, positions[0]);
-            // Ordinary rooms also get their enemy roll here, on positions[2], once the enemies
-            // exist.
-        }
+        const std::array<engine::Vec2, 3> positions = positionGenerator->GeneratePositions();
+        decorationGenerator->GenerateDecoration(floor, wallObject, positions[0]);
+        // Ordinary rooms also get their enemy roll here, on positions[2], once the enemies exist
+        // (enemyGenerator is on the list of unbuilt parts).
         scene.Clone(backWallPrefab, {x, roomY}, &floor);
     }
 }

@@ -86,6 +86,7 @@ public:
     engine::Template& midWall2Prefab() { return midWallPrefab[2]; }
     engine::Template& midWall3Prefab() { return midWallPrefab[3]; }
 
+    void VisitReferences(engine::References& refs) override;
     void EarlyStart() override;
 
     void Restart();

@@ -1,9 +1,12 @@
 #include "game/tower/side_wall.h"
 
+#include "engine/scene/references.h"
+
 namespace game {
 
 void SideWall::FlipX() {
-    if (engine::SpriteRenderer* renderer = sprite.Get()) renderer->flipX = true;
+    REQUIRE_REF(sprite);
+    sprite->flipX = true;
 }
 
 }  // namespace game

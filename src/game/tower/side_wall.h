@@ -3,6 +3,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
+#include "engine/scene/references.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ class SideWall : public engine::Component {
 public:
     engine::Handle<engine::SpriteRenderer> sprite;
 
+    void VisitReferences(engine::References& refs) override { refs.Required("sprite", sprite); }
     void FlipX();
 };
 

@@ -4,57 +4,79 @@
 
 #include <memory>
 
-#include "content/art/art.h"
-#include "content/audio/sound_bank.h"
+#include "content/game_scene.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/animation_player.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/scene_fixture.h"
-#include "engine/ui/canvas.h"
+#include "engine/store/memory_store.h"
 #include "engine/ui/ui_text.h"
+#include "game/inhabitants/particles/blue_particle_generator.h"
 #include "game/inhabitants/particles/green_particle_generator.h"
 #include "game/inhabitants/particles/level_up_particle_generator.h"
 #include "game/inhabitants/particles/red_particle_generator.h"
 #include "game/inhabitants/particles/shield_of_deflection_object.h"
+#include "game/run/hero_tuning.h"
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
 
 namespace content {
 namespace {
 
-class PlayerHeroTemplateTest : public engine::testing::SceneTest {
+// The hero as BuildHero made it inside the assembled game, in the lobby before the first run.
+class PlayerHeroTemplateTest : public ::testing::Test {
 protected:
-    PlayerHeroTemplateTest() : art(library) {
-        auto& canvas = scene->CreateObject("HUD");
-        canvas.Add<engine::Canvas>();
-        heroObject = &scene->CreateObject("Hero");
-        hero = BuildHero(*heroObject, art, sounds, &canvas);
+    PlayerHeroTemplateTest() {
+        log.SetEchoToStderr(false);
+        loaded = BuildScene({.services = {&log, &store, nullptr}, .seed = 3});
+        scene = loaded.scene.get();
+        heroObject = scene->Find("Player");
+        hero.playerControl = heroObject->Get<game::PlayerControl>();
+        hero.playerStats = heroObject->Get<game::PlayerStats>();
+        hero.body = heroObject->Get<engine::RigidBody>();
+        hero.collider = heroObject->Get<engine::Collider>();
+        hero.greenParticleGenerator = hero.playerControl->greenParticleGenerator;
+        hero.blueParticleGenerator = hero.playerControl->blueParticleGenerator;
+        hero.redParticleGenerator = hero.playerStats->redParticleGenerator;
+        hero.levelUpParticleGenerator =
+            scene->Find("Level Up Particle Generator")->Get<game::LevelUpParticleGenerator>();
+        hero.shieldOfDeflectionObject = hero.playerStats->shieldOfDeflectionObject;
+        hero.slimedText = hero.playerControl->_slimedTxt;
     }
 
-    engine::SpriteLibrary library;
-    Art art;
-    SoundBank sounds;
+    void Frame() { scene->Step(engine::Scene::kPhysicsStep); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+
+    engine::Log log;
+    engine::MemoryStore store;
+    LoadedScene loaded;
+    engine::Scene* scene = nullptr;
     engine::SceneObject* heroObject = nullptr;
     Hero hero;
 };
 
 TEST_F(PlayerHeroTemplateTest, BodyAndColliderAreTheHeros) {
+    namespace tuning = game::hero_tuning;
     ASSERT_NE(hero.body, nullptr);
     EXPECT_EQ(hero.body->Type(), engine::BodyType::Dynamic);
-    EXPECT_EQ(hero.body->Mass(), 1.0f);
+    EXPECT_EQ(hero.body->Mass(), tuning::kMass);
     EXPECT_TRUE(hero.body->FixedRotation());
+    EXPECT_EQ(hero.body->GravityScale(), tuning::kLobbyGravity) << "weightless in the lobby";
     ASSERT_NE(hero.collider, nullptr);
     EXPECT_FALSE(hero.collider->IsTrigger());
-    EXPECT_EQ(hero.collider->GetShape().size, (engine::Vec2{0.4f, 0.5f}));
-    EXPECT_EQ(hero.collider->Friction(), 0.0f);
-    EXPECT_EQ(heroObject->Get<game::PlayerControl>(), hero.playerControl);
+    EXPECT_EQ(hero.collider->GetShape().size, tuning::kColliderSize);
+    EXPECT_EQ(hero.collider->Friction(), tuning::kFriction);
     EXPECT_EQ(hero.playerControl->playerStats, hero.playerStats);
     EXPECT_EQ(hero.playerStats->playerControl, hero.playerControl);
-    EXPECT_EQ(hero.playerStats->shieldOfDeflectionObject, hero.shieldOfDeflectionObject);
-    EXPECT_EQ(hero.playerStats->redParticleGenerator, hero.redParticleGenerator);
-    EXPECT_EQ(hero.playerControl->greenParticleGenerator, hero.greenParticleGenerator);
+    EXPECT_EQ(hero.shieldOfDeflectionObject->Object().Parent(), heroObject);
+    EXPECT_EQ(hero.redParticleGenerator->Object().Parent(), heroObject);
+    EXPECT_EQ(hero.greenParticleGenerator->Object().Parent(), heroObject);
+    EXPECT_EQ(hero.blueParticleGenerator->Object().Parent(), heroObject);
+    EXPECT_EQ(hero.levelUpParticleGenerator->Object().Parent(), heroObject);
 }
 
 TEST_F(PlayerHeroTemplateTest, EachCharacterSpriteHasItsThreeStatesAndOnlyTheChosenOneShows) {

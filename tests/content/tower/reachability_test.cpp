@@ -14,15 +14,19 @@
 #include <set>
 #include <tuple>
 
+#include "content/game_scene.h"
 #include "content/tower/tower_fixture.h"
 #include "content/tower/tower_layout.h"
+#include "game/run/hero_tuning.h"
+#include "game/run/player_control.h"
+#include "game/run/player_stats.h"
+#include "game/shell/ui_manager.h"
 
 namespace content {
 namespace {
 
 using engine::SceneObject;
 using engine::Vec2;
-using testing::HeroPhysics;
 using testing::MakeProbeHero;
 using testing::ProbeHero;
 namespace L = tower_layout;
@@ -30,7 +34,7 @@ namespace L = tower_layout;
 // The floor under test is floor 1: centre line at -3.3, floor surface at -4.75.
 constexpr float kCentreY = -L::kRoomHeight;
 constexpr float kSurfaceY = kCentreY + L::kFloorSurfaceY;
-constexpr float kStandingY = kSurfaceY + HeroPhysics::kSize.y / 2.0f;
+constexpr float kStandingY = kSurfaceY + game::hero_tuning::kColliderSize.y / 2.0f;
 
 struct Jump {
     bool forward;
@@ -203,6 +207,51 @@ Build DoorRoom(const TowerTemplates& t, int doorWall) {
     };
 }
 
+// The probe is the hero as far as the search needs it: in a run of the assembled game, the hero's
+// jump, with its own body, impulse, gravity and drag, traces exactly the probe's path, tick by
+// tick, so what the search proves for the probe holds for the hero.
+TEST(ProbeHeroTest, JumpsExactlyAsTheHeroOfTheAssembledGame) {
+    constexpr Vec2 kHighAbove{0.0f, 40.0f};  // clear of the tower
+    constexpr int kTicks = 60;
+    const auto path = [](engine::Scene& scene, engine::SceneObject& jumper,
+                         const std::function<void()>& jump) {
+        jumper.SetPosition(kHighAbove);
+        jumper.Get<engine::RigidBody>()->SetVelocity({0.0f, 0.0f});
+        jump();
+        std::vector<Vec2> points;
+        for (int i = 0; i < kTicks; ++i) {
+            scene.PhysicsTickOnce();
+            points.push_back(jumper.Position());
+        }
+        return points;
+    };
+
+    engine::Log log;
+    log.SetEchoToStderr(false);
+    engine::MemoryStore store;
+    LoadedScene game = BuildScene({.services = {&log, &store, nullptr}, .seed = 5});
+    engine::Scene& scene = *game.scene;
+    scene.Step(engine::Scene::kPhysicsStep);
+    scene.Find("UIManager")->Get<game::UIManager>()->RestartButton();
+    for (int i = 0; i < 40; ++i) scene.Step(engine::Scene::kPhysicsStep);  // placed and falling
+    engine::SceneObject& hero = *scene.Find("Player");
+    auto& control = *hero.Get<game::PlayerControl>();
+    control.playerStats->jumpCount = 1;
+    const std::vector<Vec2> heroPath = path(scene, hero, [&control] { control.RightJump(); });
+
+    engine::Scene probeScene(engine::SceneServices{&log, &store, nullptr});
+    ProbeHero& probe = MakeProbeHero(probeScene, kHighAbove);
+    probeScene.PhysicsTickOnce();
+    const std::vector<Vec2> probePath =
+        path(probeScene, probe.Object(), [&probe] { ASSERT_TRUE(probe.Jump(true)); });
+
+    ASSERT_EQ(heroPath.size(), probePath.size());
+    for (size_t i = 0; i < heroPath.size(); ++i) {
+        EXPECT_EQ(heroPath[i], probePath[i]) << "tick " << i;
+    }
+    EXPECT_GT(heroPath.back().x, kHighAbove.x + 1.0f) << "the jump carried the hero";
+}
+
 class ReachabilityTest : public ::testing::Test {
 protected:
     const TowerTemplates& Templates() const { return testing::Shared().templates; }
@@ -210,7 +259,8 @@ protected:
 
 TEST_F(ReachabilityTest, EveryMidWallLetsTheHeroIntoTheNextRoom) {
     // The hero is through once its whole body is past the wall.
-    const float through = L::kMidWallWidth / 2.0f + HeroPhysics::kSize.x / 2.0f + 0.05f;
+    const float through =
+        L::kMidWallWidth / 2.0f + game::hero_tuning::kColliderSize.x / 2.0f + 0.05f;
     for (int variant = 0; variant < 4; ++variant) {
         for (bool right : {true, false}) {
             const float side = right ? 1.0f : -1.0f;

@@ -1,15 +1,17 @@
 #include "content/tower/tower_fixture.h"
 
-#include <cmath>
-
+#include "content/hero/hero_template.h"
+#include "game/run/hero_tuning.h"
 #include "game/tower/region_generator.h"
 
 namespace content::testing {
 
+namespace tuning = game::hero_tuning;
+
 bool ProbeHero::Jump(bool right) {
     if (jumpCount < 1 || !(right ? rightJumpable : leftJumpable)) return false;
     Body().SetVelocity({0.0f, 0.0f});
-    Body().AddImpulse({right ? HeroPhysics::kJumpX : -HeroPhysics::kJumpX, HeroPhysics::kJumpY});
+    Body().AddImpulse({right ? tuning::kXForce : -tuning::kXForce, tuning::kYForce});
     --jumpCount;
     return true;
 }
@@ -21,14 +23,9 @@ bool ProbeHero::Touched(const std::string& name) const {
     return false;
 }
 
-void ProbeHero::PhysicsTick(float /*dt*/) { tickStartY = Object().Position().y; }
-
 void ProbeHero::ContactBegin(engine::Collider& other) {
     const std::string& name = other.Object().Name();
     begun.push_back(name);
-    if (name == "Rest Floor(Clone)") {
-        restFloorEntered = static_cast<int>(std::floor(std::abs(tickStartY) / 3.3f)) + 1;
-    }
     if (name == "Mantis Claw") {
         Body().SetVelocity({Body().Velocity().x, 0.0f});
         const float clawX = other.Object().Position().x;
@@ -45,14 +42,14 @@ void ProbeHero::ContactBegin(engine::Collider& other) {
 void ProbeHero::ContactStay(engine::Collider& other) {
     if (other.Object().Name() != "Mantis Claw") return;
     const float vy = Body().Velocity().y;
-    if (vy < 0.0f) Body().SetGravityScale(HeroPhysics::kClawGravityScale);
-    if (vy > 0.0f) Body().SetGravityScale(HeroPhysics::kGravityScale);
+    if (vy < 0.0f) Body().SetGravityScale(tuning::kMantisClawGravity);
+    if (vy > 0.0f) Body().SetGravityScale(tuning::kNormalGravity);
 }
 
 void ProbeHero::ContactEnd(engine::Collider& other) {
     ended.push_back(other.Object().Name());
     if (other.Object().Name() != "Mantis Claw") return;
-    Body().SetGravityScale(HeroPhysics::kGravityScale);
+    Body().SetGravityScale(tuning::kNormalGravity);
     leftJumpable = true;
     rightJumpable = true;
 }
@@ -60,14 +57,9 @@ void ProbeHero::ContactEnd(engine::Collider& other) {
 ProbeHero& MakeProbeHero(engine::Scene& scene, engine::Vec2 at) {
     engine::SceneObject& hero = scene.CreateObject("Player");
     hero.SetPosition(at);
-    auto& body = hero.Add<engine::RigidBody>(engine::BodyType::Dynamic);
-    body.SetMass(HeroPhysics::kMass);
-    body.SetFixedRotation(true);
-    body.SetGravityScale(HeroPhysics::kGravityScale);
-    body.SetLinearDrag(HeroPhysics::kDrag);
-    auto& box = hero.Add<engine::Collider>(engine::Shape::Box(HeroPhysics::kSize));
-    box.SetFriction(0.0f);
-    box.SetBounciness(0.0f);
+    engine::RigidBody& body = AddHeroBody(hero);
+    body.SetGravityScale(tuning::kNormalGravity);
+    body.SetLinearDrag(tuning::kNormalDrag);
     return hero.Add<ProbeHero>();
 }
 

@@ -20,40 +20,30 @@
 
 namespace content::testing {
 
-// The hero's body and moves (impulse, gravity and drag as a run sets them).
-struct HeroPhysics {
-    static constexpr engine::Vec2 kSize{0.4f, 0.5f};
-    static constexpr float kMass = 1.0f;
-    static constexpr float kGravityScale = 4.0f;
-    static constexpr float kClawGravityScale = 0.5f;
-    static constexpr float kDrag = 3.0f;
-    static constexpr float kJumpX = 5.0f;
-    static constexpr float kJumpY = 7.0f;
-    static constexpr int kJumps = 2;  // the smallest jump budget any character starts with
-};
+// The smallest jump budget any character starts a run with.
+inline constexpr int kProbeJumps = 2;
 
-// Jumps as the hero does, refilled by "Jump Count Restart" and "Mantis Claw" contacts; a claw
-// stops the fall, blocks jumps toward its side and slows the slide down it. Also records the
-// names of everything it begins to touch.
+// The hero's body (content::AddHeroBody, with the run's gravity and drag) and its jumps, without
+// the rest of the game: jumps as the hero does, refilled by "Jump Count Restart" and "Mantis
+// Claw" contacts; a claw stops the fall, blocks jumps toward its side and slows the slide down
+// it. Also records the names of everything it begins to touch. Every number comes from
+// game/run/hero_tuning.h, and a test in reachability_test.cpp checks that the probe flies
+// exactly as the hero of the assembled game does.
 class ProbeHero : public engine::Component {
 public:
-    int maxJumpCount = HeroPhysics::kJumps;
-    int jumpCount = HeroPhysics::kJumps;
+    int maxJumpCount = kProbeJumps;
+    int jumpCount = kProbeJumps;
     bool leftJumpable = true;
     bool rightJumpable = true;
     int refills = 0;
     std::vector<std::string> begun;
     std::vector<std::string> ended;
-    float tickStartY = 0.0f;  // where the physics tick found the hero, before the step moved it
-    int restFloorEntered =
-        -1;  // the floor + 1 the hero's handler would pass on entering a rest floor
 
     // A left or right jump if the budget and the claws allow it.
     bool Jump(bool right);
     bool Touched(const std::string& name) const;
     engine::RigidBody& Body() const { return *Object().Get<engine::RigidBody>(); }
 
-    void PhysicsTick(float dt) override;
     void ContactBegin(engine::Collider& other) override;
     void ContactStay(engine::Collider& other) override;
     void ContactEnd(engine::Collider& other) override;

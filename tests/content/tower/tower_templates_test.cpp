@@ -14,6 +14,7 @@
 #include "game/inhabitants/flame_diamond.h"
 #include "game/inhabitants/slime.h"
 #include "game/inhabitants/thorn.h"
+#include "game/run/hero_tuning.h"
 #include "game/tower/bottom_wall.h"
 #include "game/tower/region_generator.h"
 
@@ -157,11 +158,12 @@ protected:
 };
 
 // Through every door of a fresh tower, from anywhere in its gap, the hero drops into the floor
-// below, also where a region widens under cover walls and mid walls; entering a rest floor, the
-// floor it is counted on is still the one above, so "current floor + 1" names the rest floor.
+// below, also where a region widens under cover walls and mid walls, and one that lands on a
+// rest floor stays inside its trigger. (That the hero's own handler then names the right rest
+// floor is checked with the real hero in tests/content/scene/deep_run_test.cpp.)
 TEST_F(TowerRestFloorTest, EveryDoorDropsTheHeroIntoTheFloorBelow) {
     // The hero fits through the gap with its centre up to this far from the door's centre.
-    const float corridor = (L::kDoorWidth - testing::HeroPhysics::kSize.x) / 2.0f - 0.01f;
+    const float corridor = (L::kDoorWidth - game::hero_tuning::kColliderSize.x) / 2.0f - 0.01f;
     for (int n = 1; n < 30; ++n) {
         SceneObject* door = nullptr;
         for (SceneObject* w : testing::ChildrenWith<game::BottomWall>(Floor(n))) {
@@ -178,7 +180,7 @@ TEST_F(TowerRestFloorTest, EveryDoorDropsTheHeroIntoTheFloorBelow) {
             EXPECT_LT(probe.Object().Position().y,
                       -(static_cast<float>(n) + 0.5f) * L::kRoomHeight);
             if ((n + 1) % 10 == 0) {
-                EXPECT_EQ(probe.restFloorEntered, n + 1);
+                EXPECT_TRUE(probe.Touched("Rest Floor(Clone)"));
                 EXPECT_EQ(std::count(probe.ended.begin(), probe.ended.end(), "Rest Floor(Clone)"),
                           0)
                     << "standing on the rest floor stays inside it";

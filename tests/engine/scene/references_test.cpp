@@ -35,6 +35,22 @@ TEST(ReferencesTest, ListsPointersHandlesAndTablesInOrder) {
                                                       "table[1]=unset", "handle=unset?"}));
 }
 
+TEST(ReferencesTest, ATemplateIsSetWhenItHasARecipe) {
+    const std::array<Template, 2> templates{Template{"a", [](SceneObject&) {}}, Template{"b", {}}};
+    Listing listing;
+    listing.Required("templates", templates).Optional("none", Template{});
+    EXPECT_EQ(listing.seen,
+              (std::vector<std::string>{"templates[0]=set", "templates[1]=unset", "none=unset?"}));
+}
+
+TEST(ReferencesTest, AListIsVisitedEntryByEntry) {
+    int target = 0;
+    const std::vector<int*> list{nullptr, &target};
+    Listing listing;
+    listing.Optional("list", list).Required("empty", std::vector<int*>{});
+    EXPECT_EQ(listing.seen, (std::vector<std::string>{"list[0]=unset?", "list[1]=set?"}));
+}
+
 int UsesReference(const int* ref) {
     REQUIRE_REF_OR(ref, -1);
     return *ref;

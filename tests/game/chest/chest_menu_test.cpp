@@ -27,6 +27,10 @@ protected:
         menu = &panel.Add<ChestMenu>();
         player = &scene->CreateObject("Player").Add<PlayerStats>();
         ui = &scene->CreateObject("UIManager").Add<UIManager>();
+        // The run statistics only answer the menu here: parked, so that they do not tick.
+        player->Object().SetActive(false);
+        player->uiManager = ui;
+        ui->gainCoinText = &scene->CreateObject("gainCoinText").Add<engine::UIText>();
         for (std::size_t o = 0; o < 3; ++o) {
             engine::SceneObject& optionObject = scene->CreateObject("Option", &panel);
             ChestMenuOption& option = optionObject.Add<ChestMenuOption>();

@@ -38,12 +38,21 @@ TEST_F(CameraControlTest, SitsOnTheTargetWhenTheStepCoversTheWholeGap) {
     EXPECT_NEAR(camera->Position().y, -70.0f, 1e-5);
 }
 
-TEST_F(CameraControlTest, StaysPutWithoutAHero) {
+// The hero is a required reference: a camera without one is a wiring fault, loud in the builds
+// with assertions; a release build leaves the camera where it is.
+#ifndef NDEBUG
+TEST_F(CameraControlTest, WithoutAHeroStopsTheDebugBuild) {
+    scene->Destroy(*hero);
+    EXPECT_DEATH(Frames(3), "scene reference player is not wired");
+}
+#else
+TEST_F(CameraControlTest, WithoutAHeroStaysPut) {
     camera->SetPosition({2, 2});
     scene->Destroy(*hero);
     Frames(3);
     EXPECT_EQ(camera->Position(), (engine::Vec2{2, 2}));
 }
+#endif
 
 }  // namespace
 }  // namespace game

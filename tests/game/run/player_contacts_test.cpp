@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "content/tower/tower_templates.h"
 #include "game/inhabitants/book.h"
 #include "game/inhabitants/chest.h"
 #include "game/inhabitants/flame_diamond.h"
@@ -51,6 +52,9 @@ struct EntryCase {
     engine::Vec2 at;  // where the piece lies, relative to the hero at the origin
     std::function<void(engine::SceneObject&)> prepare;
     std::function<void(PlayerContactsTableTest&, const engine::ObjectHandle& piece)> check;
+    // The tower's own template of the piece, where the entry needs what the template holds;
+    // otherwise a bare trigger of the name.
+    engine::Template content::TowerTemplates::*piece = nullptr;
 };
 
 TEST_F(PlayerContactsTableTest, EveryContactBeginEntryHasItsEffect) {
@@ -65,7 +69,7 @@ TEST_F(PlayerContactsTableTest, EveryContactBeginEntryHasItsEffect) {
     const std::vector<EntryCase> cases = {
         {"Chest(Clone)",
          {3, 0},
-         [](engine::SceneObject& o) { o.Add<Chest>(); },
+         nullptr,
          [](PlayerContactsTableTest& t, const engine::ObjectHandle& piece) {
              EXPECT_TRUE(t.ui->menuOpen) << "frozen at once";
              EXPECT_TRUE(t.control->chestOpening->IsPlaying());
@@ -76,7 +80,8 @@ TEST_F(PlayerContactsTableTest, EveryContactBeginEntryHasItsEffect) {
              t.Frames(2);
              EXPECT_TRUE(t.ui->chestMenu->ActiveSelf());
              EXPECT_TRUE(piece) << "the chest stays";
-         }},
+         },
+         &content::TowerTemplates::chest},
         {"Merchant(Clone)",
          {3, 0},
          nullptr,
@@ -224,7 +229,9 @@ TEST_F(PlayerContactsTableTest, EveryContactBeginEntryHasItsEffect) {
         ResetRun();
         audioManager->gamePlayMusic->Play();
         if (c.name == "Mantis Claw") body->SetVelocity({2.0f, -4.0f});
-        engine::Collider& piece = Piece(c.name, c.at);
+        engine::Collider& piece =
+            c.piece ? *scene->Clone(loaded.tower.get()->*c.piece, c.at).Get<engine::Collider>()
+                    : Piece(c.name, c.at);
         if (c.prepare) c.prepare(piece.Object());
         const engine::ObjectHandle handle = engine::HandleTo(&piece.Object());
         control->ContactBegin(piece);
@@ -265,10 +272,10 @@ TEST_F(PlayerContactsTest, ADeadHeroIgnoresContactBeginOnly) {
 }
 
 TEST_F(PlayerContactsTest, StompNeedsBootsAFallAndMoreThanATenthAbove) {
-    auto& tower = scene->CreateObject("Tower").Add<RegionGenerator>();
+    // A region container of its own stands in for a built tower, so only the dropped coins are
+    // in it.
     auto& region = scene->CreateObject("Region");
-    tower.region = engine::HandleTo(&region);
-    control->regionGenerator = &tower;
+    tower->region = engine::HandleTo(&region);
     body->SetGravityScale(0.0f);
 
     struct Case {

@@ -171,14 +171,12 @@ TEST_F(PlayerMovementTest, FloorIsTheWholeNumberOfRoomHeightsFromZero) {
 }
 
 TEST_F(PlayerMovementTest, PhysicsTickTakesTheBoundariesOfTheHerosFloorFromTheTower) {
-    auto& tower = scene->CreateObject("Tower").Add<RegionGenerator>();
-    control->regionGenerator = &tower;
     body->SetGravityScale(0.0f);
     hero->SetPosition({0.0f, -3.3f * 12.0f});
     Frame();
     EXPECT_EQ(control->currentFloor, 12);
-    EXPECT_FLOAT_EQ(control->leftBoundaryX, tower.CalculateLeftBoundary(12));
-    EXPECT_FLOAT_EQ(control->rightBoundaryX, tower.CalculateRightBoundary(12));
+    EXPECT_FLOAT_EQ(control->leftBoundaryX, tower->CalculateLeftBoundary(12));
+    EXPECT_FLOAT_EQ(control->rightBoundaryX, tower->CalculateRightBoundary(12));
     EXPECT_LT(control->leftBoundaryX, control->rightBoundaryX);
 }
 

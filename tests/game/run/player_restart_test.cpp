@@ -10,8 +10,6 @@ namespace {
 class PlayerRestartTest : public testing::RunTest {
 protected:
     PlayerRestartTest() {
-        tower = &scene->CreateObject("Tower").Add<RegionGenerator>();
-        control->regionGenerator = tower;
         characterMenu->baseHealth = 15.0f;
         characterMenu->baseJumpCount = 2;
         characterMenu->baseBlinkCooldown = 14.0f;
@@ -55,8 +53,6 @@ protected:
                           s.slimedCooldownTimer, s.streakCount, s.streakOn, s.streakTime, s.floor,
                           s.coin, s.crystal, s.book);
     }
-
-    RegionGenerator* tower = nullptr;
 };
 
 TEST_F(PlayerRestartTest, RestartStartsARunFromTheCharacterAndTheCarriedBadges) {

@@ -215,6 +215,7 @@ private:
         ui->mainMenuCrystalText = Text("mainMenuCrystalText");
         ui->levelIndicatorText = Text("levelIndicatorText");
         ui->pauseMenuCrystalText = Text("pauseMenuCrystalText");
+        ui->gainCoinText = Text("gainCoinText");
 
         for (std::size_t i = 0; i < kStoneOfLifeCount; ++i) {
             auto& button = scene->CreateObject("stone button", uiObject);

@@ -132,11 +132,6 @@ TEST_F(UIManagerTest, EveryWayToPausePausesOnlyARunInPlay) {
 }
 
 TEST_F(UIManagerTest, RunTextsShowTheStatistics) {
-    ui->pauseMenuHealthText = Text("pauseMenuHealthText");
-    ui->pauseMenuBlinkText = Text("pauseMenuBlinkText");
-    ui->pauseMenuFloorText = Text("pauseMenuFloorText");
-    ui->endGameMenuFloorText = Text("endGameMenuFloorText");
-    ui->streakCountText = Text("streakCountText");
     stats->maxHealth = 12.0f;
     stats->floor = 3;
     stats->coin = 41;

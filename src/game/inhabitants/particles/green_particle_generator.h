@@ -2,6 +2,7 @@
 // The green puff of every jump: particles scattered around the generator, each falling gently
 // with its own gravity scale and drawn at a third of its opacity (GreenParticle fades it out).
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 #include "game/inhabitants/particles/particle_variants.h"
 
 namespace game {
@@ -11,6 +12,9 @@ public:
     ParticleVariants greenParticle;  // greenParticle1 … greenParticle12
     int particleCount = 10;
 
+    void VisitReferences(engine::References& refs) override {
+        refs.Required("greenParticle", greenParticle);
+    }
     void Start() override { particleCount = 10; }
     void Explode();
 };

@@ -3,6 +3,7 @@
 // spark appears near the generator and gets one push upward. A second Explode while the first
 // runs adds its sparks to the same schedule.
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 #include "engine/scene/template.h"
 
 namespace game {
@@ -12,6 +13,9 @@ public:
     engine::Template levelUpParticle;
     int particleCount = 20;
 
+    void VisitReferences(engine::References& refs) override {
+        refs.Required("levelUpParticle", levelUpParticle);
+    }
     void Start() override { particleCount = 20; }
     void Explode();
     void GenerateOneParticle();

@@ -2,14 +2,19 @@
 
 #include "engine/render/animation_player.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/references.h"
 #include "engine/scene/scene_object.h"
 #include "game/badges/badge.h"
 #include "game/badges/shield_of_deflection.h"
 
 namespace game {
 
+void ShieldOfDeflectionObject::VisitReferences(engine::References& refs) {
+    refs.Required("shieldOfDeflectionBadge", shieldOfDeflectionBadge);
+}
+
 float ShieldOfDeflectionObject::BadgeCooldown() const {
-    if (!shieldOfDeflectionBadge) return cooldown;
+    REQUIRE_REF_OR(shieldOfDeflectionBadge, cooldown);
     const auto* badge = shieldOfDeflectionBadge->Get<ShieldOfDeflection>();
     return badge ? badge->shieldOfDeflectionCooldown : cooldown;
 }
@@ -34,7 +39,8 @@ void ShieldOfDeflectionObject::PhysicsTick(float dt) {
 void ShieldOfDeflectionObject::FrameTick(float) {
     auto* sprite = Object().Get<engine::SpriteRenderer>();
     if (!sprite) return;
-    const Badge* badge = shieldOfDeflectionBadge ? shieldOfDeflectionBadge->Get<Badge>() : nullptr;
+    REQUIRE_REF(shieldOfDeflectionBadge);
+    const Badge* badge = shieldOfDeflectionBadge->Get<Badge>();
     sprite->SetEnabled(badge && badge->equipped);
 }
 

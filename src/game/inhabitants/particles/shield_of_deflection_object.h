@@ -26,13 +26,14 @@ public:
     float timer = 0.0f;     // seconds of recharge left
     float cooldown = 0.0f;  // recharge time
 
+    void VisitReferences(engine::References& refs) override;
     void Start() override;
     void PhysicsTick(float dt) override;
     void FrameTick(float dt) override;
 
     // The absorbed hit: fade out and start recharging.
     void Discharge();
-    // The badge's recharge time, or the current one when the badge is not wired.
+    // The badge's recharge time.
     float BadgeCooldown() const;
 };
 

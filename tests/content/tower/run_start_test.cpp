@@ -1,0 +1,70 @@
+// A run starts with the hero dropped down the middle of floor 1 onto its door wall. Whatever door
+// wall the seed gives floor 1, that landing must leave the door whole: the first floor is the
+// player's to open.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/game_scene.h"
+#include "engine/core/log.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/scene.h"
+#include "engine/store/memory_store.h"
+#include "game/progression/character_stats.h"
+#include "game/run/player_control.h"
+#include "game/shell/currency_manager.h"
+#include "game/shell/ui_manager.h"
+#include "game/tower/bottom_wall.h"
+#include "game/tower/region_generator.h"
+
+namespace content {
+namespace {
+
+constexpr int kSeeds = 50;
+constexpr int kStartTicks = 150;  // 3 s: the hero is placed after 0.6 s and lands about 1 s later
+
+// The door of floor 1, null once it is broken.
+const engine::SceneObject* FirstFloorDoor(const game::RegionGenerator& tower) {
+    const engine::SceneObject* floor = tower.floors[1].Get();
+    if (!floor) return nullptr;
+    for (const auto& piece : floor->Children()) {
+        if (piece->Destroyed() || !piece->Get<game::BottomWall>()) continue;
+        const engine::SceneObject* door = piece->FindChild("Door");
+        if (door && !door->Destroyed()) return door;
+    }
+    return nullptr;
+}
+
+TEST(RunStartTest, TheFirstLandingNeverBreaksTheFirstDoor) {
+    engine::Log log;
+    log.SetEchoToStderr(false);
+    engine::MemoryStore store;
+    LoadedScene loaded = BuildScene({.services = {&log, &store, nullptr}, .seed = 1});
+    engine::Scene& scene = *loaded.scene;
+    scene.Step(engine::Scene::kPhysicsStep);
+    auto& ui = *scene.Find("UIManager")->Get<game::UIManager>();
+    const game::PlayerControl& control = *ui.playerControl;
+    const engine::RigidBody& body = *control.Object().Get<engine::RigidBody>();
+    ui.currencyManager->energy = 5 * kSeeds;
+
+    int nearDoors = 0;  // runs whose floor 1 has a door close to its middle
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        scene.Random().Seed(static_cast<uint64_t>(seed));
+        const int expBefore = control.characterStats->Exp(1);
+        ui.RestartButton();
+        for (int i = 0; i < kStartTicks; ++i) scene.Step(engine::Scene::kPhysicsStep);
+
+        const engine::SceneObject* door = FirstFloorDoor(*control.regionGenerator);
+        EXPECT_NE(door, nullptr) << "the landing broke the door";
+        if (!door) continue;
+        EXPECT_EQ(control.currentFloor, 1);
+        EXPECT_EQ(body.Velocity().y, 0.0f) << "standing on floor 1";
+        EXPECT_EQ(control.characterStats->Exp(1), expBefore) << "no experience for nothing";
+        nearDoors += std::abs(door->Position().x) < 0.9f;
+    }
+    EXPECT_GT(nearDoors, kSeeds / 5) << "the seeds give the doors nearest the middle too";
+}
+
+}  // namespace
+}  // namespace content
