@@ -1,0 +1,89 @@
+#include "layer_check/layer_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace layer_check {
+namespace {
+
+struct IncludeCase {
+    const char* name;
+    const char* file;
+    const char* line;
+    const char* message;  // empty when the include is allowed
+};
+
+class LayerRulesTest : public testing::TestWithParam<IncludeCase> {};
+
+TEST_P(LayerRulesTest, JudgesOneInclude) {
+    const IncludeCase& c = GetParam();
+    std::istringstream text(std::string("#pragma once\n\n") + c.line + "\n");
+    const std::vector<Violation> violations = CheckFile(c.file, text);
+    if (std::string(c.message).empty()) {
+        EXPECT_TRUE(violations.empty()) << violations.front().message;
+        return;
+    }
+    ASSERT_EQ(violations.size(), 1u);
+    EXPECT_EQ(violations[0].line, 3);
+    EXPECT_EQ(violations[0].message, c.message);
+}
+
+constexpr const char* kGameIncludesContent =
+    "game includes content/game_scene.h from the content layer above it (app > frontend > "
+    "content > game > engine; a layer includes only itself and the layers below)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Includes, LayerRulesTest,
+    testing::Values(
+        IncludeCase{"SameLayer", "game/run/a.cpp", "#include \"game/run/b.h\"", ""},
+        IncludeCase{"LayerBelow", "content/a.cpp", "#include \"engine/core/log.h\"", ""},
+        IncludeCase{"AppSeesAll", "app/a.cpp", "#include \"frontend/window.h\"", ""},
+        IncludeCase{"StandardHeader", "engine/a.h", "#include <vector>", ""},
+        IncludeCase{"NextToFile", "game/run/a.cpp", "#include \"b.h\"", ""},
+        IncludeCase{"LayerAbove", "game/run/a.cpp", "#include \"content/game_scene.h\"",
+                    kGameIncludesContent},
+        IncludeCase{"LayerAboveSpaced", "game/run/a.cpp", "  #  include <content/game_scene.h>",
+                    kGameIncludesContent},
+        IncludeCase{"LayerAboveRelative", "game/a.cpp", "#include \"../content/game_scene.h\"",
+                    "game includes ../content/game_scene.h from the content layer above it (app "
+                    "> frontend > content > game > engine; a layer includes only itself and the "
+                    "layers below)"},
+        IncludeCase{"EngineIncludesGame", "engine/scene/a.h", "#include \"game/unbuilt.h\"",
+                    "engine includes game/unbuilt.h from the game layer above it (app > "
+                    "frontend > content > game > engine; a layer includes only itself and the "
+                    "layers below)"},
+        IncludeCase{"FrontendIncludesApp", "frontend/a.cpp", "#include \"app/run.h\"",
+                    "frontend includes app/run.h from the app layer above it (app > frontend > "
+                    "content > game > engine; a layer includes only itself and the layers "
+                    "below)"},
+        IncludeCase{"SdlInFrontend", "frontend/a.h", "#include <SDL.h>", ""},
+        IncludeCase{"SdlInGame", "game/a.cpp", "#include <SDL.h>",
+                    "SDL header <SDL.h> in game; SDL belongs to frontend"},
+        IncludeCase{"SdlSubHeaderInContent", "content/a.cpp", "#include <SDL_mixer.h>",
+                    "SDL header <SDL_mixer.h> in content; SDL belongs to frontend"},
+        IncludeCase{"SdlFolderInEngine", "engine/a.cpp", "#include <SDL2/SDL_rect.h>",
+                    "SDL header <SDL2/SDL_rect.h> in engine; SDL belongs to frontend"},
+        IncludeCase{"Box2dInEngine", "engine/physics/a.cpp", "#include <box2d/box2d.h>", ""},
+        IncludeCase{"Box2dInGame", "game/a.cpp", "#include <box2d/box2d.h>",
+                    "Box2D header <box2d/box2d.h> in game; Box2D belongs to engine"},
+        IncludeCase{"SqliteInContent", "content/a.h", "#include \"sqlite3.h\"",
+                    "SQLite header <sqlite3.h> in content; SQLite belongs to engine"},
+        IncludeCase{"OutsideTheLayers", "elsewhere/a.cpp", "#include \"app/run.h\"", ""}),
+    [](const testing::TestParamInfo<IncludeCase>& test) { return test.param.name; });
+
+TEST(LayerRulesFileTest, ReportsEveryViolationWithItsLine) {
+    std::istringstream text(
+        "#include \"game/a.h\"\n"
+        "// #include \"content/b.h\"\n"
+        "#include <sqlite3.h>\n"
+        "\n"
+        "#include \"frontend/c.h\"\n");
+    const std::vector<Violation> violations = CheckFile("game/x.cpp", text);
+    ASSERT_EQ(violations.size(), 2u);
+    EXPECT_EQ(violations[0].line, 3);
+    EXPECT_EQ(violations[1].line, 5);
+}
+
+}  // namespace
+}  // namespace layer_check

@@ -1,0 +1,119 @@
+#include "layer_check/layer_rules.h"
+
+#include <array>
+#include <filesystem>
+#include <optional>
+
+namespace layer_check {
+namespace {
+
+// Lowest first: each layer may include the ones before it.
+constexpr std::array<std::string_view, 5> kLayers = {"engine", "game", "content", "frontend",
+                                                     "app"};
+constexpr std::string_view kOrder = "app > frontend > content > game > engine";
+
+struct Library {
+    std::string_view name;
+    std::string_view home;
+    std::string_view lowestLayer;  // the lowest layer allowed to include it
+    std::string_view highestLayer;
+    bool (*matches)(std::string_view path);
+};
+
+bool IsSdl(std::string_view path) {
+    return path.starts_with("SDL2/") || path == "SDL.h" || path.starts_with("SDL_");
+}
+bool IsBox2d(std::string_view path) { return path.starts_with("box2d/"); }
+bool IsSqlite(std::string_view path) { return path == "sqlite3.h" || path == "sqlite3ext.h"; }
+
+constexpr std::array<Library, 3> kLibraries = {{
+    {"SDL", "frontend", "frontend", "app", IsSdl},
+    {"Box2D", "engine", "engine", "engine", IsBox2d},
+    {"SQLite", "engine", "engine", "engine", IsSqlite},
+}};
+
+std::optional<int> LayerRank(std::string_view name) {
+    for (size_t i = 0; i < kLayers.size(); ++i) {
+        if (kLayers[i] == name) return static_cast<int>(i);
+    }
+    return std::nullopt;
+}
+
+std::string FirstComponent(std::string_view path) {
+    return std::string(path.substr(0, path.find('/')));
+}
+
+struct Include {
+    bool quoted = false;
+    std::string path;
+};
+
+// Reads `#include <path>` or `#include "path"`, with the spaces the preprocessor allows.
+std::optional<Include> ParseInclude(std::string_view line) {
+    auto skipSpaces = [&line] {
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+            line.remove_prefix(1);
+    };
+    skipSpaces();
+    if (!line.starts_with('#')) return std::nullopt;
+    line.remove_prefix(1);
+    skipSpaces();
+    if (!line.starts_with("include")) return std::nullopt;
+    line.remove_prefix(std::string_view("include").size());
+    skipSpaces();
+    if (line.empty() || (line.front() != '<' && line.front() != '"')) return std::nullopt;
+    const char close = line.front() == '<' ? '>' : '"';
+    const size_t end = line.find(close, 1);
+    if (end == std::string_view::npos) return std::nullopt;
+    return Include{close == '"', std::string(line.substr(1, end - 1))};
+}
+
+// The layer folder an include lands in, if any. Quoted paths that do not start with a layer are
+// looked up next to the including file first, as the compiler does, so "../content/x.h" counts.
+std::optional<int> TargetLayer(std::string_view file, const Include& include) {
+    if (auto rank = LayerRank(FirstComponent(include.path))) return rank;
+    if (!include.quoted) return std::nullopt;
+    const std::filesystem::path resolved =
+        (std::filesystem::path(file).parent_path() / include.path).lexically_normal();
+    return LayerRank(FirstComponent(resolved.generic_string()));
+}
+
+std::optional<std::string> CheckInclude(std::string_view file, int fileRank,
+                                        const Include& include) {
+    const std::string_view layer = kLayers[fileRank];
+    if (auto target = TargetLayer(file, include); target && *target > fileRank) {
+        return std::string(layer) + " includes " + include.path + " from the " +
+               std::string(kLayers[*target]) + " layer above it (" + std::string(kOrder) +
+               "; a layer includes only itself and the layers below)";
+    }
+    for (const Library& library : kLibraries) {
+        if (!library.matches(include.path)) continue;
+        if (fileRank >= *LayerRank(library.lowestLayer) &&
+            fileRank <= *LayerRank(library.highestLayer)) {
+            return std::nullopt;
+        }
+        return std::string(library.name) + " header <" + include.path + "> in " +
+               std::string(layer) + "; " + std::string(library.name) + " belongs to " +
+               std::string(library.home);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<Violation> CheckFile(std::string_view file, std::istream& text) {
+    std::vector<Violation> violations;
+    const std::optional<int> fileRank = LayerRank(FirstComponent(file));
+    if (!fileRank) return violations;
+    std::string line;
+    for (int number = 1; std::getline(text, line); ++number) {
+        const std::optional<Include> include = ParseInclude(line);
+        if (!include) continue;
+        if (auto message = CheckInclude(file, *fileRank, *include)) {
+            violations.push_back({number, std::move(*message)});
+        }
+    }
+    return violations;
+}
+
+}  // namespace layer_check

@@ -1,0 +1,23 @@
+#pragma once
+// The layering of src/: app > frontend > content > game > engine. A layer includes only itself
+// and the layers below it, and the platform libraries stay where they belong: SDL in frontend
+// and app, Box2D and SQLite behind the engine. The build hides most wrong includes already; these
+// rules also catch what an include path cannot hide (headers in /usr/include, relative paths).
+
+#include <istream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace layer_check {
+
+struct Violation {
+    int line = 0;
+    std::string message;
+};
+
+// `file` is the path below src/ ("game/run/player_control.cpp"); files outside the five layer
+// folders have no rules.
+std::vector<Violation> CheckFile(std::string_view file, std::istream& text);
+
+}  // namespace layer_check
