@@ -1,10 +1,10 @@
 #include "game/progression/character_menu.h"
 
-#include <climits>
 #include <string>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/number_text.h"
+#include "engine/core/saturating.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/store/preference_store.h"
@@ -150,7 +150,7 @@ void CharacterMenu::UnlockButton(int character) {
         const CharacterEntry& entry = kCharacters[Slot(character)];
         characterStats->characterUnlocked[Slot(character)] = true;
         PlayLevelUpEffects();
-        currencyManager->crystal -= entry.price;
+        currencyManager->crystal = engine::SaturatingSub(currencyManager->crystal, entry.price);
         if (saveManager) {
             auto& store = GetScene().Store();
             store.SetInt(saveManager->characterUnlocked(character), 1);
@@ -177,9 +177,10 @@ void CharacterMenu::LevelUpButton() {
     const int character = selectedCharacter;
     if (characterStats && characterStats->LevelUpToken(character) >= 1) {
         const std::size_t slot = Slot(character);
-        --characterStats->characterLevelUpToken[slot];
+        int& tokens = characterStats->characterLevelUpToken[slot];
+        tokens = engine::SaturatingSub(tokens, 1);
         int& level = characterStats->characterUpgradedLevel[slot];
-        if (level < INT_MAX) ++level;
+        level = engine::SaturatingAdd(level, 1);
         ChooseCharacter(character);
     }
     PlayLevelUpEffects();

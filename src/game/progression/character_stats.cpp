@@ -1,9 +1,9 @@
 #include "game/progression/character_stats.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/saturating.h"
 #include "engine/scene/scene.h"
 #include "engine/store/preference_store.h"
 #include "game/inhabitants/particles/level_up_particle_generator.h"
@@ -131,7 +131,7 @@ void CharacterStats::IncreaseEXP() {
     const int character = characterMenu->selectedCharacter;
     if (IsCharacter(character)) {
         int& exp = characterExp[Slot(character)];
-        if (exp < INT_MAX) ++exp;
+        exp = engine::SaturatingAdd(exp, 1);
         CheckPossibleLevelUpForChar(character);
     }
     SaveStats(character);
@@ -145,7 +145,7 @@ void CharacterStats::CheckPossibleLevelUpForChar(int character) {
     if (level < 1 || level > kCharacterLevelCount) return;
     if (characterExp[slot] < levelUpRequirements[static_cast<std::size_t>(level - 1)]) return;
     characterExp[slot] = 0;
-    ++characterLevelUpToken[slot];
+    characterLevelUpToken[slot] = engine::SaturatingAdd(characterLevelUpToken[slot], 1);
     characterExpLevel[slot] = level + 1;
     if (levelUpSound) levelUpSound->Play();
     if (levelUpParticleGenerator) levelUpParticleGenerator->Explode();

@@ -15,7 +15,8 @@
 // writes of a load are those of the character choice and the badge refresh it runs.
 //
 // Stored values are taken as they are, however unusual (a negative balance, exp level 0 or 99):
-// only where a value picks a table entry is it guarded, at the lookup.
+// only where a value picks a table entry is it guarded, at the lookup, and wherever one meets
+// arithmetic the arithmetic saturates (engine/core/saturating.h) or stays within a range.
 #include <array>
 #include <cstddef>
 #include <string>

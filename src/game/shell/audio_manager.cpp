@@ -21,6 +21,13 @@ void SetMusicOn(engine::SceneObject* object, float volume) {
     if (object) SetVolume(object->Get<engine::AudioSource>(), volume);
 }
 
+// One press of a volume button. A stored step outside 0..10 (the marks and the factor read it
+// as the nearest end) is brought to that end first, so that the first press moves a mark and
+// no stored value can overflow the step.
+int StepVolume(int volume, int by) {
+    return std::clamp(std::clamp(volume, 0, kVolumeSteps) + by, 0, kVolumeSteps);
+}
+
 template <std::size_t N>
 void ShowMarks(const std::array<engine::UIImage*, N>& marks, int step) {
     for (std::size_t i = 0; i < N; ++i) {
@@ -40,25 +47,25 @@ void AudioManager::Start() {
 }
 
 void AudioManager::MusicVolumeDown() {
-    musicVolume = std::max(musicVolume - 1, 0);
+    musicVolume = StepVolume(musicVolume, -1);
     UpdateSettingsUI();
     UpdateVolumes();
 }
 
 void AudioManager::MusicVolumeUp() {
-    musicVolume = std::min(musicVolume + 1, kVolumeSteps);
+    musicVolume = StepVolume(musicVolume, 1);
     UpdateSettingsUI();
     UpdateVolumes();
 }
 
 void AudioManager::MasterVolumeDown() {
-    masterVolume = std::max(masterVolume - 1, 0);
+    masterVolume = StepVolume(masterVolume, -1);
     UpdateSettingsUI();
     UpdateVolumes();
 }
 
 void AudioManager::MasterVolumeUp() {
-    masterVolume = std::min(masterVolume + 1, kVolumeSteps);
+    masterVolume = StepVolume(masterVolume, 1);
     UpdateSettingsUI();
     UpdateVolumes();
 }

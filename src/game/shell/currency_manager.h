@@ -3,7 +3,8 @@
 // key (SaveManager's currency_energy, currency_coin, currency_crystal, currency_book) in the
 // same operation, and every spending operation checks the balance first, so no operation of the
 // game makes one negative. A negative value read from the store is kept as it is; it simply
-// buys nothing.
+// buys nothing. Every sum or difference on a balance saturates (engine/core/saturating.h), so
+// no stored value, INT_MAX or INT_MIN included, can overflow.
 #include "engine/scene/component.h"
 
 namespace game {

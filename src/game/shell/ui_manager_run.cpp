@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/number_text.h"
+#include "engine/core/saturating.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/store/preference_store.h"
@@ -43,7 +44,7 @@ void UIManager::RestartButton() {
         OpenNotEnoughtEnergyMenu();
         return;
     }
-    currencyManager->energy -= kRunEnergyCost;
+    currencyManager->energy = engine::SaturatingSub(currencyManager->energy, kRunEnergyCost);
     if (saveManager)
         GetScene().Store().SetInt(saveManager->currency_energy, currencyManager->energy);
     OpenLoadingScreen();
@@ -122,11 +123,11 @@ void UIManager::BankRun() {
     }
     if (currencyManager) {
         CurrencyManager& c = *currencyManager;
-        c.coins += stats.coin;
+        c.coins = engine::SaturatingAdd(c.coins, stats.coin);
         if (saveManager) store.SetInt(saveManager->currency_coin, c.coins);
-        c.crystal += stats.crystal;
+        c.crystal = engine::SaturatingAdd(c.crystal, stats.crystal);
         if (saveManager) store.SetInt(saveManager->currency_crystal, c.crystal);
-        c.book += stats.book;
+        c.book = engine::SaturatingAdd(c.book, stats.book);
         if (saveManager) store.SetInt(saveManager->currency_book, c.book);
         CurrencyTextsUpdate();
     }

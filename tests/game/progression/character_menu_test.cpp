@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -278,6 +279,33 @@ TEST_F(CharacterMenuTest, LevelUpSpendsATokenAndFollowsTheNewLevel) {
     menu->LevelUpButton();
     EXPECT_EQ(stats->UpgradedLevel(1), 10);
     EXPECT_EQ(store.GetInt("Character 1 Upgraded Level", 0), 10);
+}
+
+// Stored tokens, levels and balances may hold anything: spending stops at the ends of int.
+TEST_F(CharacterMenuTest, HostileStoredValuesSaturateWhenSpent) {
+    struct Case {
+        int level, tokens;
+        int wantLevel, wantTokens;
+    };
+    for (const Case& c :
+         {Case{INT_MAX, 1, INT_MAX, 0}, Case{INT_MAX, INT_MAX, INT_MAX, INT_MAX - 1},
+          Case{INT_MIN, INT_MAX, INT_MIN + 1, INT_MAX - 1}, Case{-1, 1, 0, 0},
+          Case{5, INT_MIN, 5, INT_MIN}, Case{5, -1, 5, -1}}) {
+        SCOPED_TRACE(::testing::Message() << "level " << c.level << ", tokens " << c.tokens);
+        stats->characterUpgradedLevel[0] = c.level;
+        stats->characterLevelUpToken[0] = c.tokens;
+        menu->NormalCharacterButton();
+        menu->LevelUpButton();
+        EXPECT_EQ(stats->UpgradedLevel(1), c.wantLevel);
+        EXPECT_EQ(stats->LevelUpToken(1), c.wantTokens);
+        EXPECT_EQ(store.GetInt("Character 1 Upgraded Level", 0), c.wantLevel);
+        EXPECT_EQ(store.GetInt("Character 1 Level Up Token", 0), c.wantTokens);
+    }
+    // A purchase from the largest balance.
+    currency->crystal = INT_MAX;
+    menu->PurpleCharacterButton();
+    menu->UnlockButton6();
+    EXPECT_EQ(currency->crystal, INT_MAX - kCharacters[5].price);
 }
 
 TEST_F(CharacterMenuTest, LevelBadgesShowEveryUpgradedLevelAsStored) {

@@ -68,10 +68,19 @@ TEST_F(CharacterStatsTest, OneDoorGivesOnePointAndLevelsUpExactlyAtTheRequiremen
         {1, 1, 9, 0, 2, 0, 1},   // reaches 10: next level, a token, exp back to 0
         {4, 5, 49, 2, 6, 0, 3},  // another character, requirement 50
         {2, 1, 15, 0, 2, 0, 1},  // a surplus from the store is dropped, not carried
-        {6, 20, 198, 0, 20, 199, 0},     {6, 20, 199, 19, 21, 0, 20},  // the last level-up
+        {6, 20, 198, 0, 20, 199, 0},
+        {6, 20, 199, 19, 21, 0, 20},      // the last level-up
         {3, 21, 5000, 20, 21, 5001, 20},  // level 21 never levels up again
         {5, 0, 100, 0, 0, 101, 0},        // stored levels outside 1..20 never level up
-        {5, 22, 0, 0, 22, 1, 0},         {5, -4, 1000, 0, -4, 1001, 0},
+        {5, 22, 0, 0, 22, 1, 0},
+        {5, -4, 1000, 0, -4, 1001, 0},
+        // Hostile stored values stop at the ends of int.
+        {1, 1, 9, INT_MAX, 2, 0, INT_MAX},  // a level-up on a full token count
+        {1, 1, INT_MAX, 0, 2, 0, 1},
+        {2, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+        {3, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN + 1, INT_MIN},
+        {4, -1, -1, -1, -1, 0, -1},
+        {5, 1, -1, -1, 1, 0, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("character " + std::to_string(c.character) + " exp level " +
@@ -90,7 +99,7 @@ TEST_F(CharacterStatsTest, OneDoorGivesOnePointAndLevelsUpExactlyAtTheRequiremen
         EXPECT_EQ(stats->ExpLevel(c.character), c.wantLevel);
         EXPECT_EQ(stats->Exp(c.character), c.wantExp);
         EXPECT_EQ(stats->LevelUpToken(c.character), c.wantToken);
-        EXPECT_EQ(sound->IsPlaying(), c.wantToken != c.token);
+        EXPECT_EQ(sound->IsPlaying(), c.wantLevel != c.expLevel);
         // The character's four keys, and nothing else.
         const std::string n = std::to_string(c.character);
         EXPECT_EQ(Stored("Character " + n + " Exp"), c.wantExp);

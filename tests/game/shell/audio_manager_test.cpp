@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 
 #include "engine/audio/audio_source.h"
@@ -84,6 +85,34 @@ TEST_F(AudioManagerTest, AStoredStepOutOfRangeGivesTheNearestVolume) {
     EXPECT_EQ(Shown(audio->masterLevelImages), 0);
     EXPECT_FLOAT_EQ(audio->gamePlayMusic->volume, 1.0f);
     EXPECT_FLOAT_EQ(audio->buttonClick->volume, 0.0f);
+}
+
+// A stored step outside 0..10 is taken from its nearest end: the first press moves a mark, and
+// no stored value overflows.
+TEST_F(AudioManagerTest, HostileStoredStepsStepFromTheirNearestEnd) {
+    struct Case {
+        int stored;
+        int down, up;  // each row after one press of its down, or of its up button
+    };
+    for (const Case& c : {Case{INT_MIN, 0, 1}, Case{INT_MAX, 9, 10}, Case{-1, 0, 1}}) {
+        SCOPED_TRACE(c.stored);
+        audio->musicVolume = audio->masterVolume = c.stored;
+        audio->MusicVolumeDown();
+        EXPECT_EQ(audio->musicVolume, c.down);
+        EXPECT_EQ(audio->masterVolume, c.stored) << "the rows are independent";
+        audio->MasterVolumeDown();
+        EXPECT_EQ(audio->masterVolume, c.down);
+        EXPECT_EQ(Shown(audio->musicLevelImages), c.down);
+        EXPECT_EQ(Shown(audio->masterLevelImages), c.down);
+
+        audio->musicVolume = audio->masterVolume = c.stored;
+        audio->MusicVolumeUp();
+        audio->MasterVolumeUp();
+        EXPECT_EQ(audio->musicVolume, c.up);
+        EXPECT_EQ(audio->masterVolume, c.up);
+        EXPECT_EQ(Shown(audio->musicLevelImages), c.up);
+        EXPECT_FLOAT_EQ(audio->buttonClick->volume, static_cast<float>(c.up) / 10.0f);
+    }
 }
 
 }  // namespace

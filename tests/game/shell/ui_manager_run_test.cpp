@@ -1,5 +1,6 @@
 // The screen operations of the UI manager and the run's life from the player's side.
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -221,6 +222,37 @@ TEST_F(UIManagerRunTest, GivingUpDropsHealthBelowZeroAndReturnsToTheRun) {
     ui->EndGameButton();
     EXPECT_EQ(stats->health, -1.0f);
     EXPECT_FALSE(ui->menuOpen);
+}
+
+// Stored balances may hold anything: banking and the run's energy stop at the ends of int.
+TEST_F(UIManagerRunTest, HostileStoredBalancesSaturateWhenARunStartsAndIsBanked) {
+    struct Case {
+        int stored;
+        int run;  // the run's coins, crystal and books
+        int banked;
+    };
+    for (const Case& c : {Case{INT_MAX, 3, INT_MAX}, Case{INT_MAX, -1, INT_MAX - 1},
+                          Case{INT_MIN, 3, INT_MIN + 3}, Case{INT_MIN, -1, INT_MIN}, Case{-1, 3, 2},
+                          Case{-1, INT_MIN, INT_MIN}, Case{3, INT_MAX, INT_MAX}}) {
+        SCOPED_TRACE(::testing::Message() << c.stored << " + " << c.run);
+        currency->energy = INT_MAX;
+        ui->RestartButton();
+        EXPECT_EQ(currency->energy, INT_MAX - kRunEnergyCost);
+        currency->coins = currency->crystal = currency->book = c.stored;
+        stats->coin = stats->crystal = stats->book = c.run;
+        ui->OpenEndGameMenu();
+        ui->EndGameMenuHomeButton();
+        for (const char* key : {"Currency Coin", "Currency Crystal", "Currency Book"}) {
+            EXPECT_EQ(store.GetInt(key, 0), c.banked) << key;
+        }
+        EXPECT_EQ(ui->storyMenuBookCountText->text, std::to_string(c.banked));
+    }
+    // Too little energy, however negative, starts nothing and takes nothing.
+    for (const int energy : {INT_MIN, -1, kRunEnergyCost - 1}) {
+        currency->energy = energy;
+        ui->RestartButton();
+        EXPECT_EQ(currency->energy, energy);
+    }
 }
 
 // Banking writes high score, coins, crystal and books in that order, once per run.
