@@ -107,9 +107,9 @@ protected:
             EXPECT_EQ(floor->Name(), "Floor " + std::to_string(first + entry - 1));
         }
         for (int n = first; n <= last; ++n) {
-            if (const engine::SceneObject* floor = LiveFloor(n)) {
-                EXPECT_EQ(Rooms(*floor), RegionGenerator::RoomsOfFloor(n)) << "floor " << n;
-            }
+            const engine::SceneObject* floor = LiveFloor(n);
+            ASSERT_NE(floor, nullptr) << "floor " << n;
+            EXPECT_EQ(Rooms(*floor), RegionGenerator::RoomsOfFloor(n)) << "floor " << n;
         }
     }
 };
