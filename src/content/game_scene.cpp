@@ -58,7 +58,6 @@ void WireHero(const Hero& hero, const Managers& m, game::UIManager& ui,
     stats.saveManager = m.saveManager;
     stats.audioManager = m.audioManager;
     m.saveManager->playerStats = &stats;
-    m.saveManager->uiManager = &ui;
     m.characterStats->levelUpParticleGenerator = hero.levelUpParticleGenerator;
     m.audioManager->playerControl = &pc;
     m.audioManager->playerStats = &stats;

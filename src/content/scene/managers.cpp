@@ -46,7 +46,8 @@ engine::AudioSource& Sound(SceneObject& parent, std::string name, const SoundBan
     return source;
 }
 
-// One badge object: its Badge and its badge component, pointing at each other and the menu.
+// One badge object: its Badge and its badge component, pointing at each other and the menu (the
+// save manager, built after the badges, and the UI manager come later).
 template <class T>
 T& AddBadge(SceneObject& badges, const Managers& m, std::string name, int number,
             T* game::BadgesMenu::*slot) {
@@ -56,7 +57,6 @@ T& AddBadge(SceneObject& badges, const Managers& m, std::string name, int number
     auto& component = o.Add<T>();
     component.badge = &badge;
     component.badgesMenu = m.badgesMenu;
-    component.saveManager = m.saveManager;
     component.currencyManager = m.currencyManager;
     m.badgesMenu->*slot = &component;
     return component;
@@ -80,7 +80,30 @@ void BuildBadges(SceneObject& parent, const Managers& m) {
     AddBadge(badges, m, "stoneOfLife3", n::stoneOfLife3, &B::stoneOfLife3);
 }
 
+// Runs `f` on each of the twelve badge components, in number order.
+template <class F>
+void ForEachBadge(const game::BadgesMenu& b, F f) {
+    f(*b.orbOfJump);
+    f(*b.orbOfBlink);
+    f(*b.orbOfHealth);
+    f(*b.bootsOfWarrior);
+    f(*b.amuletOfTrueSight);
+    f(*b.shieldOfDeflection);
+    f(*b.shieldOfEvasion);
+    f(*b.shieldOfReduction);
+    f(*b.healerDustOfBlink);
+    f(*b.stoneOfLife1);
+    f(*b.stoneOfLife2);
+    f(*b.stoneOfLife3);
+}
+
 }  // namespace
+
+void WireUIManager(const Managers& m, game::UIManager& ui) {
+    m.saveManager->uiManager = &ui;
+    m.badgesMenu->uIManager = &ui;
+    ForEachBadge(*m.badgesMenu, [&ui](auto& badge) { badge.uIManager = &ui; });
+}
 
 Managers BuildManagers(SceneObject& parent, const SoundBank& sounds) {
     Managers m;
@@ -119,6 +142,7 @@ Managers BuildManagers(SceneObject& parent, const SoundBank& sounds) {
     m.badgesMenu->saveManager = m.saveManager;
     m.badgesMenu->currencyManager = m.currencyManager;
     m.badgesMenu->levelUpSound = m.levelUpSound;
+    ForEachBadge(*m.badgesMenu, [&save](auto& badge) { badge.saveManager = &save; });
     return m;
 }
 

@@ -17,6 +17,7 @@ class CharacterMenu;
 class StoryMenu;
 class BadgesMenu;
 class AudioManager;
+class UIManager;
 }  // namespace game
 
 namespace content {
@@ -36,5 +37,9 @@ struct Managers {
 };
 
 Managers BuildManagers(engine::SceneObject& parent, const SoundBank& sounds);
+
+// The managers' references to the UI manager, which is built after them: the save manager's, the
+// badges menu's and every badge component's.
+void WireUIManager(const Managers& m, game::UIManager& ui);
 
 }  // namespace content

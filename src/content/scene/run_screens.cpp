@@ -121,7 +121,7 @@ void BuildScreens(const ScreenSetup& setup) {
             &m.badgesMenu->shieldOfDeflection->Object();
     }
     m.badgesMenu->shieldOfDeflectionBar = ui.shieldOfDeflectionBar;
-    m.badgesMenu->uIManager = &ui;
+    WireUIManager(m, ui);
     hero.playerControl->amuletOfTrueSightSign = hud.amuletOfTrueSightSign;
     hero.playerStats->amuletOfTrueSightSignGlow = hud.amuletOfTrueSightSignGlow;
 

@@ -1,9 +1,21 @@
 #include "game/badges/amulet_of_true_sight.h"
 
+#include "engine/scene/references.h"
 #include "game/badges/badge.h"
 #include "game/badges/badge_upgrade.h"
 
 namespace game {
+
+// The panel texts belong to the badges screen, which is not built yet (game/unbuilt.h).
+void AmuletOfTrueSight::VisitReferences(engine::References& refs) {
+    refs.Required("saveManager", saveManager)
+        .Required("currencyManager", currencyManager)
+        .Required("uIManager", uIManager)
+        .Required("badgesMenu", badgesMenu)
+        .Required("badge", badge)
+        .Required("upgradeText", upgradeText)
+        .Required("upgradeCostText", upgradeCostText);
+}
 
 void AmuletOfTrueSight::Start() {
     CostSetUp();
@@ -13,7 +25,7 @@ void AmuletOfTrueSight::Start() {
 void AmuletOfTrueSight::CostSetUp() { cost = badge_balance::kAmuletOfTrueSightCost; }
 
 void AmuletOfTrueSight::AmuletOfTrueSightLevelContribution() {
-    if (!badge) return;
+    REQUIRE_REF(badge);
     BadgeLevelPrice(*badge, upgradeCostText, cost);
     FinishBadgePanel(*badge, upgradeText);
 }

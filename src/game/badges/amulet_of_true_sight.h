@@ -31,6 +31,7 @@ public:
 
     static constexpr int kCap = static_cast<int>(badge_balance::kAmuletOfTrueSightCost.size());
 
+    void VisitReferences(engine::References& refs) override;
     void Start() override;
     void AmuletOfTrueSightLevelContribution();
     void CostSetUp();

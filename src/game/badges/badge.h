@@ -40,6 +40,7 @@ public:
     engine::SceneObject* upgradeButton = nullptr;
     bool fullyUpgraded = false;
 
+    void VisitReferences(engine::References& refs) override;
     void EarlyStart() override { BadgeUpdate(); }
     // Lock image while not bought, level indicator and level text once bought.
     void BadgeUpdate();

@@ -7,6 +7,8 @@
 //   2. LevelValue: the contribution of the level, or the badge's out-of-range value.
 //   3. ContributionText: "-" while the badge is not bought.
 //   4. FinishBadgePanel: the button label and whether the level-up button shows.
+// The panel widgets come with the badges screen, which is not built yet (game/unbuilt.h): until
+// then they are unset and the steps skip them.
 #include <array>
 #include <cstddef>
 #include <string>
@@ -15,6 +17,7 @@
 #include "engine/core/number_text.h"
 #include "engine/ui/ui_text.h"
 #include "game/badges/badge.h"
+#include "game/widgets.h"
 
 namespace game {
 
@@ -31,10 +34,8 @@ void BadgeLevelPrice(Badge& badge, engine::UIText* upgradeCostText,
                      const std::array<int, Cap>& cost) {
     switch (BandOf(badge.level, static_cast<int>(Cap))) {
         case BadgeLevelBand::BelowCap:
-            if (upgradeCostText) {
-                upgradeCostText->text =
-                    engine::FormatNumber(cost[static_cast<std::size_t>(badge.level)]);
-            }
+            SetTextIfWired(upgradeCostText,
+                           engine::FormatNumber(cost[static_cast<std::size_t>(badge.level)]));
             badge.fullyUpgraded = false;
             break;
         case BadgeLevelBand::AtCap:
@@ -53,8 +54,7 @@ T LevelValue(const std::array<T, N>& table, int level, T outOfRange) {
 }
 
 inline void ContributionText(engine::UIText* text, int level, std::string value) {
-    if (!text) return;
-    text->text = level == 0 ? std::string("-") : std::move(value);
+    SetTextIfWired(text, level == 0 ? std::string("-") : std::move(value));
 }
 
 void FinishBadgePanel(const Badge& badge, engine::UIText* upgradeText);

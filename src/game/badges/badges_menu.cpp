@@ -1,5 +1,6 @@
 #include "game/badges/badges_menu.h"
 
+#include "engine/scene/references.h"
 #include "engine/scene/scene_object.h"
 #include "game/badges/amulet_of_true_sight.h"
 #include "game/badges/badge.h"
@@ -14,13 +15,15 @@
 #include "game/badges/stone_of_life_1.h"
 #include "game/badges/stone_of_life_2.h"
 #include "game/badges/stone_of_life_3.h"
+#include "game/widgets.h"
 
 namespace game {
 
 namespace {
 template <class T>
 Badge* BadgeOf(const T* component) {
-    return component ? component->badge : nullptr;
+    REQUIRE_REF_OR(component, nullptr);
+    return component->badge;
 }
 }  // namespace
 
@@ -44,6 +47,27 @@ Badge* BadgesMenu::BadgeOfNumber(int badgeNumber) const {
     // clang-format on
 }
 
+void BadgesMenu::VisitReferences(engine::References& refs) {
+    refs.Required("saveManager", saveManager)
+        .Required("currencyManager", currencyManager)
+        .Required("uIManager", uIManager)
+        .Required("levelUpSound", levelUpSound)
+        .Required("orbOfJump", orbOfJump)
+        .Required("orbOfBlink", orbOfBlink)
+        .Required("orbOfHealth", orbOfHealth)
+        .Required("bootsOfWarrior", bootsOfWarrior)
+        .Required("amuletOfTrueSight", amuletOfTrueSight)
+        .Required("shieldOfDeflection", shieldOfDeflection)
+        .Required("shieldOfEvasion", shieldOfEvasion)
+        .Required("shieldOfReduction", shieldOfReduction)
+        .Required("healerDustOfBlink", healerDustOfBlink)
+        .Required("stoneOfLife1", stoneOfLife1)
+        .Required("stoneOfLife2", stoneOfLife2)
+        .Required("stoneOfLife3", stoneOfLife3)
+        .Required("shieldOfDeflectionBar", shieldOfDeflectionBar)
+        .Required("badgeEquip", badgeEquip);
+}
+
 bool BadgesMenu::IsEquipped(int badgeNumber) const {
     const Badge* badge = BadgeOfNumber(badgeNumber);
     return badge && badge->equipped;
@@ -55,29 +79,44 @@ void BadgesMenu::Start() {
     BadgesContributionUpdate();
 }
 
+// Listed in game/unbuilt.h until the slots exist.
+void BadgesMenu::UnlockBadgeSlot4() {}
+void BadgesMenu::LockBadgeSlot4() {}
+
 void BadgesMenu::BadgesMenuStart() { selectedBadgeSlot = 0; }
 
 void BadgesMenu::BadgesMenuUpdate() {
     for (int n = 1; n <= badge_number::count; ++n) {
         if (Badge* badge = BadgeOfNumber(n)) badge->BadgeUpdate();
     }
-    if (shieldOfDeflectionBar)
-        shieldOfDeflectionBar->SetActive(IsEquipped(badge_number::shieldOfDeflection));
+    Show(shieldOfDeflectionBar, IsEquipped(badge_number::shieldOfDeflection));
 }
 
 void BadgesMenu::BadgesContributionUpdate() {
-    if (orbOfJump) orbOfJump->OrbOfJumpLevelContribution();
-    if (orbOfBlink) orbOfBlink->OrbOfBlinkLevelContribution();
-    if (orbOfHealth) orbOfHealth->OrbOfHealthLevelContribution();
-    if (bootsOfWarrior) bootsOfWarrior->BootsOfWarriorLevelContribution();
-    if (amuletOfTrueSight) amuletOfTrueSight->AmuletOfTrueSightLevelContribution();
-    if (shieldOfDeflection) shieldOfDeflection->ShieldOfDeflectionLevelContribution();
-    if (shieldOfEvasion) shieldOfEvasion->ShieldOfEvasionLevelContribution();
-    if (shieldOfReduction) shieldOfReduction->ShieldOfReductionLevelContribution();
-    if (healerDustOfBlink) healerDustOfBlink->HealerDustOfBlinkLevelContribution();
-    if (stoneOfLife1) stoneOfLife1->StoneOfLife1LevelContribution();
-    if (stoneOfLife2) stoneOfLife2->StoneOfLife2LevelContribution();
-    if (stoneOfLife3) stoneOfLife3->StoneOfLife3LevelContribution();
+    REQUIRE_REF(orbOfJump);
+    orbOfJump->OrbOfJumpLevelContribution();
+    REQUIRE_REF(orbOfBlink);
+    orbOfBlink->OrbOfBlinkLevelContribution();
+    REQUIRE_REF(orbOfHealth);
+    orbOfHealth->OrbOfHealthLevelContribution();
+    REQUIRE_REF(bootsOfWarrior);
+    bootsOfWarrior->BootsOfWarriorLevelContribution();
+    REQUIRE_REF(amuletOfTrueSight);
+    amuletOfTrueSight->AmuletOfTrueSightLevelContribution();
+    REQUIRE_REF(shieldOfDeflection);
+    shieldOfDeflection->ShieldOfDeflectionLevelContribution();
+    REQUIRE_REF(shieldOfEvasion);
+    shieldOfEvasion->ShieldOfEvasionLevelContribution();
+    REQUIRE_REF(shieldOfReduction);
+    shieldOfReduction->ShieldOfReductionLevelContribution();
+    REQUIRE_REF(healerDustOfBlink);
+    healerDustOfBlink->HealerDustOfBlinkLevelContribution();
+    REQUIRE_REF(stoneOfLife1);
+    stoneOfLife1->StoneOfLife1LevelContribution();
+    REQUIRE_REF(stoneOfLife2);
+    stoneOfLife2->StoneOfLife2LevelContribution();
+    REQUIRE_REF(stoneOfLife3);
+    stoneOfLife3->StoneOfLife3LevelContribution();
 }
 
 }  // namespace game

@@ -62,7 +62,13 @@ public:
     // Whether badge number 1..12 is carried; false for any other number or an unwired badge.
     bool IsEquipped(int badgeNumber) const;
 
+    void VisitReferences(engine::References& refs) override;
     void Start() override;
+
+    // The character menu's grant and withdrawal of the fourth slot. The slots come with the
+    // badges screen; until then both do nothing (game/unbuilt.h).
+    void UnlockBadgeSlot4();
+    void LockBadgeSlot4();
 
     // Clears the pending slot (the slots are rebound here once they exist).
     void BadgesMenuStart();

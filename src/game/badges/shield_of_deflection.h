@@ -33,6 +33,7 @@ public:
 
     static constexpr int kCap = static_cast<int>(badge_balance::kShieldOfDeflectionCost.size());
 
+    void VisitReferences(engine::References& refs) override;
     void Start() override;
     void ShieldOfDeflectionLevelContribution();
     void CostSetUp();

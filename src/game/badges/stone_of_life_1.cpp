@@ -1,10 +1,23 @@
 #include "game/badges/stone_of_life_1.h"
 
 #include "engine/core/number_text.h"
+#include "engine/scene/references.h"
 #include "game/badges/badge.h"
 #include "game/badges/badge_upgrade.h"
 
 namespace game {
+
+// The panel texts belong to the badges screen, which is not built yet (game/unbuilt.h).
+void StoneOfLife1::VisitReferences(engine::References& refs) {
+    refs.Required("saveManager", saveManager)
+        .Required("currencyManager", currencyManager)
+        .Required("uIManager", uIManager)
+        .Required("badgesMenu", badgesMenu)
+        .Required("badge", badge)
+        .Required("upgradeText", upgradeText)
+        .Required("upgradeCostText", upgradeCostText)
+        .Required("healthContributionText", healthContributionText);
+}
 
 void StoneOfLife1::Start() {
     CostSetup();
@@ -19,7 +32,7 @@ void StoneOfLife1::ContributionSetup() {
 }
 
 void StoneOfLife1::StoneOfLife1LevelContribution() {
-    if (!badge) return;
+    REQUIRE_REF(badge);
     const int level = badge->level;
     BadgeLevelPrice(*badge, upgradeCostText, cost);
     healthContribution = LevelValue(contribution, level, contribution[0]);

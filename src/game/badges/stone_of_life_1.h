@@ -37,6 +37,7 @@ public:
 
     static constexpr int kCap = static_cast<int>(badge_balance::kStoneOfLifeCost.size());
 
+    void VisitReferences(engine::References& refs) override;
     void Start() override;
     void StoneOfLife1LevelContribution();
     void CostSetup();

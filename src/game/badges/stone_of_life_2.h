@@ -41,6 +41,7 @@ public:
 
     static constexpr int kCap = static_cast<int>(badge_balance::kStoneOfLifeCost.size());
 
+    void VisitReferences(engine::References& refs) override;
     void Start() override;
     void StoneOfLife2LevelContribution();
     void CostSetup();

@@ -1,10 +1,24 @@
 #include "game/badges/stone_of_life_3.h"
 
 #include "engine/core/number_text.h"
+#include "engine/scene/references.h"
 #include "game/badges/badge.h"
 #include "game/badges/badge_upgrade.h"
 
 namespace game {
+
+// The panel texts belong to the badges screen, which is not built yet (game/unbuilt.h).
+void StoneOfLife3::VisitReferences(engine::References& refs) {
+    refs.Required("saveManager", saveManager)
+        .Required("currencyManager", currencyManager)
+        .Required("uIManager", uIManager)
+        .Required("badgesMenu", badgesMenu)
+        .Required("badge", badge)
+        .Required("upgradeText", upgradeText)
+        .Required("upgradeCostText", upgradeCostText)
+        .Required("healthContributionText", healthContributionText)
+        .Required("blinkContributionText", blinkContributionText);
+}
 
 void StoneOfLife3::Start() {
     CostSetup();
@@ -20,7 +34,7 @@ void StoneOfLife3::ContributionSetup() {
 }
 
 void StoneOfLife3::StoneOfLife3LevelContribution() {
-    if (!badge) return;
+    REQUIRE_REF(badge);
     const int level = badge->level;
     BadgeLevelPrice(*badge, upgradeCostText, cost);
     healthContribution = LevelValue(h_contribution, level, h_contribution[0]);

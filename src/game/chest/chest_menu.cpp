@@ -1,10 +1,13 @@
 #include "game/chest/chest_menu.h"
 
 #include "engine/input/input.h"
+#include "engine/scene/references.h"
 #include "engine/scene/scene.h"
 #include "game/chest/chest_menu_option.h"
 
 namespace game {
+
+void ChestMenu::VisitReferences(engine::References& refs) { refs.Required("option", option); }
 
 void ChestMenu::FrameTick(float) {
     if (GetScene().GetInput().KeyDown(engine::Key::B)) ShuffleOptions();
@@ -24,7 +27,8 @@ void ChestMenu::ShuffleOptions() {
     } while (third == second || third == first);
     const std::array<int, 3> picks{first, second, third};
     for (std::size_t i = 0; i < option.size(); ++i) {
-        if (option[i]) option[i]->GiveOption(picks[i]);
+        REQUIRE_REF(option[i]);
+        option[i]->GiveOption(picks[i]);
     }
 }
 

@@ -58,6 +58,8 @@ public:
     int coin_num1 = 0;
     int crystal_num1 = 0;
 
+    void VisitReferences(engine::References& refs) override;
+
     // Shows reward 0..6 alone; any other number hides all seven.
     void GiveOption(int optionNum);
     void ShuffleOption();

@@ -1,24 +1,16 @@
 #include "game/chest/chest_menu_options.h"
 
+#include <string>
+
 #include "engine/core/number_text.h"
+#include "engine/scene/references.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_text.h"
 #include "game/run/player_stats.h"
+#include "game/widgets.h"
 
 namespace game {
-
-namespace {
-
-void Show(engine::SceneObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void SetText(engine::UIText* widget, std::string text) {
-    if (widget) widget->text = std::move(text);
-}
-
-}  // namespace
 
 engine::SceneObject* ChestChoiceWidgets::ControlOf(int kind) const {
     switch (kind) {
@@ -28,6 +20,19 @@ engine::SceneObject* ChestChoiceWidgets::ControlOf(int kind) const {
             return IncreaseJumpCountButton;
         default:
             return IncreaseMaxHealthButton;
+    }
+}
+
+void ChestMenuOptions::VisitReferences(engine::References& refs) {
+    refs.Required("playerStats", playerStats);
+    for (std::size_t i = 0; i < choice.size(); ++i) {
+        const std::string prefix = "option" + std::to_string(i + 1) + "_";
+        const ChestChoiceWidgets& w = choice[i];
+        refs.Required(prefix + "IncreaseMaxHealthButton", w.IncreaseMaxHealthButton)
+            .Required(prefix + "IncreaseJumpCountButton", w.IncreaseJumpCountButton)
+            .Required(prefix + "GainSilverCoinButton", w.GainSilverCoinButton)
+            .Required(prefix + "CurrentMaxHealthText", w.CurrentMaxHealthText)
+            .Required(prefix + "CurrentSilverCoinText", w.CurrentSilverCoinText);
     }
 }
 
@@ -67,7 +72,7 @@ void ChestMenuOptions::DeactivateButtons() {
 }
 
 void ChestMenuOptions::UpdateTexts() {
-    if (!playerStats) return;
+    REQUIRE_REF(playerStats);
     for (const ChestChoiceWidgets& widgets : choice) {
         SetText(widgets.CurrentMaxHealthText, engine::FormatNumber(playerStats->maxHealth));
     }

@@ -50,6 +50,8 @@ public:
     std::array<int, kChestChoiceCount> option{};  // option1 … option3: the kind of each choice
     std::array<ChestChoiceWidgets, kChestChoiceCount> choice{};  // option1_… … option3_…
 
+    void VisitReferences(engine::References& refs) override;
+
     // The kind of choice 1..3; 0 (read as kind 1) for any other number.
     int Option(int choiceNumber) const;
 

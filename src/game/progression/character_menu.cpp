@@ -1,10 +1,12 @@
 #include "game/progression/character_menu.h"
 
+#include <source_location>
 #include <string>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/number_text.h"
 #include "engine/core/saturating.h"
+#include "engine/scene/references.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/store/preference_store.h"
@@ -18,6 +20,7 @@
 #include "game/progression/level_up_particle_ui_generator.h"
 #include "game/progression/save_manager.h"
 #include "game/shell/currency_manager.h"
+#include "game/widgets.h"
 
 namespace game {
 
@@ -28,54 +31,67 @@ constexpr engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 
 std::size_t Slot(int character) { return static_cast<std::size_t>(character - 1); }
 
-void Show(engine::SceneObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void SetText(engine::UIText* widget, std::string text) {
-    if (widget) widget->text = std::move(text);
-}
-
-void SetColor(engine::UIText* widget, engine::Color color) {
-    if (widget) widget->color = color;
+void SetColor(engine::UIText* widget, engine::Color color,
+              std::source_location where = std::source_location::current()) {
+    if (WidgetWired(widget != nullptr, where)) widget->color = color;
 }
 
 // A control object's image colour and whether its button takes presses.
-void SetControl(engine::SceneObject* control, engine::Color imageColor, bool enabled) {
-    if (!control) return;
+void SetControl(engine::SceneObject* control, engine::Color imageColor, bool enabled,
+                std::source_location where = std::source_location::current()) {
+    if (!WidgetWired(control != nullptr, where)) return;
     if (auto* image = control->Get<engine::UIImage>()) image->color = imageColor;
     if (auto* button = control->Get<engine::UIButton>()) button->SetEnabled(enabled);
 }
 
 // The dimmed look keeps the image's own colour and only lowers its opacity.
-void DimControl(engine::SceneObject* control, float alpha) {
-    if (!control) return;
+void DimControl(engine::SceneObject* control, float alpha,
+                std::source_location where = std::source_location::current()) {
+    if (!WidgetWired(control != nullptr, where)) return;
     if (auto* image = control->Get<engine::UIImage>()) image->color.a = alpha;
     if (auto* button = control->Get<engine::UIButton>()) button->SetEnabled(false);
 }
 
-// BadgesMenu gains its slot operations with the badges screen. Until it has them the choice
-// leaves the slots alone; the check is made when this compiles, so nothing needs rewiring
-// once they exist.
-template <class Menu>
-void FourthBadgeSlot(Menu* menu, [[maybe_unused]] bool granted) {
-    if constexpr (requires(Menu & m) {
-                      m.UnlockBadgeSlot4();
-                      m.LockBadgeSlot4();
-                  }) {
-        if (!menu) return;
-        if (granted) {
-            menu->UnlockBadgeSlot4();
-        } else {
-            menu->LockBadgeSlot4();
-        }
-    }
-}
-
 }  // namespace
 
+void CharacterMenu::VisitReferences(engine::References& refs) {
+    refs.Required("costManager", costManager)
+        .Required("badgesMenu", badgesMenu)
+        .Required("saveManager", saveManager)
+        .Required("characterStats", characterStats)
+        .Required("currencyManager", currencyManager)
+        .Required("mainMenuCharacterImage", mainMenuCharacterImage)
+        .Required("_char", _char)
+        .Required("heroImage", heroImage)
+        .Required("head", head)
+        .Required("baseHealthText", baseHealthText)
+        .Required("baseJumpCountText", baseJumpCountText)
+        .Required("baseBlinkCooldownText", baseBlinkCooldownText)
+        .Required("explanationText", explanationText)
+        .Required("levelUpButton", levelUpButton)
+        .Required("charLevelUpTokenAvailableIndicator", charLevelUpTokenAvailableIndicator)
+        .Required("charLevelIndicator", charLevelIndicator)
+        .Required("charLevelText", charLevelText)
+        .Required("selectButton", selectButton)
+        .Required("unlockButton", unlockButton)
+        .Required("unlockPriceText", unlockPriceText)
+        .Required("unlockText", unlockText)
+        .Required("levelUpSound", levelUpSound)
+        .Required("levelUpParticleUIGenerator", levelUpParticleUIGenerator)
+        .Required("expBarSlider", expBarSlider)
+        .Required("expBar", expBar)
+        .Required("expBarBorder", expBarBorder)
+        .Required("expBarBG", expBarBG)
+        .Required("expBarFill", expBarFill)
+        .Required("expBarText", expBarText)
+        .Required("expLevelText", expLevelText)
+        .Required("levelUpTokenText", levelUpTokenText)
+        .Required("crystalText", crystalText);
+}
+
 bool CharacterMenu::Affordable(int character) const {
-    if (!CharacterStats::IsCharacter(character) || !currencyManager) return false;
+    if (!CharacterStats::IsCharacter(character)) return false;
+    REQUIRE_REF_OR(currencyManager, false);
     return currencyManager->crystal >= kCharacters[Slot(character)].affordableFrom;
 }
 
@@ -86,24 +102,27 @@ void CharacterMenu::ShowOnly(const std::array<engine::SceneObject*, kCharacterCo
 
 void CharacterMenu::ChooseCharacter(int character) {
     if (!CharacterStats::IsCharacter(character)) character = 1;
-    if (characterStats) {
-        // Character 1's stats grow with its upgraded level; the others keep their level-1 row.
-        // An upgraded level with no row (0, or 21 and above) reads the nearest one, so level 21
-        // keeps level 20's stats; the stored level itself is left as it is.
-        if (character == 1) characterStats->InitialUpdate();
-        const int level = characterStats->UpgradedLevel(character);
-        baseHealth = characterStats->BaseHealth(character, level);
-        baseJumpCount = characterStats->BaseInitialJumpCount(character, level);
-        baseBlinkCooldown = characterStats->BaseBlinkCooldown(character, level);
+    REQUIRE_REF(characterStats);
+    REQUIRE_REF(costManager);
+    REQUIRE_REF(badgesMenu);
+    // Character 1's stats grow with its upgraded level; the others keep their level-1 row.
+    // An upgraded level with no row (0, or 21 and above) reads the nearest one, so level 21
+    // keeps level 20's stats; the stored level itself is left as it is.
+    if (character == 1) characterStats->InitialUpdate();
+    const int level = characterStats->UpgradedLevel(character);
+    baseHealth = characterStats->BaseHealth(character, level);
+    baseJumpCount = characterStats->BaseInitialJumpCount(character, level);
+    baseBlinkCooldown = characterStats->BaseBlinkCooldown(character, level);
+    if (character == kMerchantCharacter) {
+        costManager->ActivateCheaperPrices();
+    } else {
+        costManager->ActivateNormalPrices();
     }
-    if (costManager) {
-        if (character == kMerchantCharacter) {
-            costManager->ActivateCheaperPrices();
-        } else {
-            costManager->ActivateNormalPrices();
-        }
+    if (character == kBadgeSlot4Character) {
+        badgesMenu->UnlockBadgeSlot4();
+    } else {
+        badgesMenu->LockBadgeSlot4();
     }
-    FourthBadgeSlot(badgesMenu, character == kBadgeSlot4Character);
     ShowOnly(heroImage, character);
     ShowOnly(head, character);
     SetText(baseHealthText, engine::FormatNumber(baseHealth));
@@ -122,11 +141,14 @@ void CharacterMenu::ChooseCharacter(int character) {
 void CharacterMenu::UnlockCheck() {
     const int character = selectedCharacter;
     if (!CharacterStats::IsCharacter(character)) return;
-    if (currencyManager) SetText(crystalText, engine::FormatNumber(currencyManager->crystal));
-    if (characterStats && characterStats->Unlocked(character)) {
+    REQUIRE_REF(currencyManager);
+    REQUIRE_REF(characterStats);
+    REQUIRE_REF(saveManager);
+    SetText(crystalText, engine::FormatNumber(currencyManager->crystal));
+    if (characterStats->Unlocked(character)) {
         SetControl(selectButton, kWhite, true);
         for (engine::SceneObject* control : unlockButton) Show(control, false);
-        if (saveManager) GetScene().Store().SetInt(saveManager->selectedCharacter, character);
+        GetScene().Store().SetInt(saveManager->selectedCharacter, character);
         return;
     }
     ShowOnly(unlockButton, character);
@@ -137,27 +159,27 @@ void CharacterMenu::UnlockCheck() {
 }
 
 void CharacterMenu::PlayLevelUpEffects() {
-    if (levelUpSound) levelUpSound->Play();
-    if (levelUpParticleUIGenerator) levelUpParticleUIGenerator->Explode();
+    REQUIRE_REF(levelUpSound);
+    levelUpSound->Play();
+    REQUIRE_REF(levelUpParticleUIGenerator);
+    levelUpParticleUIGenerator->Explode();
 }
 
 void CharacterMenu::UnlockButton(int character) {
     // A character already owned is not bought again: its buy control is hidden, and a second
     // purchase would only take its price a second time.
-    const bool forSale = CharacterStats::IsCharacter(character) && characterStats &&
-                         !characterStats->Unlocked(character);
+    REQUIRE_REF(characterStats);
+    REQUIRE_REF(saveManager);
+    REQUIRE_REF(currencyManager);
+    const bool forSale =
+        CharacterStats::IsCharacter(character) && !characterStats->Unlocked(character);
     if (forSale && Affordable(character)) {
         const CharacterEntry& entry = kCharacters[Slot(character)];
         characterStats->characterUnlocked[Slot(character)] = true;
         PlayLevelUpEffects();
-        currencyManager->crystal = engine::SaturatingSub(currencyManager->crystal, entry.price);
-        if (saveManager) {
-            auto& store = GetScene().Store();
-            store.SetInt(saveManager->characterUnlocked(character), 1);
-            // Character 1 costs nothing, so its purchase leaves the balance unwritten.
-            if (entry.price != 0)
-                store.SetInt(saveManager->currency_crystal, currencyManager->crystal);
-        }
+        GetScene().Store().SetInt(saveManager->characterUnlocked(character), 1);
+        // Character 1 costs nothing, so its purchase leaves the balance unwritten.
+        if (entry.price != 0) currencyManager->Change(Currency::crystal, -entry.price);
     } else if (forSale && onNotEnoughCrystal) {
         onNotEnoughCrystal(kCharacters[Slot(character)].affordableFrom);
     }
@@ -167,7 +189,8 @@ void CharacterMenu::UnlockButton(int character) {
 void CharacterMenu::LevelUpButtonCheck() {
     const int character = selectedCharacter;
     if (!CharacterStats::IsCharacter(character)) return;
-    const int tokens = characterStats ? characterStats->LevelUpToken(character) : 0;
+    REQUIRE_REF(characterStats);
+    const int tokens = characterStats->LevelUpToken(character);
     const bool hasToken = tokens > 0;
     SetControl(levelUpButton, {1.0f, 1.0f, 1.0f, hasToken ? 1.0f : kDimmedAlpha}, hasToken);
     SetText(levelUpTokenText, "TOKENS: " + engine::FormatNumber(tokens));
@@ -175,7 +198,8 @@ void CharacterMenu::LevelUpButtonCheck() {
 
 void CharacterMenu::LevelUpButton() {
     const int character = selectedCharacter;
-    if (characterStats && characterStats->LevelUpToken(character) >= 1) {
+    REQUIRE_REF(characterStats);
+    if (characterStats->LevelUpToken(character) >= 1) {
         const std::size_t slot = Slot(character);
         int& tokens = characterStats->characterLevelUpToken[slot];
         tokens = engine::SaturatingSub(tokens, 1);
@@ -184,7 +208,7 @@ void CharacterMenu::LevelUpButton() {
         ChooseCharacter(character);
     }
     PlayLevelUpEffects();
-    if (characterStats) characterStats->SaveStats(character);
+    characterStats->SaveStats(character);
 }
 
 void CharacterMenu::UpdateLevelRelateds() {
@@ -192,7 +216,8 @@ void CharacterMenu::UpdateLevelRelateds() {
 }
 
 void CharacterMenu::UpdateCharLevelRelateds(int character) {
-    if (!CharacterStats::IsCharacter(character) || !characterStats) return;
+    if (!CharacterStats::IsCharacter(character)) return;
+    REQUIRE_REF(characterStats);
     const std::size_t slot = Slot(character);
     Show(charLevelIndicator[slot], true);
     SetText(charLevelText[slot], engine::FormatNumber(characterStats->UpgradedLevel(character)));
@@ -200,16 +225,21 @@ void CharacterMenu::UpdateCharLevelRelateds(int character) {
 }
 
 void CharacterMenu::UpdateExpBar() {
-    if (!expBar || !expBar->Object().ActiveInHierarchy()) return;
+    REQUIRE_REF(expBar);
+    if (!expBar->Object().ActiveInHierarchy()) return;
+    REQUIRE_REF(expBarBorder);
+    REQUIRE_REF(expBarBG);
+    REQUIRE_REF(expBarSlider);
+    REQUIRE_REF(characterStats);
     expBarWidth = kExpBarWidth;
     expBar->SetHorizontalSize(expBarWidth);
-    if (expBarBorder) expBarBorder->SetHorizontalSize(expBarWidth + kExpBarBorderExtra);
-    if (expBarBG) expBarBG->SetHorizontalSize(expBarWidth);
+    expBarBorder->SetHorizontalSize(expBarWidth + kExpBarBorderExtra);
+    expBarBG->SetHorizontalSize(expBarWidth);
     const int character = selectedCharacter;
-    if (!CharacterStats::IsCharacter(character) || !characterStats) return;
+    if (!CharacterStats::IsCharacter(character)) return;
     const int exp = characterStats->Exp(character);
     SetText(expLevelText, "EXP LEVEL " + engine::FormatNumber(characterStats->ExpLevel(character)));
-    if (expBarSlider) expBarSlider->SetValue(characterStats->ExpBarFill(character));
+    expBarSlider->SetValue(characterStats->ExpBarFill(character));
     // The last exp level has no requirement to count toward: its full bar reads MAX.
     const int requirement = characterStats->ExpRequirement(characterStats->ExpLevel(character));
     SetText(expBarText,
@@ -219,15 +249,16 @@ void CharacterMenu::UpdateExpBar() {
 }
 
 void CharacterMenu::InitialUpdate() {
-    if (saveManager) saveManager->Load_CharacterStats();
+    REQUIRE_REF(saveManager);
+    saveManager->Load_CharacterStats();
     for (int n = 1; n <= kCharacterCount; ++n) Show(_char[Slot(n)], n == 1);
     ReturnToStoredChoice();
     UpdateExpBar();
 }
 
 void CharacterMenu::ReturnToStoredChoice() {
-    selectedCharacter =
-        saveManager ? GetScene().Store().GetInt(saveManager->selectedCharacter, 1) : 1;
+    REQUIRE_REF(saveManager);
+    selectedCharacter = GetScene().Store().GetInt(saveManager->selectedCharacter, 1);
     ChooseCharacter(selectedCharacter);
 }
 

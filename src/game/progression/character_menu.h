@@ -12,7 +12,7 @@
 //
 // Per-character widgets are tables indexed by character number − 1 (unlockButton1 …
 // unlockButton6 is unlockButton[0] … unlockButton[5]); the prices and descriptions are the
-// constant table kCharacters. Every widget field may be left unwired.
+// constant table kCharacters. Every reference is required.
 #include <array>
 #include <functional>
 #include <string_view>
@@ -124,6 +124,8 @@ public:
     // Called with the price when a purchase finds too little crystal. Unset, a shortfall shows
     // only in the red price text and label, which is how the menu reports it.
     std::function<void(int price)> onNotEnoughCrystal;
+
+    void VisitReferences(engine::References& refs) override;
 
     // The choice handler, written once; the six named handlers call it. A number outside 1..6
     // chooses character 1.

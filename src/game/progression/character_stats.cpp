@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/saturating.h"
+#include "engine/scene/references.h"
 #include "engine/scene/scene.h"
 #include "engine/store/preference_store.h"
 #include "game/inhabitants/particles/level_up_particle_generator.h"
@@ -98,6 +99,13 @@ float CharacterStats::BaseBlinkCooldown(int character, int upgradedLevel) const 
     return StatsOf(character).blinkCooldown[StatRow(character, upgradedLevel)];
 }
 
+void CharacterStats::VisitReferences(engine::References& refs) {
+    refs.Required("characterMenu", characterMenu)
+        .Required("saveManager", saveManager)
+        .Required("levelUpParticleGenerator", levelUpParticleGenerator)
+        .Required("levelUpSound", levelUpSound);
+}
+
 void CharacterStats::EarlyStart() { InitialUpdate(); }
 void CharacterStats::Start() { InitialUpdate(); }
 
@@ -127,7 +135,7 @@ void CharacterStats::SetupCharacterLevelStats(int character) {
 }
 
 void CharacterStats::IncreaseEXP() {
-    if (!characterMenu) return;
+    REQUIRE_REF(characterMenu);
     const int character = characterMenu->selectedCharacter;
     if (IsCharacter(character)) {
         int& exp = characterExp[Slot(character)];
@@ -147,12 +155,15 @@ void CharacterStats::CheckPossibleLevelUpForChar(int character) {
     characterExp[slot] = 0;
     characterLevelUpToken[slot] = engine::SaturatingAdd(characterLevelUpToken[slot], 1);
     characterExpLevel[slot] = level + 1;
-    if (levelUpSound) levelUpSound->Play();
-    if (levelUpParticleGenerator) levelUpParticleGenerator->Explode();
+    REQUIRE_REF(levelUpSound);
+    levelUpSound->Play();
+    REQUIRE_REF(levelUpParticleGenerator);
+    levelUpParticleGenerator->Explode();
 }
 
 void CharacterStats::SaveStats(int selectedChar) {
-    if (!saveManager || !IsCharacter(selectedChar)) return;
+    REQUIRE_REF(saveManager);
+    if (!IsCharacter(selectedChar)) return;
     const std::size_t slot = Slot(selectedChar);
     auto& store = GetScene().Store();
     store.SetInt(saveManager->characterExp(selectedChar), characterExp[slot]);

@@ -89,6 +89,7 @@ public:
     int BaseInitialJumpCount(int character, int upgradedLevel) const;
     float BaseBlinkCooldown(int character, int upgradedLevel) const;
 
+    void VisitReferences(engine::References& refs) override;
     void EarlyStart() override;
     void Start() override;
 

@@ -1,6 +1,7 @@
 #include "game/progression/save_manager.h"
 
 #include "engine/core/number_text.h"
+#include "engine/scene/references.h"
 #include "engine/scene/scene.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/ui_text.h"
@@ -13,59 +14,59 @@
 #include "game/shell/audio_manager.h"
 #include "game/shell/currency_manager.h"
 #include "game/shell/ui_manager.h"
+#include "game/widgets.h"
 
 namespace game {
 
-SaveManager::SaveManager() { AssignKeys(); }
-
-void SaveManager::AssignKeys() {
-    for (std::size_t i = 0; i < kSaveKeyCount; ++i) keys[i] = std::string(kSaveKeys[i]);
+std::string_view SaveManager::characterUnlocked(int character) {
+    return NumberedKey(SaveKey::character1Unlocked, kCharacterCount, character);
 }
-
-const std::string& SaveManager::Numbered(SaveKey first, int count, int number) const {
-    if (number < 1 || number > count) return none_;
-    return keys[static_cast<std::size_t>(first) + static_cast<std::size_t>(number - 1)];
+std::string_view SaveManager::characterExp(int character) {
+    return NumberedKey(SaveKey::character1Exp, kCharacterCount, character);
 }
-
-const std::string& SaveManager::characterUnlocked(int character) const {
-    return Numbered(SaveKey::character1Unlocked, kCharacterCount, character);
+std::string_view SaveManager::characterExpLevel(int character) {
+    return NumberedKey(SaveKey::character1ExpLevel, kCharacterCount, character);
 }
-const std::string& SaveManager::characterExp(int character) const {
-    return Numbered(SaveKey::character1Exp, kCharacterCount, character);
+std::string_view SaveManager::characterUpgradedLevel(int character) {
+    return NumberedKey(SaveKey::character1UpgradedLevel, kCharacterCount, character);
 }
-const std::string& SaveManager::characterExpLevel(int character) const {
-    return Numbered(SaveKey::character1ExpLevel, kCharacterCount, character);
+std::string_view SaveManager::characterLevelUpToken(int character) {
+    return NumberedKey(SaveKey::character1LevelUpToken, kCharacterCount, character);
 }
-const std::string& SaveManager::characterUpgradedLevel(int character) const {
-    return Numbered(SaveKey::character1UpgradedLevel, kCharacterCount, character);
+std::string_view SaveManager::badgeSlotUnlocked(int slot) {
+    return NumberedKey(SaveKey::badgeSlot1Unlocked, 4, slot);
 }
-const std::string& SaveManager::characterLevelUpToken(int character) const {
-    return Numbered(SaveKey::character1LevelUpToken, kCharacterCount, character);
+std::string_view SaveManager::badgeLevel(int badgeNumber) {
+    return NumberedKey(SaveKey::orbOfJumpLevel, badge_number::count, badgeNumber);
 }
-const std::string& SaveManager::badgeSlotUnlocked(int slot) const {
-    return Numbered(SaveKey::badgeSlot1Unlocked, 4, slot);
+std::string_view SaveManager::badgeEquipped(int badgeNumber) {
+    return NumberedKey(SaveKey::orbOfJumpEquipped, badge_number::count, badgeNumber);
 }
-const std::string& SaveManager::badgeLevel(int badgeNumber) const {
-    return Numbered(SaveKey::orbOfJumpLevel, badge_number::count, badgeNumber);
+std::string_view SaveManager::selectedBadge(int slot) {
+    return NumberedKey(SaveKey::selectedBadge1, 4, slot);
 }
-const std::string& SaveManager::badgeEquipped(int badgeNumber) const {
-    return Numbered(SaveKey::orbOfJumpEquipped, badge_number::count, badgeNumber);
-}
-const std::string& SaveManager::selectedBadge(int slot) const {
-    return Numbered(SaveKey::selectedBadge1, 4, slot);
-}
-const std::string& SaveManager::bookTaken(int book) const {
-    return Numbered(SaveKey::book1Taken, kBookFlagCount, book);
+std::string_view SaveManager::bookTaken(int book) {
+    return NumberedKey(SaveKey::book1Taken, kBookFlagCount, book);
 }
 
 bool SaveManager::ReadFlag(std::string_view key, bool def) const {
     return GetScene().Store().GetInt(key, def ? 1 : 0) == 1;
 }
 
-void SaveManager::EarlyStart() {
-    AssignKeys();
-    LoadAll();
+// The achievements screen is not built yet (game/unbuilt.h); nothing loads into it so far.
+void SaveManager::VisitReferences(engine::References& refs) {
+    refs.Required("currencyManager", currencyManager)
+        .Required("achievementsMenu", achievementsMenu)
+        .Required("characterMenu", characterMenu)
+        .Required("characterStats", characterStats)
+        .Required("badgesMenu", badgesMenu)
+        .Required("audioManager", audioManager)
+        .Required("playerStats", playerStats)
+        .Required("uiManager", uiManager)
+        .Required("storyMenu", storyMenu);
 }
+
+void SaveManager::EarlyStart() { LoadAll(); }
 
 // The order matters: choosing the stored character changes what the badge load finds.
 void SaveManager::LoadAll() {
@@ -79,7 +80,7 @@ void SaveManager::LoadAll() {
 }
 
 void SaveManager::Load_Currencies() {
-    if (!currencyManager) return;
+    REQUIRE_REF(currencyManager);
     const auto& store = GetScene().Store();
     currencyManager->energy = store.GetInt(currency_energy, CurrencyManager::kFirstStartEnergy);
     currencyManager->coins = store.GetInt(currency_coin, CurrencyManager::kFirstStartCoins);
@@ -89,21 +90,21 @@ void SaveManager::Load_Currencies() {
 
 void SaveManager::Load_HighScore() {
     const int score = GetScene().Store().GetInt(highScore, 0);
-    if (playerStats) playerStats->highScore = score;
-    if (uiManager && uiManager->mainMenuHighScoreText) {
-        uiManager->mainMenuHighScoreText->text = "HIGH SCORE: " + engine::FormatNumber(score);
-    }
+    REQUIRE_REF(playerStats);
+    playerStats->highScore = score;
+    REQUIRE_REF(uiManager);
+    SetText(uiManager->mainMenuHighScoreText, "HIGH SCORE: " + engine::FormatNumber(score));
 }
 
 void SaveManager::Load_AudioManager() {
-    if (!audioManager) return;
+    REQUIRE_REF(audioManager);
     const auto& store = GetScene().Store();
     audioManager->musicVolume = store.GetInt(musicVolume, 5);
     audioManager->masterVolume = store.GetInt(masterVolume, 5);
 }
 
 void SaveManager::Load_CharacterStats() {
-    if (!characterStats) return;
+    REQUIRE_REF(characterStats);
     const auto& store = GetScene().Store();
     CharacterStats& stats = *characterStats;
     for (int n = 1; n <= kCharacterCount; ++n) {
@@ -127,7 +128,7 @@ void SaveManager::Load_CharacterStats() {
 // The stored number is taken as it is; the choice handler then reads any number outside 1..6
 // (a "Selected Character" of 9 or 0) as character 1, which also writes 1 back.
 void SaveManager::Load_CharacterMenu() {
-    if (!characterMenu) return;
+    REQUIRE_REF(characterMenu);
     characterMenu->selectedCharacter = GetScene().Store().GetInt(selectedCharacter, 1);
     characterMenu->ChooseCharacter(characterMenu->selectedCharacter);
 }
@@ -136,7 +137,7 @@ void SaveManager::Load_CharacterMenu() {
 // BadgesMenu holds its slots. A level outside a badge's table is kept as stored: the badge
 // components guard their own lookups.
 void SaveManager::Load_BadgesMenu() {
-    if (!badgesMenu) return;
+    REQUIRE_REF(badgesMenu);
     const auto& store = GetScene().Store();
     for (int n = 1; n <= badge_number::count; ++n) {
         Badge* badge = badgesMenu->BadgeOfNumber(n);
@@ -150,7 +151,7 @@ void SaveManager::Load_BadgesMenu() {
 }
 
 void SaveManager::Load_StoryMenu() {
-    if (!storyMenu) return;
+    REQUIRE_REF(storyMenu);
     const auto& store = GetScene().Store();
     storyMenu->maxFragmentNumber = store.GetInt(maxFragmentNumber, 0);
     storyMenu->activeFragmentNumber = store.GetInt(activeFragmentNumber, 1);
@@ -165,7 +166,7 @@ void SaveManager::DeletePrefs() {
 }
 
 void SaveManager::WealthMode() {
-    if (!currencyManager) return;
+    REQUIRE_REF(currencyManager);
     currencyManager->energy = kWealthEnergy;
     currencyManager->coins = kWealthCoins;
     currencyManager->crystal = kWealthCrystal;
@@ -173,7 +174,7 @@ void SaveManager::WealthMode() {
 }
 
 void SaveManager::PoorMode() {
-    if (!currencyManager) return;
+    REQUIRE_REF(currencyManager);
     currencyManager->energy = 0;
     currencyManager->coins = 0;
     currencyManager->crystal = 0;

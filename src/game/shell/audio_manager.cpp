@@ -2,23 +2,31 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <source_location>
 
 #include "engine/audio/audio_source.h"
+#include "engine/scene/references.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_image.h"
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
+#include "game/widgets.h"
 
 namespace game {
 
 namespace {
 
-void SetVolume(engine::AudioSource* source, float volume) {
-    if (source) source->volume = volume;
+void SetVolume(engine::AudioSource* source, float volume,
+               std::source_location where = std::source_location::current()) {
+    if (WidgetWired(source != nullptr, where)) source->volume = volume;
 }
 
-void SetMusicOn(engine::SceneObject* object, float volume) {
-    if (object) SetVolume(object->Get<engine::AudioSource>(), volume);
+// The screen's music is the audio source on its object; a screen may have none of its own (the
+// HUD plays the gameplay music, a source of its own).
+void SetMusicOn(engine::SceneObject* object, float volume,
+                std::source_location where = std::source_location::current()) {
+    if (!WidgetWired(object != nullptr, where)) return;
+    if (auto* music = object->Get<engine::AudioSource>()) music->volume = volume;
 }
 
 // One press of a volume button. A stored step outside 0..10 (the marks and the factor read it
@@ -29,13 +37,27 @@ int StepVolume(int volume, int by) {
 }
 
 template <std::size_t N>
-void ShowMarks(const std::array<engine::UIImage*, N>& marks, int step) {
+void ShowMarks(const std::array<engine::UIImage*, N>& marks, int step,
+               std::source_location where = std::source_location::current()) {
     for (std::size_t i = 0; i < N; ++i) {
-        if (marks[i]) marks[i]->SetEnabled(static_cast<int>(i) < step);
+        if (WidgetWired(marks[i] != nullptr, where))
+            marks[i]->SetEnabled(static_cast<int>(i) < step);
     }
 }
 
 }  // namespace
+
+void AudioManager::VisitReferences(engine::References& refs) {
+    refs.Required("playerControl", playerControl)
+        .Required("playerStats", playerStats)
+        .Required("firstMainMenu", firstMainMenu)
+        .Required("gameUI", gameUI)
+        .Required("buttonClick", buttonClick)
+        .Required("gamePlayMusic", gamePlayMusic)
+        .Required("storyMenuSoundtrack", storyMenuSoundtrack)
+        .Required("musicLevelImages", musicLevelImages)
+        .Required("masterLevelImages", masterLevelImages);
+}
 
 float AudioManager::VolumeFactor(int step) {
     return static_cast<float>(std::clamp(step, 0, kVolumeSteps)) / static_cast<float>(kVolumeSteps);
@@ -71,7 +93,8 @@ void AudioManager::MasterVolumeUp() {
 }
 
 void AudioManager::ButtonClickSound() {
-    if (buttonClick) buttonClick->Play();
+    REQUIRE_REF(buttonClick);
+    buttonClick->Play();
 }
 
 void AudioManager::UpdateSettingsUI() {
@@ -82,19 +105,17 @@ void AudioManager::UpdateSettingsUI() {
 void AudioManager::UpdateVolumes() {
     const float effects = EffectVolume();
     const float music = MusicVolume();
-    if (playerControl) {
-        const PlayerControl& p = *playerControl;
-        for (engine::AudioSource* s :
-             {p._jumpSoundFX, p._slimedJumpSoundFX, p._blinkSoundFX, p._slimeHitFX, p._coinGainFX,
-              p.chestOpening, p.bookSound, p.enterRestFloorGlassHit}) {
-            SetVolume(s, effects);
-        }
-        for (engine::AudioSource* s : p.doorIceBreak) SetVolume(s, effects);
+    REQUIRE_REF(playerControl);
+    REQUIRE_REF(playerStats);
+    const PlayerControl& p = *playerControl;
+    for (engine::AudioSource* s :
+         {p._jumpSoundFX, p._slimedJumpSoundFX, p._blinkSoundFX, p._slimeHitFX, p._coinGainFX,
+          p.chestOpening, p.bookSound, p.enterRestFloorGlassHit}) {
+        SetVolume(s, effects);
     }
-    if (playerStats) {
-        for (engine::AudioSource* s : playerStats->glassBreak) SetVolume(s, effects);
-        for (engine::AudioSource* s : playerStats->hit) SetVolume(s, effects);
-    }
+    for (engine::AudioSource* s : p.doorIceBreak) SetVolume(s, effects);
+    for (engine::AudioSource* s : playerStats->glassBreak) SetVolume(s, effects);
+    for (engine::AudioSource* s : playerStats->hit) SetVolume(s, effects);
     SetVolume(buttonClick, effects);
 
     SetMusicOn(firstMainMenu, music);

@@ -44,6 +44,7 @@ public:
     float EffectVolume() const { return VolumeFactor(masterVolume); }
     float MusicVolume() const { return VolumeFactor(musicVolume); }
 
+    void VisitReferences(engine::References& refs) override;
     void Start() override;
 
     void MusicVolumeDown();

@@ -2,6 +2,7 @@
 #include "game/shell/ui_manager.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
@@ -17,32 +18,118 @@
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
 #include "game/shell/audio_manager.h"
+#include "game/widgets.h"
 
 namespace game {
 
 namespace {
 
-void Show(engine::SceneObject* screen, bool shown) {
-    if (screen) screen->SetActive(shown);
-}
-
+// The main menu's music is the audio source on its screen object.
 engine::AudioSource* MusicOf(engine::SceneObject* screen) {
-    return screen ? screen->Get<engine::AudioSource>() : nullptr;
-}
-
-// The story screen's own refresh comes with the story screen; the check is made when this
-// compiles, so nothing needs rewiring once it exists.
-template <class Menu>
-void UpdateStory(Menu* menu) {
-    if constexpr (requires(Menu & m) { m.UpdateStoryMenu(); }) {
-        if (menu) menu->UpdateStoryMenu();
-    }
+    REQUIRE_REF_OR(screen, nullptr);
+    return screen->Get<engine::AudioSource>();
 }
 
 }  // namespace
 
+// The advertising controller is not built yet (game/unbuilt.h).
 void UIManager::VisitReferences(engine::References& refs) {
-    refs.Required("adsManager", adsManager);
+    refs.Required("levelUpParticleGenerator", levelUpParticleGenerator)
+        .Required("playerControl", playerControl)
+        .Required("playerStats", playerStats)
+        .Required("characterStats", characterStats)
+        .Required("adsManager", adsManager)
+        .Required("audioManager", audioManager)
+        .Required("saveManager", saveManager)
+        .Required("currencyManager", currencyManager)
+        .Required("characterMenuLogic", characterMenuLogic)
+        .Required("badgesMenuLogic", badgesMenuLogic)
+        .Required("storyMenuLogic", storyMenuLogic)
+        .Required("firstMainMenu", firstMainMenu)
+        .Required("pauseMenu", pauseMenu)
+        .Required("endGameMenu", endGameMenu)
+        .Required("gameUI", gameUI)
+        .Required("gameButtons", gameButtons)
+        .Required("loadingScreen", loadingScreen)
+        .Required("notEnoughEnergyMenu", notEnoughEnergyMenu)
+        .Required("notEnoughCoinsMenu", notEnoughCoinsMenu)
+        .Required("notEnoughCrystalMenu", notEnoughCrystalMenu)
+        .Required("achievementsMenu", achievementsMenu)
+        .Required("leaderboard", leaderboard)
+        .Required("settingsMenu", settingsMenu)
+        .Required("characterMenu", characterMenu)
+        .Required("permenantUpgradesMenu", permenantUpgradesMenu)
+        .Required("badgesMenu", badgesMenu)
+        .Required("storyMenu", storyMenu)
+        .Required("shopMenu", shopMenu)
+        .Required("chestMenu", chestMenu)
+        .Required("merchantMenu", merchantMenu)
+        .Required("streakMenu", streakMenu)
+        .Required("notEnoughEnergyMenuAmountText", notEnoughEnergyMenuAmountText)
+        .Required("notEnoughCoinsMenuAmountText", notEnoughCoinsMenuAmountText)
+        .Required("notEnoughCrystalMenuAmountText", notEnoughCrystalMenuAmountText)
+        .Required("chestOptionImage", chestOptionImage);
+    static constexpr std::array<std::string_view, kStoneOfLifeCount> kStones{
+        "stoneOfLifeHealth", "stoneOfLifeJump", "stoneOfLifeBlink"};
+    for (std::size_t i = 0; i < kStoneOfLifeCount; ++i) {
+        const std::string name(kStones[i]);
+        refs.Required(name + "Button", stoneOfLife[i].button)
+            .Required(name + "BG", stoneOfLife[i].bg)
+            .Required(name + "Image", stoneOfLife[i].image);
+    }
+    refs.Required("mainMenuHighScoreText", mainMenuHighScoreText)
+        .Required("storyMenuBookCountText", storyMenuBookCountText)
+        .Required("storyMenuSoundtrack", storyMenuSoundtrack)
+        .Required("expBar", expBar)
+        .Required("expBarBorder", expBarBorder)
+        .Required("expBarBG", expBarBG)
+        .Required("expBarFill", expBarFill)
+        .Required("expBarSlider", expBarSlider)
+        .Required("levelIndicatorText", levelIndicatorText)
+        .Required("levelUpTokenAvailableIndicator", levelUpTokenAvailableIndicator)
+        .Required("healthBar", healthBar)
+        .Required("healthBarBorder", healthBarBorder)
+        .Required("healthBarBG", healthBarBG)
+        .Required("healthBarFill", healthBarFill)
+        .Required("healthBarSlider", healthBarSlider)
+        .Required("jumpBar", jumpBar)
+        .Required("jumpBarSlider", jumpBarSlider)
+        .Required("border", border)
+        .Required("fill", fill)
+        .Required("jumpOrb", jumpOrb)
+        .Required("jumpOrbBlack", jumpOrbBlack)
+        .Required("permenantSlot", permenantSlot)
+        .Required("blinkBar", blinkBar)
+        .Required("blinkBarSlider", blinkBarSlider)
+        .Required("leftBlinkImage", leftBlinkImage)
+        .Required("rightBlinkImage", rightBlinkImage)
+        .Required("leftBlinkBlurImage", leftBlinkBlurImage)
+        .Required("rightBlinkBlurImage", rightBlinkBlurImage)
+        .Required("shieldOfDeflectionBadge", shieldOfDeflectionBadge)
+        .Required("shieldOfDeflectionObject", shieldOfDeflectionObject)
+        .Required("shieldOfDeflectionBar", shieldOfDeflectionBar)
+        .Required("shieldOfDeflectionSlider", shieldOfDeflectionSlider)
+        .Required("streakCountText", streakCountText)
+        .Required("streakBarBG", streakBarBG)
+        .Required("streakBarFill", streakBarFill)
+        .Required("gainCoinText", gainCoinText)
+        .Required("endGameMenuFloorText", endGameMenuFloorText)
+        .Required("endGameMenuCoinText", endGameMenuCoinText)
+        .Required("endGameMenuCrystalText", endGameMenuCrystalText)
+        .Required("endGameMenuBookText", endGameMenuBookText)
+        .Required("gameUIFloorText", gameUIFloorText)
+        .Required("gameUICoinText", gameUICoinText)
+        .Required("gameUICrystalText", gameUICrystalText)
+        .Required("gameUIBookText", gameUIBookText)
+        .Required("pauseMenuHealthText", pauseMenuHealthText)
+        .Required("pauseMenuJumpText", pauseMenuJumpText)
+        .Required("pauseMenuBlinkText", pauseMenuBlinkText)
+        .Required("pauseMenuFloorText", pauseMenuFloorText)
+        .Required("pauseMenuCoinText", pauseMenuCoinText)
+        .Required("pauseMenuCrystalText", pauseMenuCrystalText)
+        .Required("mainMenuEnergyText", mainMenuEnergyText)
+        .Required("mainMenuCoinText", mainMenuCoinText)
+        .Required("mainMenuCrystalText", mainMenuCrystalText);
 }
 
 void UIManager::Start() {
@@ -55,8 +142,11 @@ void UIManager::Start() {
 // The loading screen covers a run's first 0.6 s, while the tower is built and the hero placed:
 // the run has not begun, and the delayed start would clear menuOpen beneath a pause menu.
 bool UIManager::InPlay() const {
-    if (menuOpen || !playerStats || !playerControl) return false;
-    if (loadingScreen && loadingScreen->ActiveInHierarchy()) return false;
+    if (menuOpen) return false;
+    REQUIRE_REF_OR(playerStats, false);
+    REQUIRE_REF_OR(playerControl, false);
+    REQUIRE_REF_OR(loadingScreen, false);
+    if (loadingScreen->ActiveInHierarchy()) return false;
     return !playerStats->dead && !playerControl->inLobby;
 }
 
@@ -74,11 +164,15 @@ void UIManager::FrameTick(float) {
     if (input.KeyDown(Key::X)) RightBlinkButtonDown();
     if (input.KeyDown(Key::Z)) LeftBlinkButtonDown();
     if (input.KeyDown(Key::Escape)) OpenPauseMenu();
-    if (input.KeyDown(Key::P) && levelUpParticleGenerator) levelUpParticleGenerator->Explode();
+    if (input.KeyDown(Key::P)) {
+        REQUIRE_REF(levelUpParticleGenerator);
+        levelUpParticleGenerator->Explode();
+    }
 }
 
 void UIManager::MoveButtonDown(bool directionRight, Move move) {
-    if (menuOpen || !playerControl) return;
+    if (menuOpen) return;
+    REQUIRE_REF(playerControl);
     playerControl->directionRight = directionRight;
     (playerControl->*move)();
 }
@@ -112,15 +206,19 @@ void UIManager::OpenFirstMainMenu() {
 void UIManager::OpenPauseMenu() {
     if (!InPlay()) return;
     ApplyScreenSwitch(ScreenSwitchRow::OpenPauseMenu);
-    if (audioManager && audioManager->gamePlayMusic) audioManager->gamePlayMusic->Pause();
+    REQUIRE_REF(audioManager);
+    REQUIRE_REF(audioManager->gamePlayMusic);
+    audioManager->gamePlayMusic->Pause();
 }
 
 void UIManager::ContinueButton() {
     ApplyScreenSwitch(ScreenSwitchRow::ContinueButton);
-    engine::AudioSource* music = audioManager ? audioManager->gamePlayMusic : nullptr;
-    const bool onRestFloor = playerStats && playerStats->onRestFloor;
+    REQUIRE_REF(audioManager);
+    REQUIRE_REF(playerStats);
+    engine::AudioSource* music = audioManager->gamePlayMusic;
+    REQUIRE_REF(music);
     // On a rest floor the music stays paused until the hero leaves it.
-    if (music && !music->IsPlaying() && !onRestFloor) music->UnPause();
+    if (!music->IsPlaying() && !playerStats->onRestFloor) music->UnPause();
 }
 
 void UIManager::OpenMerchantMenu() { ApplyScreenSwitch(ScreenSwitchRow::OpenMerchantMenu); }
@@ -170,7 +268,7 @@ void UIManager::CloseSubScreen(SubScreen screen) {
 }
 
 void UIManager::CharacterMenuOpenSteps() {
-    if (!characterMenuLogic) return;
+    REQUIRE_REF(characterMenuLogic);
     characterMenuLogic->InitialUpdate();
     characterMenuLogic->LevelUpButtonCheck();
     characterMenuLogic->UpdateLevelRelateds();
@@ -179,31 +277,37 @@ void UIManager::CharacterMenuOpenSteps() {
 // Looking at a locked character makes it the in-memory choice; leaving the menu, by the select
 // or the close control, must not let the next run play it.
 void UIManager::CharacterMenuCloseSteps() {
-    if (characterMenuLogic) characterMenuLogic->ReturnToStoredChoice();
+    REQUIRE_REF(characterMenuLogic);
+    characterMenuLogic->ReturnToStoredChoice();
 }
 
 void UIManager::BadgesMenuOpenSteps() {
-    if (badgesMenuLogic) badgesMenuLogic->BadgesMenuUpdate();
+    REQUIRE_REF(badgesMenuLogic);
+    badgesMenuLogic->BadgesMenuUpdate();
 }
 
 void UIManager::StoryMenuOpenSteps() {
     CurrencyTextsUpdate();
-    UpdateStory(storyMenuLogic);
+    REQUIRE_REF(storyMenuLogic);
+    storyMenuLogic->UpdateStoryMenu();
     if (engine::AudioSource* music = MusicOf(firstMainMenu)) music->Stop();
-    if (storyMenuSoundtrack) storyMenuSoundtrack->Play();
+    REQUIRE_REF(storyMenuSoundtrack);
+    storyMenuSoundtrack->Play();
 }
 
 void UIManager::StoryMenuCloseSteps() {
     if (engine::AudioSource* music = MusicOf(firstMainMenu)) music->Play();
-    if (storyMenuSoundtrack) storyMenuSoundtrack->Stop();
-    if (saveManager && storyMenuLogic) {
-        GetScene().Store().SetInt(saveManager->activeFragmentNumber,
-                                  storyMenuLogic->activeFragmentNumber);
-    }
+    REQUIRE_REF(storyMenuSoundtrack);
+    storyMenuSoundtrack->Stop();
+    REQUIRE_REF(saveManager);
+    REQUIRE_REF(storyMenuLogic);
+    GetScene().Store().SetInt(saveManager->activeFragmentNumber,
+                              storyMenuLogic->activeFragmentNumber);
 }
 
 void UIManager::SettingsMenuCloseSteps() {
-    if (!saveManager || !audioManager) return;
+    REQUIRE_REF(saveManager);
+    REQUIRE_REF(audioManager);
     GetScene().Store().SetInt(saveManager->musicVolume, audioManager->musicVolume);
     GetScene().Store().SetInt(saveManager->masterVolume, audioManager->masterVolume);
 }
@@ -215,7 +319,7 @@ void UIManager::ShopMenuBeforeShow() {
 }
 
 // The shop's own set-up (its reward panels) comes with the shop; until then the screen is a
-// titled panel with its close control.
+// titled panel with its close control (game/unbuilt.h).
 void UIManager::ShopMenuOpenSteps() {}
 
 }  // namespace game

@@ -3,9 +3,11 @@
 // rectangles, keeping their anchors.
 #include <cmath>
 #include <cstddef>
+#include <source_location>
 #include <string>
 
 #include "engine/core/number_text.h"
+#include "engine/scene/references.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
@@ -18,6 +20,7 @@
 #include "game/run/player_stats.h"
 #include "game/shell/currency_manager.h"
 #include "game/shell/ui_manager.h"
+#include "game/widgets.h"
 
 namespace game {
 
@@ -25,24 +28,26 @@ namespace {
 
 using engine::FormatNumber;
 
-void SetText(engine::UIText* widget, std::string text) {
-    if (widget) widget->text = std::move(text);
+// Every widget here is a required reference: an unset one fails loudly at the caller's line.
+using Where = std::source_location;
+
+void SetWidth(engine::SceneObject* object, float width, Where where = Where::current()) {
+    if (!WidgetWired(object != nullptr, where)) return;
+    auto* rect = object->Get<engine::UIRect>();
+    if (WidgetWired(rect != nullptr, where)) rect->SetHorizontalSize(width);
 }
 
-void SetWidth(engine::SceneObject* object, float width) {
-    if (!object) return;
-    if (auto* rect = object->Get<engine::UIRect>()) rect->SetHorizontalSize(width);
+void SetValue(engine::UISlider* slider, float value, Where where = Where::current()) {
+    if (WidgetWired(slider != nullptr, where)) slider->SetValue(value);
 }
 
-void SetValue(engine::UISlider* slider, float value) {
-    if (slider) slider->SetValue(value);
+void SetColor(engine::UIImage* image, engine::Color color, Where where = Where::current()) {
+    if (WidgetWired(image != nullptr, where)) image->color = color;
 }
 
-void SetColor(engine::UIImage* image, engine::Color color) {
-    if (image) image->color = color;
+bool Shown(const engine::SceneObject* object, Where where = Where::current()) {
+    return WidgetWired(object != nullptr, where) && object->ActiveInHierarchy();
 }
-
-bool Shown(const engine::SceneObject* object) { return object && object->ActiveInHierarchy(); }
 
 // The largest integer not above the value, as the pause menu shows health.
 int FloorToInt(float value) { return static_cast<int>(std::floor(value)); }
@@ -71,18 +76,18 @@ void UIManager::UpdateExpBar() {
     SetWidth(expBar, expBarWidth);
     SetWidth(expBarBorder, expBarWidth + kBarBorderExtra);
     SetWidth(expBarBG, expBarWidth);
-    if (!characterMenuLogic || !characterStats) return;
+    REQUIRE_REF(characterMenuLogic);
+    REQUIRE_REF(characterStats);
     const int n = characterMenuLogic->selectedCharacter;
     if (!CharacterStats::IsCharacter(n)) return;
     SetValue(expBarSlider, characterStats->ExpBarFill(n));
     SetText(levelIndicatorText, FormatNumber(characterStats->UpgradedLevel(n)));
-    if (levelUpTokenAvailableIndicator) {
-        levelUpTokenAvailableIndicator->SetActive(characterStats->LevelUpToken(n) > 0);
-    }
+    Show(levelUpTokenAvailableIndicator, characterStats->LevelUpToken(n) > 0);
 }
 
 void UIManager::UpdateHealthBar() {
-    if (!Shown(healthBar) || !playerStats) return;
+    if (!Shown(healthBar)) return;
+    REQUIRE_REF(playerStats);
     healthBarWidth = playerStats->maxHealth * healthBarUIScaler;
     SetWidth(healthBar, healthBarWidth);
     SetWidth(healthBarBorder, healthBarWidth + kBarBorderExtra);
@@ -94,7 +99,7 @@ void UIManager::UpdateJumpBar() {
     for (const auto* row : {&border, &fill, &jumpOrb, &jumpOrbBlack, &permenantSlot}) {
         for (engine::UIImage* image : *row) SetColor(image, kTransparent);
     }
-    if (!playerStats) return;
+    REQUIRE_REF(playerStats);
     const PlayerStats& s = *playerStats;
     for (int i = 1; i <= kJumpSlotCount; ++i) {
         const auto slot = static_cast<std::size_t>(i - 1);
@@ -106,20 +111,22 @@ void UIManager::UpdateJumpBar() {
 }
 
 void UIManager::UpdateBlinkBar() {
-    if (!Shown(blinkBar) || !playerStats) return;
+    if (!Shown(blinkBar)) return;
+    REQUIRE_REF(playerStats);
     SetValue(blinkBarSlider, 1.0f - playerStats->blinkCooldownTimer / playerStats->blinkCooldown);
 }
 
 void UIManager::UpdateShieldOfDeflectionBar() {
-    if (!shieldOfDeflectionBar) return;
-    shieldOfDeflectionBar->SetActive(shieldOfDeflectionBadge && shieldOfDeflectionBadge->equipped);
-    if (!Shown(shieldOfDeflectionBar) || !shieldOfDeflectionObject) return;
+    REQUIRE_REF(shieldOfDeflectionBadge);
+    Show(shieldOfDeflectionBar, shieldOfDeflectionBadge->equipped);
+    if (!Shown(shieldOfDeflectionBar)) return;
+    REQUIRE_REF(shieldOfDeflectionObject);
     const ShieldOfDeflectionObject& shield = *shieldOfDeflectionObject;
     SetValue(shieldOfDeflectionSlider, 1.0f - shield.timer / shield.cooldown);
 }
 
 void UIManager::UpdateStreakBar() {
-    if (!playerStats) return;
+    REQUIRE_REF(playerStats);
     const PlayerStats& s = *playerStats;
     // A streak time of 0 would give no width at all rather than a division by zero.
     streakBarFillWidth =
@@ -128,16 +135,18 @@ void UIManager::UpdateStreakBar() {
 }
 
 void UIManager::UpdateBlinkButtons() {
-    if (!playerStats) return;
+    REQUIRE_REF(playerStats);
     const bool ready = playerStats->blinkCooldownTimer == 0.0f;
     SetColor(leftBlinkImage, ready ? kBlinkReady : kBlinkCooling);
     SetColor(rightBlinkImage, ready ? kBlinkReady : kBlinkCooling);
-    if (leftBlinkBlurImage) leftBlinkBlurImage->SetEnabled(ready);
-    if (rightBlinkBlurImage) rightBlinkBlurImage->SetEnabled(ready);
+    REQUIRE_REF(leftBlinkBlurImage);
+    REQUIRE_REF(rightBlinkBlurImage);
+    leftBlinkBlurImage->SetEnabled(ready);
+    rightBlinkBlurImage->SetEnabled(ready);
 }
 
 void UIManager::UpdateTexts() {
-    if (!playerStats) return;
+    REQUIRE_REF(playerStats);
     const PlayerStats& s = *playerStats;
     SetText(endGameMenuFloorText, "SCORE: " + FormatNumber(s.floor));
     SetText(endGameMenuCoinText, FormatNumber(s.coin));
@@ -158,7 +167,7 @@ void UIManager::UpdateTexts() {
 }
 
 void UIManager::CurrencyTextsUpdate() {
-    if (!currencyManager) return;
+    REQUIRE_REF(currencyManager);
     SetText(mainMenuEnergyText, FormatNumber(currencyManager->energy) + " / 20");
     SetText(mainMenuCoinText, FormatNumber(currencyManager->coins));
     SetText(mainMenuCrystalText, FormatNumber(currencyManager->crystal));

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/number_text.h"
-#include "engine/core/saturating.h"
+#include "engine/scene/references.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/store/preference_store.h"
@@ -20,18 +20,11 @@
 #include "game/run/player_stats.h"
 #include "game/shell/currency_manager.h"
 #include "game/shell/ui_manager.h"
+#include "game/widgets.h"
 
 namespace game {
 
 namespace {
-
-void SetText(engine::UIText* widget, std::string text) {
-    if (widget) widget->text = std::move(text);
-}
-
-void Show(engine::SceneObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 constexpr std::array<int, kStoneOfLifeCount> kStoneBadge{
     badge_number::stoneOfLife1, badge_number::stoneOfLife2, badge_number::stoneOfLife3};
@@ -39,14 +32,13 @@ constexpr std::array<int, kStoneOfLifeCount> kStoneBadge{
 }  // namespace
 
 void UIManager::RestartButton() {
-    if (!currencyManager || currencyManager->energy < kRunEnergyCost) {
+    REQUIRE_REF(currencyManager);
+    if (currencyManager->energy < kRunEnergyCost) {
         SetText(notEnoughEnergyMenuAmountText, engine::FormatNumber(kRunEnergyCost));
         OpenNotEnoughtEnergyMenu();
         return;
     }
-    currencyManager->energy = engine::SaturatingSub(currencyManager->energy, kRunEnergyCost);
-    if (saveManager)
-        GetScene().Store().SetInt(saveManager->currency_energy, currencyManager->energy);
+    currencyManager->Change(Currency::energy, -kRunEnergyCost);
     OpenLoadingScreen();
     ApplyScreenSwitch(ScreenSwitchRow::RestartButton);
     stoneOfLifeUsed.fill(false);
@@ -55,7 +47,8 @@ void UIManager::RestartButton() {
 }
 
 void UIManager::DelayedRestart() {
-    if (playerControl) playerControl->Restart();
+    REQUIRE_REF(playerControl);
+    playerControl->Restart();
 }
 
 void UIManager::RestartStoneOfLife(StoneOfLife stone) {
@@ -79,13 +72,16 @@ void UIManager::RestartStoneOfLife(StoneOfLife stone) {
 }
 
 void UIManager::DelayedRestartStoneOfLifeHealth() {
-    if (playerControl) playerControl->RestartStoneOfLifeHealth();
+    REQUIRE_REF(playerControl);
+    playerControl->RestartStoneOfLifeHealth();
 }
 void UIManager::DelayedRestartStoneOfLifeJump() {
-    if (playerControl) playerControl->RestartStoneOfLifeJump();
+    REQUIRE_REF(playerControl);
+    playerControl->RestartStoneOfLifeJump();
 }
 void UIManager::DelayedRestartStoneOfLifeBlink() {
-    if (playerControl) playerControl->RestartStoneOfLifeBlink();
+    REQUIRE_REF(playerControl);
+    playerControl->RestartStoneOfLifeBlink();
 }
 
 void UIManager::OpenEndGameMenu() {
@@ -94,43 +90,44 @@ void UIManager::OpenEndGameMenu() {
 }
 
 void UIManager::UpdateStoneOfLifeButtons() {
+    REQUIRE_REF(badgesMenuLogic);
     for (std::size_t i = 0; i < kStoneOfLifeCount; ++i) {
-        const Badge* badge =
-            badgesMenuLogic ? badgesMenuLogic->BadgeOfNumber(kStoneBadge[i]) : nullptr;
+        const Badge* badge = badgesMenuLogic->BadgeOfNumber(kStoneBadge[i]);
         // A banked run has been cashed in: it can no longer be revived.
         const bool available = badge && badge->equipped && !stoneOfLifeUsed[i] && !runBanked;
         const engine::Color black = engine::Color::Black();
         StoneOfLifeWidgets& widgets = stoneOfLife[i];
-        if (widgets.button) widgets.button->interactable = available;
-        if (widgets.bg) widgets.bg->color = available ? kStoneOfLifeColors[i] : black;
-        if (widgets.image) widgets.image->color = available ? engine::Color::White() : black;
+        REQUIRE_REF(widgets.button);
+        REQUIRE_REF(widgets.bg);
+        REQUIRE_REF(widgets.image);
+        widgets.button->interactable = available;
+        widgets.bg->color = available ? kStoneOfLifeColors[i] : black;
+        widgets.image->color = available ? engine::Color::White() : black;
     }
 }
 
 void UIManager::EndGameButton() {
-    if (playerStats) playerStats->health = -1.0f;
+    REQUIRE_REF(playerStats);
+    playerStats->health = -1.0f;
     ContinueButton();
 }
 
 void UIManager::BankRun() {
-    if (runBanked || !playerStats) return;
+    if (runBanked) return;
+    REQUIRE_REF(playerStats);
+    REQUIRE_REF(saveManager);
+    REQUIRE_REF(currencyManager);
     runBanked = true;
-    engine::PreferenceStore& store = GetScene().Store();
     PlayerStats& stats = *playerStats;
     if (stats.highScore < stats.floor) {
         stats.highScore = stats.floor;
-        if (saveManager) store.SetInt(saveManager->highScore, stats.highScore);
+        GetScene().Store().SetInt(saveManager->highScore, stats.highScore);
     }
-    if (currencyManager) {
-        CurrencyManager& c = *currencyManager;
-        c.coins = engine::SaturatingAdd(c.coins, stats.coin);
-        if (saveManager) store.SetInt(saveManager->currency_coin, c.coins);
-        c.crystal = engine::SaturatingAdd(c.crystal, stats.crystal);
-        if (saveManager) store.SetInt(saveManager->currency_crystal, c.crystal);
-        c.book = engine::SaturatingAdd(c.book, stats.book);
-        if (saveManager) store.SetInt(saveManager->currency_book, c.book);
-        CurrencyTextsUpdate();
-    }
+    CurrencyManager& c = *currencyManager;
+    c.Change(Currency::coins, stats.coin);
+    c.Change(Currency::crystal, stats.crystal);
+    c.Change(Currency::book, stats.book);
+    CurrencyTextsUpdate();
     SetText(mainMenuHighScoreText, "HIGH SCORE: " + engine::FormatNumber(stats.highScore));
     UpdateStoneOfLifeButtons();
 }
@@ -146,16 +143,19 @@ void UIManager::EndGameMenuRestartButton() {
 }
 
 void UIManager::OpenChestMenu() {
-    if (chestMenu) {
-        if (auto* options = chestMenu->Get<ChestMenuOptions>()) options->CreateOptions();
-    }
+    REQUIRE_REF(chestMenu);
+    auto* options = chestMenu->Get<ChestMenuOptions>();
+    REQUIRE_REF(options);
+    options->CreateOptions();
     ApplyScreenSwitch(ScreenSwitchRow::OpenChestMenu);
 }
 
 void UIManager::ChestOptionButton(int choice) {
-    if (!playerStats) return;
-    const ChestMenuOptions* options = chestMenu ? chestMenu->Get<ChestMenuOptions>() : nullptr;
-    const int kind = options ? options->Option(choice) : 0;
+    REQUIRE_REF(playerStats);
+    REQUIRE_REF(chestMenu);
+    const ChestMenuOptions* options = chestMenu->Get<ChestMenuOptions>();
+    REQUIRE_REF(options);
+    const int kind = options->Option(choice);
     if (kind == chest_kind::gainSilverCoin) {
         playerStats->GainCoin(kChestCoinReward);
     } else if (kind == chest_kind::increaseJumpCount) {
@@ -167,23 +167,27 @@ void UIManager::ChestOptionButton(int choice) {
 }
 
 void UIManager::IncreaseMaxHealthButton() {
-    if (playerStats) playerStats->IncreaseMaxHealth();
+    REQUIRE_REF(playerStats);
+    playerStats->IncreaseMaxHealth();
     ContinueButton();
 }
 
 void UIManager::IncreaseMaxJumpCountButton() {
-    if (playerStats) playerStats->IncreaseMaxJumpCount();
+    REQUIRE_REF(playerStats);
+    playerStats->IncreaseMaxJumpCount();
     ContinueButton();
 }
 
 void UIManager::GainCoinButton(int amount) {
-    if (playerStats) playerStats->GainCoin(amount);
+    REQUIRE_REF(playerStats);
+    playerStats->GainCoin(amount);
     ContinueButton();
 }
 
 void UIManager::CreateChestMenuOptions2() {
-    ChestMenuOptions* options = chestMenu ? chestMenu->Get<ChestMenuOptions>() : nullptr;
-    if (!options) return;
+    REQUIRE_REF(chestMenu);
+    ChestMenuOptions* options = chestMenu->Get<ChestMenuOptions>();
+    REQUIRE_REF(options);
     for (auto& kind : options->option)
         kind = GetScene().Random().gameplay.Range(1, chest_kind::count + 1);
     for (const auto& pictures : chestOptionImage) {
@@ -199,14 +203,17 @@ void UIManager::CreateChestMenuOptions2() {
 }
 
 int UIManager::MerchantCost(int offer) const {
-    const Merchant* merchant = merchantMenu ? merchantMenu->Get<Merchant>() : nullptr;
-    if (!merchant || offer < 1 || offer > Merchant::kOffers) return -1;
+    REQUIRE_REF_OR(merchantMenu, -1);
+    const Merchant* merchant = merchantMenu->Get<Merchant>();
+    REQUIRE_REF_OR(merchant, -1);
+    if (offer < 1 || offer > Merchant::kOffers) return -1;
     return merchant->cost[static_cast<std::size_t>(offer - 1)];
 }
 
 bool UIManager::PayMerchant(int offer) {
     const int price = MerchantCost(offer);
-    if (price < 0 || !playerStats || playerStats->coin < price) return false;
+    REQUIRE_REF_OR(playerStats, false);
+    if (price < 0 || playerStats->coin < price) return false;
     playerStats->LoseSilverCoin(price);
     return true;
 }
@@ -231,7 +238,7 @@ void UIManager::DecreaseBlinkCooldownButton() {
 }
 
 // The advertisement controller's WatchAd does nothing, and the controller is not part of the
-// game yet; the button is kept so the screen's binding stays.
+// game yet (game/unbuilt.h); the button is kept so the screen's binding stays.
 void UIManager::WatchAdButton() {}
 
 void UIManager::TestButton() {
@@ -240,7 +247,7 @@ void UIManager::TestButton() {
 }
 
 void UIManager::DelayedTest() {
-    if (!playerStats) return;
+    REQUIRE_REF(playerStats);
     playerStats->maxHealth = kTestHealth;
     playerStats->health = kTestHealth;
 }

@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "content/art/art.h"
-#include "engine/render/sprite.h"
-#include "engine/scene_fixture.h"
-#include "engine/ui/canvas.h"
+#include "engine/store/memory_store.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_slider.h"
@@ -19,41 +17,31 @@
 #include "game/progression/cost_manager.h"
 #include "game/progression/save_manager.h"
 #include "game/shell/currency_manager.h"
+#include "game/shell/ui_manager.h"
+#include "support/assembled_game.h"
 
 namespace content {
 namespace {
 
-// The screen on the canvas with the managers it works with, loaded from the store at the
-// save manager's early start, as the game starts.
-class CharacterScreenTest : public engine::testing::SceneTest {
+// The screen in the assembled game (BuildScene, seed 7), opened from the main menu, after the
+// save manager's early start has loaded the store a test prepared.
+class CharacterScreenTest : public ::testing::Test {
 protected:
-    CharacterScreenTest() : art(library) {}
-
     void Build() {
-        engine::SceneObject& root = scene->CreateObject("Game");
-        root.SetActive(false);
-        engine::SceneObject& managers = scene->CreateObject("Managers", &root);
-        currency = &managers.Add<game::CurrencyManager>();
-        auto& cost = managers.Add<game::CostManager>();
-        stats = &managers.Add<game::CharacterStats>();
-        menu = &managers.Add<game::CharacterMenu>();
-        engine::SceneObject& canvas = scene->CreateObject("Canvas", &root);
-        canvas.Add<engine::Canvas>();
-        screenObject = &scene->CreateObject("characterMenu", &canvas);
-        screen = BuildCharacterScreen(*screenObject, *menu, art, [this] { ++closes; });
-        save = &scene->CreateObject("saveManager", &root).Add<game::SaveManager>();
-        save->currencyManager = currency;
-        save->characterStats = stats;
-        save->characterMenu = menu;
-        stats->characterMenu = menu;
-        stats->saveManager = save;
-        menu->costManager = &cost;
-        menu->saveManager = save;
-        menu->characterStats = stats;
-        menu->currencyManager = currency;
-        root.SetActive(true);
+        game = std::make_unique<testing_support::AssembledGame>(store);
+        scene = &game->Scene();
+        ui = game->Find<game::UIManager>("UIManager");
+        currency = game->Find<game::CurrencyManager>("currencyManager");
+        stats = game->Find<game::CharacterStats>("characterStats");
+        menu = game->Find<game::CharacterMenu>("characterMenuLogic");
+        save = game->Find<game::SaveManager>("saveManager");
+        screenObject = ui->characterMenu;
+        screen.panel = screenObject->FindChild("CharacterPanel");
+        Frame();
+        ui->OpenCharacterMenu();
         Frame();
     }
+    void Frame() { scene->Step(engine::Scene::kPhysicsStep); }
 
     engine::SceneObject& Named(const std::string& name) {
         engine::SceneObject* o = screenObject->FindDescendant(name);
@@ -71,15 +59,16 @@ protected:
         return tapped;
     }
 
-    engine::SpriteLibrary library;
-    Art art;
+    engine::MemoryStore store;
+    std::unique_ptr<testing_support::AssembledGame> game;
+    engine::Scene* scene = nullptr;
+    game::UIManager* ui = nullptr;
     engine::SceneObject* screenObject = nullptr;
     CharacterScreen screen;
     game::CurrencyManager* currency = nullptr;
     game::CharacterStats* stats = nullptr;
     game::CharacterMenu* menu = nullptr;
     game::SaveManager* save = nullptr;
-    int closes = 0;
 };
 
 TEST_F(CharacterScreenTest, EveryFieldsObjectIsThereUnderItsName) {
@@ -178,9 +167,13 @@ TEST_F(CharacterScreenTest, ThePlayerLooksBuysLevelsUpAndLeaves) {
     EXPECT_FALSE(Tap("levelUpButton"));  // no token left
     EXPECT_EQ(store.GetInt("Character 3 Upgraded Level", 0), 2);
 
+    // Both the select button and the close button leave the screen.
     EXPECT_TRUE(Tap("selectButton"));
+    EXPECT_FALSE(screenObject->ActiveSelf());
+    ui->OpenCharacterMenu();
+    Frame();
     EXPECT_TRUE(Tap("CloseCharacterMenuButton"));
-    EXPECT_EQ(closes, 2);
+    EXPECT_FALSE(screenObject->ActiveSelf());
 }
 
 // The panel's parts lie side by side, and every text is at least 36 units high.

@@ -151,10 +151,12 @@ TEST_F(BadgeContributionTest, StartCallsMakeTheContributionsCurrent) {
     EXPECT_EQ(Rig(6).upgradeCostText->text, "600");
 }
 
-TEST_F(BadgeContributionTest, AnUnwiredBadgeKeepsItsLevelZeroValues) {
+// A badge component without its Badge is a wiring fault: loud where assertions are on, and in a
+// release build the component keeps its level-0 values.
+TEST_F(BadgeContributionTest, AnUnwiredBadgeIsAWiringFaultAndKeepsItsLevelZeroValues) {
     menu->shieldOfDeflection->badge = nullptr;
     menu->shieldOfDeflection->shieldOfDeflectionCooldownText->text = "untouched";
-    menu->BadgesContributionUpdate();
+    EXPECT_DEBUG_DEATH(menu->BadgesContributionUpdate(), "badge is not wired");
     EXPECT_FLOAT_EQ(menu->shieldOfDeflection->shieldOfDeflectionCooldown, 1000000.0f);
     EXPECT_EQ(menu->shieldOfDeflection->shieldOfDeflectionCooldownText->text, "untouched");
 }

@@ -1,6 +1,8 @@
 #pragma once
-// The twelve badges as the scene builds them: one object per badge with its Badge, its badge
-// component and the panel widgets, all wired into one BadgesMenu.
+// The twelve badges of the assembled game (content::BuildScene, seed 7): one object per badge
+// with its Badge and its badge component, wired into the badges menu. The badges screen is not
+// built yet (game/unbuilt.h), so the fixture gives each badge component the panel texts that
+// screen will carry.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -25,6 +27,7 @@
 #include "game/badges/stone_of_life_1.h"
 #include "game/badges/stone_of_life_2.h"
 #include "game/badges/stone_of_life_3.h"
+#include "support/assembled_game.h"
 
 namespace game::testing {
 
@@ -42,9 +45,6 @@ struct BadgeRig {
 class BadgeSceneTest : public ::testing::Test {
 protected:
     BadgeSceneTest() {
-        log.SetEchoToStderr(false);
-        scene = std::make_unique<engine::Scene>(engine::SceneServices{&log, &store, nullptr});
-        menu = &scene->CreateObject("Badges Menu").Add<BadgesMenu>();
         using B = BadgesMenu;
         auto& jump = AddBadge<OrbOfJump>(1, &B::orbOfJump);
         Value(1, jump.extraJumpCountText, [&jump] { return float(jump.extraJumpCount); });
@@ -79,10 +79,10 @@ protected:
 
     BadgeRig& Rig(int badgeNumber) { return rigs[static_cast<std::size_t>(badgeNumber - 1)]; }
 
-    engine::Log log;
     engine::MemoryStore store;
-    std::unique_ptr<engine::Scene> scene;
-    BadgesMenu* menu = nullptr;
+    testing_support::AssembledGame assembled{store};
+    engine::Scene* scene = &assembled.Scene();
+    BadgesMenu* menu = assembled.Find<BadgesMenu>("badgesMenuLogic");
     std::array<BadgeRig, 12> rigs;
 
 private:
@@ -90,19 +90,17 @@ private:
         return &scene->CreateObject(name, &parent).Add<engine::UIText>();
     }
 
+    // The scene's badge of `number`, given the panel widgets of the badges screen.
     template <class T>
     T& AddBadge(int number, T* BadgesMenu::*field) {
-        engine::SceneObject& object = scene->CreateObject("Badge " + std::to_string(number));
+        T& component = *(menu->*field);
+        engine::SceneObject& object = component.Object();
         BadgeRig& rig = Rig(number);
-        rig.badge = &object.Add<Badge>();
-        rig.badge->badgeNumber = number;
+        rig.badge = component.badge;
         rig.upgradeButton = &scene->CreateObject("Upgrade Button", &object);
         rig.badge->upgradeButton = rig.upgradeButton;
-        T& component = object.Add<T>();
-        component.badge = rig.badge;
         rig.upgradeText = component.upgradeText = Text(object, "Upgrade Text");
         rig.upgradeCostText = component.upgradeCostText = Text(object, "Upgrade Cost Text");
-        menu->*field = &component;
         return component;
     }
 

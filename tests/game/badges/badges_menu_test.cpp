@@ -17,13 +17,13 @@ TEST_F(BadgesMenuTest, BadgesAreFoundByTheirNumbers) {
         EXPECT_EQ(menu->BadgeOfNumber(n), nullptr) << n;
         EXPECT_FALSE(menu->IsEquipped(n)) << n;
     }
+    // An unwired badge object is a wiring fault, loud where assertions are on.
     menu->stoneOfLife3 = nullptr;
-    EXPECT_EQ(menu->BadgeOfNumber(badge_number::stoneOfLife3), nullptr);
+    EXPECT_DEBUG_DEATH(menu->BadgeOfNumber(badge_number::stoneOfLife3), "not wired");
 }
 
 TEST_F(BadgesMenuTest, RefreshShowsTheShieldBarExactlyWhileTheShieldIsCarried) {
-    engine::SceneObject& bar = scene->CreateObject("Shield Bar");
-    menu->shieldOfDeflectionBar = &bar;
+    engine::SceneObject& bar = *menu->shieldOfDeflectionBar;
     Rig(badge_number::shieldOfDeflection).badge->equipped = true;
     menu->BadgesMenuUpdate();
     EXPECT_TRUE(bar.ActiveSelf());

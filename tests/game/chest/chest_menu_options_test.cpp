@@ -11,33 +11,13 @@
 #include "engine/store/memory_store.h"
 #include "engine/ui/ui_text.h"
 #include "game/run/player_stats.h"
+#include "support/assembled_game.h"
 
 namespace game {
 namespace {
 
 class ChestMenuOptionsTest : public ::testing::Test {
 protected:
-    ChestMenuOptionsTest() {
-        log.SetEchoToStderr(false);
-        scene = std::make_unique<engine::Scene>(engine::SceneServices{&log, &store, nullptr});
-        scene->Random().Seed(7);
-        engine::SceneObject& chest = scene->CreateObject("chestMenu");
-        options = &chest.Add<ChestMenuOptions>();
-        player = &scene->CreateObject("Player").Add<PlayerStats>();
-        options->playerStats = player;
-        for (int c = 1; c <= kChestChoiceCount; ++c) {
-            ChestChoiceWidgets& w = options->choice[static_cast<std::size_t>(c - 1)];
-            const std::string p = "option" + std::to_string(c) + "_";
-            w.IncreaseMaxHealthButton = &scene->CreateObject(p + "IncreaseMaxHealthButton", &chest);
-            w.IncreaseJumpCountButton = &scene->CreateObject(p + "IncreaseJumpCountButton", &chest);
-            w.GainSilverCoinButton = &scene->CreateObject(p + "GainSilverCoinButton", &chest);
-            w.CurrentMaxHealthText =
-                &scene->CreateObject(p + "Health", &chest).Add<engine::UIText>();
-            w.CurrentSilverCoinText =
-                &scene->CreateObject(p + "Coin", &chest).Add<engine::UIText>();
-        }
-    }
-
     // The kind whose control choice c shows, 0 when it shows none or more than one.
     int ShownKind(const ChestChoiceWidgets& w) const {
         const bool shown[] = {w.IncreaseMaxHealthButton->ActiveSelf(),
@@ -52,11 +32,12 @@ protected:
         return kind;
     }
 
-    engine::Log log;
+    // The chest menu's choices in the assembled game (content::BuildScene, seed 7).
     engine::MemoryStore store;
-    std::unique_ptr<engine::Scene> scene;
-    ChestMenuOptions* options = nullptr;
-    PlayerStats* player = nullptr;
+    testing_support::AssembledGame assembled{store};
+    engine::Scene* scene = &assembled.Scene();
+    ChestMenuOptions* options = assembled.Find<ChestMenuOptions>("chestMenu");
+    PlayerStats* player = assembled.Find<PlayerStats>("Player");
 };
 
 TEST_F(ChestMenuOptionsTest, EveryOpeningDealsEachKindOnceAndShowsItsControls) {
@@ -102,10 +83,9 @@ TEST_F(ChestMenuOptionsTest, KindsOutsideOneToThreeCountAsMaxHealth) {
     EXPECT_EQ(options->Option(0), 0);
     EXPECT_EQ(options->Option(4), 0);
 
-    // Unwired widgets and no run: the kinds are still dealt.
+    // Unwired controls are a wiring fault, loud where assertions are on.
     ChestMenuOptions& bare = scene->CreateObject("Bare").Add<ChestMenuOptions>();
-    bare.CreateOptions();
-    EXPECT_EQ(bare.option[0] + bare.option[1] + bare.option[2], 6);
+    EXPECT_DEBUG_DEATH(bare.CreateOptions(), "not wired");
 }
 
 }  // namespace

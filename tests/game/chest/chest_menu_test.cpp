@@ -13,24 +13,18 @@
 #include "game/chest/chest_menu_option.h"
 #include "game/run/player_stats.h"
 #include "game/shell/ui_manager.h"
+#include "support/assembled_game.h"
 
 namespace game {
 namespace {
 
 class ChestMenuTest : public ::testing::Test {
 protected:
+    // The assembled game has no second chest panel yet, so the test builds one over its hero and
+    // UI manager.
     ChestMenuTest() {
-        log.SetEchoToStderr(false);
-        scene = std::make_unique<engine::Scene>(engine::SceneServices{&log, &store, nullptr});
-        scene->Random().Seed(11);
         engine::SceneObject& panel = scene->CreateObject("Chest Panel");
         menu = &panel.Add<ChestMenu>();
-        player = &scene->CreateObject("Player").Add<PlayerStats>();
-        ui = &scene->CreateObject("UIManager").Add<UIManager>();
-        // The run statistics only answer the menu here: parked, so that they do not tick.
-        player->Object().SetActive(false);
-        player->uiManager = ui;
-        ui->gainCoinText = &scene->CreateObject("gainCoinText").Add<engine::UIText>();
         for (std::size_t o = 0; o < 3; ++o) {
             engine::SceneObject& optionObject = scene->CreateObject("Option", &panel);
             ChestMenuOption& option = optionObject.Add<ChestMenuOption>();
@@ -62,12 +56,12 @@ protected:
         return shown;
     }
 
-    engine::Log log;
     engine::MemoryStore store;
-    std::unique_ptr<engine::Scene> scene;
+    testing_support::AssembledGame assembled{store, 11};
+    engine::Scene* scene = &assembled.Scene();
+    PlayerStats* player = assembled.Find<PlayerStats>("Player");
+    UIManager* ui = assembled.Find<UIManager>("UIManager");
     ChestMenu* menu = nullptr;
-    PlayerStats* player = nullptr;
-    UIManager* ui = nullptr;
 };
 
 TEST_F(ChestMenuTest, KeyBShowsThreeDifferentRewards) {

@@ -23,85 +23,21 @@
 #include "game/progression/cost_manager.h"
 #include "game/progression/save_manager.h"
 #include "game/shell/currency_manager.h"
+#include "support/assembled_game.h"
 
 namespace game {
 namespace {
 
 using Entries = std::vector<std::pair<std::string, int>>;
 
-// The menu with every widget it refreshes, on a canvas, and the managers it calls.
+// The character menu of the assembled game (content::BuildScene, seed 7), its screen shown, with
+// the managers it calls.
 class CharacterMenuTest : public ::testing::Test {
 protected:
     CharacterMenuTest() {
-        log.SetEchoToStderr(false);
-        scene = std::make_unique<engine::Scene>(engine::SceneServices{&log, &store, nullptr});
-        engine::SceneObject& managers = scene->CreateObject("Managers");
-        save = &managers.Add<SaveManager>();
-        cost = &managers.Add<CostManager>();
-        stats = &managers.Add<CharacterStats>();
-        currency = &managers.Add<CurrencyManager>();
-        menu = &managers.Add<CharacterMenu>();
-        menu->saveManager = save;
-        menu->costManager = cost;
-        menu->characterStats = stats;
-        menu->currencyManager = currency;
-        save->characterStats = stats;
-        stats->characterMenu = menu;
-        stats->saveManager = save;
-        sound = &managers.Add<engine::AudioSource>();
-        sound->clip = &clip;
-        menu->levelUpSound = sound;
-        BuildWidgets();
-    }
-
-    engine::SceneObject& Widget(const std::string& name) {
-        return scene->CreateObject(name, canvas);
-    }
-    engine::SceneObject* Control(const std::string& name) {
-        engine::SceneObject& o = Widget(name);
-        o.Add<engine::UIImage>();
-        o.Add<engine::UIButton>();
-        return &o;
-    }
-    engine::UIText* Text(const std::string& name) { return &Widget(name).Add<engine::UIText>(); }
-    engine::UIRect* Rect(engine::SceneObject& parent, const std::string& name) {
-        auto& rect = scene->CreateObject(name, &parent).Add<engine::UIRect>();
-        rect.sizeDelta = {100.0f, 40.0f};
-        return &rect;
-    }
-
-    void BuildWidgets() {
-        canvas = &scene->CreateObject("Canvas");
-        canvas->Add<engine::Canvas>();
-        for (std::size_t i = 0; i < kCharacterCount; ++i) {
-            const std::string n = std::to_string(i + 1);
-            menu->heroImage[i] = &Widget("hero" + n + "Image");
-            menu->head[i] = &Widget("head" + n);
-            menu->_char[i] = &Widget("_char" + n);
-            menu->mainMenuCharacterImage[i] = &Widget("mainMenuCharacterImage" + n);
-            menu->unlockButton[i] = Control("unlockButton" + n);
-            menu->unlockPriceText[i] = Text("unlockPriceText" + n);
-            menu->unlockText[i] = Text("unlockText" + n);
-            menu->charLevelIndicator[i] = &Widget("char" + n + "LevelIndicator");
-            menu->charLevelIndicator[i]->SetActive(false);
-            menu->charLevelText[i] = Text("char" + n + "LevelText");
-            menu->charLevelUpTokenAvailableIndicator[i] = &Widget("token" + n);
-        }
-        menu->baseHealthText = Text("baseHealthText");
-        menu->baseJumpCountText = Text("baseJumpCountText");
-        menu->baseBlinkCooldownText = Text("baseBlinkCooldownText");
-        menu->explanationText = Text("explanationText");
-        menu->levelUpButton = Control("levelUpButton");
-        menu->selectButton = Control("selectButton");
+        assembled.Scene().Find("characterMenu")->SetActive(true);
+        for (engine::SceneObject* level : menu->charLevelIndicator) level->SetActive(false);
         menu->selectButton->Get<engine::UIImage>()->color = {0.2f, 0.4f, 0.6f, 1.0f};
-        menu->expLevelText = Text("expLevelText");
-        menu->levelUpTokenText = Text("levelUpTokenText");
-        engine::SceneObject& bar = Widget("expBar");
-        menu->expBar = &bar.Add<engine::UIRect>();
-        menu->expBarBorder = Rect(bar, "expBarBorder");
-        menu->expBarBG = Rect(bar, "expBarBG");
-        menu->expBarSlider = &scene->CreateObject("expBarSlider", &bar).Add<engine::UISlider>();
-        menu->expBarText = Text("expBarText");
     }
 
     std::size_t Slot(int character) const { return static_cast<std::size_t>(character - 1); }
@@ -117,17 +53,15 @@ protected:
     bool LevelUpEnabled() const { return menu->levelUpButton->Get<engine::UIButton>()->Enabled(); }
     float LevelUpAlpha() const { return menu->levelUpButton->Get<engine::UIImage>()->color.a; }
 
-    engine::Log log;
     engine::MemoryStore store;
-    engine::Sound clip{"level_up", std::vector<int16_t>(44100), 44100};
-    std::unique_ptr<engine::Scene> scene;
-    engine::SceneObject* canvas = nullptr;
-    SaveManager* save = nullptr;
-    CostManager* cost = nullptr;
-    CharacterStats* stats = nullptr;
-    CurrencyManager* currency = nullptr;
-    CharacterMenu* menu = nullptr;
-    engine::AudioSource* sound = nullptr;
+    testing_support::AssembledGame assembled{store};
+    engine::Scene* scene = &assembled.Scene();
+    SaveManager* save = assembled.Find<SaveManager>("saveManager");
+    CostManager* cost = assembled.Find<CostManager>("costManager");
+    CharacterStats* stats = assembled.Find<CharacterStats>("characterStats");
+    CurrencyManager* currency = assembled.Find<CurrencyManager>("currencyManager");
+    CharacterMenu* menu = assembled.Find<CharacterMenu>("characterMenuLogic");
+    engine::AudioSource* sound = menu->levelUpSound;
 };
 
 constexpr engine::Color kRed{1, 0, 0, 1};
@@ -374,16 +308,12 @@ TEST_F(CharacterMenuTest, OpeningReloadsTheStoredValuesAndChoice) {
     }
 }
 
-TEST_F(CharacterMenuTest, UnwiredWidgetsAndManagersAreSkipped) {
+// A menu without its managers is a wiring fault, loud where assertions are on.
+TEST_F(CharacterMenuTest, UnwiredManagersAreAWiringFault) {
     CharacterMenu& bare = scene->CreateObject("Bare").Add<CharacterMenu>();
-    for (int n = 0; n <= 7; ++n) {
-        bare.ChooseCharacter(n);
-        bare.UnlockButton(n);
-        bare.LevelUpButton();
-    }
-    bare.InitialUpdate();
-    EXPECT_EQ(bare.selectedCharacter, 1);
-    EXPECT_TRUE(store.Entries().empty());
+    EXPECT_DEBUG_DEATH(bare.ChooseCharacter(2), "characterStats is not wired");
+    EXPECT_DEBUG_DEATH(bare.UnlockButton(2), "characterStats is not wired");
+    EXPECT_DEBUG_DEATH(bare.InitialUpdate(), "saveManager is not wired");
 }
 
 }  // namespace

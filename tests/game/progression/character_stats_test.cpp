@@ -15,28 +15,15 @@
 #include "game/inhabitants/particles/level_up_particle_generator.h"
 #include "game/progression/character_menu.h"
 #include "game/progression/save_manager.h"
+#include "support/assembled_game.h"
 
 namespace game {
 namespace {
 
 class CharacterStatsTest : public ::testing::Test {
 protected:
-    CharacterStatsTest() {
-        log.SetEchoToStderr(false);
-        scene = std::make_unique<engine::Scene>(engine::SceneServices{&log, &store, nullptr});
-        engine::SceneObject& managers = scene->CreateObject("Managers");
-        save = &managers.Add<SaveManager>();
-        menu = &managers.Add<CharacterMenu>();
-        stats = &managers.Add<CharacterStats>();
-        stats->characterMenu = menu;
-        stats->saveManager = save;
-        sound = &scene->CreateObject("Level Up Sound").Add<engine::AudioSource>();
-        sound->clip = &clip;
-        stats->levelUpSound = sound;
-        particles = &scene->CreateObject("Level Up Particles").Add<LevelUpParticleGenerator>();
-        particles->levelUpParticle = engine::Template{"Spark", nullptr};
-        stats->levelUpParticleGenerator = particles;
-    }
+    // The assembled game's character statistics; their level-up sparks get a plain name.
+    CharacterStatsTest() { particles->levelUpParticle = engine::Template{"Spark", nullptr}; }
 
     int Stored(const std::string& key) { return store.GetInt(key, -12345); }
 
@@ -47,15 +34,14 @@ protected:
         return sparks;
     }
 
-    engine::Log log;
     engine::MemoryStore store;
-    engine::Sound clip{"level_up", std::vector<int16_t>(44100), 44100};
-    std::unique_ptr<engine::Scene> scene;
-    SaveManager* save = nullptr;
-    CharacterMenu* menu = nullptr;
-    CharacterStats* stats = nullptr;
-    engine::AudioSource* sound = nullptr;
-    LevelUpParticleGenerator* particles = nullptr;
+    testing_support::AssembledGame assembled{store};
+    engine::Scene* scene = &assembled.Scene();
+    SaveManager* save = assembled.Find<SaveManager>("saveManager");
+    CharacterMenu* menu = assembled.Find<CharacterMenu>("characterMenuLogic");
+    CharacterStats* stats = assembled.Find<CharacterStats>("characterStats");
+    engine::AudioSource* sound = stats->levelUpSound;
+    LevelUpParticleGenerator* particles = stats->levelUpParticleGenerator;
 };
 
 TEST_F(CharacterStatsTest, OneDoorGivesOnePointAndLevelsUpExactlyAtTheRequirement) {
@@ -130,22 +116,25 @@ TEST_F(CharacterStatsTest, LevelUpFiresTheParticleBurstAndAPlainDoorDoesNot) {
 }
 
 TEST_F(CharacterStatsTest, NoValidCharacterChangesOrWritesNothing) {
+    const auto before = store.Entries();  // what the start-up load wrote
     for (int selected : {0, 7, -1}) {
         menu->selectedCharacter = selected;
         stats->IncreaseEXP();
         stats->SaveStats(selected);
     }
     for (int n = 1; n <= kCharacterCount; ++n) EXPECT_EQ(stats->Exp(n), 0);
-    EXPECT_TRUE(store.Entries().empty());
+    EXPECT_EQ(store.Entries(), before);
+}
 
-    stats->characterMenu = nullptr;
-    stats->IncreaseEXP();
-    stats->saveManager = nullptr;
-    stats->characterMenu = menu;
+// Without the character menu or the save manager a door is a wiring fault, loud where
+// assertions are on.
+TEST_F(CharacterStatsTest, UnwiredManagersAreAWiringFault) {
     menu->selectedCharacter = 1;
-    stats->IncreaseEXP();
-    EXPECT_EQ(stats->Exp(1), 1);  // counted, but with no save manager nothing is written
-    EXPECT_TRUE(store.Entries().empty());
+    stats->characterMenu = nullptr;
+    EXPECT_DEBUG_DEATH(stats->IncreaseEXP(), "characterMenu is not wired");
+    stats->characterMenu = menu;
+    stats->saveManager = nullptr;
+    EXPECT_DEBUG_DEATH(stats->IncreaseEXP(), "saveManager is not wired");
 }
 
 TEST_F(CharacterStatsTest, RequirementAndBaseStatTablesReadTheNearestRow) {

@@ -52,41 +52,16 @@ TEST(SaveKeysTest, EightyTwoDistinctKeysSpelledAsStored) {
 
 class SaveManagerTest : public testing::BadgeSceneTest {
 protected:
-    SaveManagerTest() {
-        engine::SceneObject& managers = scene->CreateObject("Managers");
-        save = &managers.Add<SaveManager>();
-        currency = &managers.Add<CurrencyManager>();
-        cost = &managers.Add<CostManager>();
-        audio = &managers.Add<AudioManager>();
-        characterMenu = &managers.Add<CharacterMenu>();
-        stats = &managers.Add<CharacterStats>();
-        story = &managers.Add<StoryMenu>();
-        player = &managers.Add<PlayerStats>();
-        ui = &managers.Add<UIManager>();
-        ui->mainMenuHighScoreText =
-            &scene->CreateObject("mainMenuHighScoreText").Add<engine::UIText>();
-        save->uiManager = ui;
-        save->currencyManager = currency;
-        save->audioManager = audio;
-        save->characterMenu = characterMenu;
-        save->characterStats = stats;
-        save->badgesMenu = menu;
-        save->storyMenu = story;
-        save->playerStats = player;
-        characterMenu->costManager = cost;
-        characterMenu->characterStats = stats;
-        characterMenu->saveManager = save;
-    }
-
-    SaveManager* save = nullptr;
-    CurrencyManager* currency = nullptr;
-    CostManager* cost = nullptr;
-    AudioManager* audio = nullptr;
-    CharacterMenu* characterMenu = nullptr;
-    CharacterStats* stats = nullptr;
-    StoryMenu* story = nullptr;
-    PlayerStats* player = nullptr;
-    UIManager* ui = nullptr;
+    // The managers of the assembled game; its early start has loaded the empty store.
+    SaveManager* save = assembled.Find<SaveManager>("saveManager");
+    CurrencyManager* currency = assembled.Find<CurrencyManager>("currencyManager");
+    CostManager* cost = assembled.Find<CostManager>("costManager");
+    AudioManager* audio = assembled.Find<AudioManager>("audioManager");
+    CharacterMenu* characterMenu = assembled.Find<CharacterMenu>("characterMenuLogic");
+    CharacterStats* stats = assembled.Find<CharacterStats>("characterStats");
+    StoryMenu* story = assembled.Find<StoryMenu>("storyMenuLogic");
+    PlayerStats* player = assembled.Find<PlayerStats>("Player");
+    UIManager* ui = assembled.Find<UIManager>("UIManager");
 };
 
 TEST_F(SaveManagerTest, KeyFieldsAndNumberedKeysComeFromTheTable) {
@@ -94,7 +69,7 @@ TEST_F(SaveManagerTest, KeyFieldsAndNumberedKeysComeFromTheTable) {
     EXPECT_EQ(save->stoneOfLifeJumpLevel, "Stone of Life (Jump) Level");
     EXPECT_EQ(save->stoneOfLifeJumpEquipped, "Stone of Life Jump Equipped");
     struct Numbered {
-        const std::string& key;
+        std::string_view key;
         const char* want;
     };
     for (const Numbered& c : std::vector<Numbered>{
@@ -343,16 +318,14 @@ TEST_F(SaveManagerTest, AStoredCharacterOutsideOneToSixChoosesCharacterOne) {
     }
 }
 
-TEST_F(SaveManagerTest, EarlyStartLoadsWhatIsWiredOnceTheObjectIsActive) {
+// The game is built asleep and woken whole: the save manager's early start loads the store
+// then, before any step and before any other start call.
+TEST(SaveManagerStartTest, EarlyStartLoadsTheStoreWhenTheGameWakes) {
+    engine::MemoryStore store;
     store.SetInt("Currency Coin", 41);
-    engine::SceneObject& holder = scene->CreateObject("Save Holder");
-    holder.SetActive(false);
-    SaveManager& late = holder.Add<SaveManager>();
-    late.currencyManager = currency;
-    EXPECT_EQ(currency->coins, 0);
-    holder.SetActive(true);
-    EXPECT_EQ(currency->coins, 41);
-    EXPECT_EQ(late.currency_coin, "Currency Coin");
+    testing_support::AssembledGame game(store);
+    EXPECT_EQ(game.Find<CurrencyManager>("currencyManager")->coins, 41);
+    EXPECT_EQ(SaveManager::currency_coin, "Currency Coin");
 }
 
 }  // namespace

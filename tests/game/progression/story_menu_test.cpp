@@ -2,35 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "engine/core/log.h"
-#include "engine/scene/scene.h"
 #include "engine/store/memory_store.h"
-#include "game/progression/save_manager.h"
+#include "support/assembled_game.h"
 
 namespace game {
 namespace {
 
+// The story menu of the assembled game (content::BuildScene, seed 7).
 class StoryMenuTest : public ::testing::Test {
 protected:
-    StoryMenuTest() {
-        log.SetEchoToStderr(false);
-        scene = std::make_unique<engine::Scene>(engine::SceneServices{&log, &store, nullptr});
-        engine::SceneObject& managers = scene->CreateObject("Managers");
-        save = &managers.Add<SaveManager>();
-        story = &managers.Add<StoryMenu>();
-        story->saveManager = save;
-    }
-
-    engine::Log log;
     engine::MemoryStore store;
-    std::unique_ptr<engine::Scene> scene;
-    SaveManager* save = nullptr;
-    StoryMenu* story = nullptr;
+    testing_support::AssembledGame assembled{store};
+    StoryMenu* story = assembled.Find<StoryMenu>("storyMenuLogic");
 };
 
 TEST_F(StoryMenuTest, ABookIsMarkedAndWrittenOnlyTheFirstTime) {
+    const std::size_t before = store.Entries().size();  // what the start-up load wrote
     EXPECT_TRUE(story->MarkBookTaken(3));
     EXPECT_TRUE(story->BookTaken(3));
     EXPECT_EQ(store.GetInt("Book 3 Taken", 0), 1);
@@ -42,7 +29,7 @@ TEST_F(StoryMenuTest, ABookIsMarkedAndWrittenOnlyTheFirstTime) {
         EXPECT_FALSE(story->MarkBookTaken(book)) << book;
         EXPECT_FALSE(story->BookTaken(book)) << book;
     }
-    EXPECT_EQ(store.Entries().size(), 1u);
+    EXPECT_EQ(store.Entries().size(), before + 1);
 }
 
 TEST_F(StoryMenuTest, FlagsAreReadAsTrueOnlyForAStoredOne) {

@@ -3,49 +3,28 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <memory>
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/log.h"
-#include "engine/scene/scene.h"
 #include "engine/store/memory_store.h"
 #include "engine/ui/ui_image.h"
+#include "game/run/player_control.h"
+#include "support/assembled_game.h"
 
 namespace game {
 namespace {
 
+// The audio manager of the assembled game (content::BuildScene, seed 7).
 class AudioManagerTest : public ::testing::Test {
 protected:
-    AudioManagerTest() {
-        log.SetEchoToStderr(false);
-        scene = std::make_unique<engine::Scene>(engine::SceneServices{&log, &store, nullptr});
-        audio = &scene->CreateObject("Audio Manager").Add<AudioManager>();
-        audio->buttonClick = Source("Click");
-        audio->gamePlayMusic = Source("Gameplay Music");
-        audio->storyMenuSoundtrack = Source("Story Music");
-        audio->firstMainMenu = &Source("Main Menu")->Object();
-        audio->gameUI = &Source("Game UI")->Object();
-        for (std::size_t i = 0; i < kVolumeSteps; ++i) {
-            audio->musicLevelImages[i] = &scene->CreateObject("Music Mark").Add<engine::UIImage>();
-            audio->masterLevelImages[i] =
-                &scene->CreateObject("Master Mark").Add<engine::UIImage>();
-        }
-    }
-
-    engine::AudioSource* Source(const char* name) {
-        return &scene->CreateObject(name).Add<engine::AudioSource>();
-    }
-
     static int Shown(const std::array<engine::UIImage*, kVolumeSteps>& marks) {
         int shown = 0;
         for (const engine::UIImage* mark : marks) shown += mark->Enabled() ? 1 : 0;
         return shown;
     }
 
-    engine::Log log;
     engine::MemoryStore store;
-    std::unique_ptr<engine::Scene> scene;
-    AudioManager* audio = nullptr;
+    testing_support::AssembledGame assembled{store};
+    AudioManager* audio = assembled.Find<AudioManager>("audioManager");
 };
 
 TEST_F(AudioManagerTest, ButtonsStepWithinZeroToTenAndRefreshMarksAndVolumes) {
@@ -62,8 +41,8 @@ TEST_F(AudioManagerTest, ButtonsStepWithinZeroToTenAndRefreshMarksAndVolumes) {
     EXPECT_FLOAT_EQ(audio->gamePlayMusic->volume, 0.0f);
     EXPECT_FLOAT_EQ(audio->storyMenuSoundtrack->volume, 0.0f);
     EXPECT_FLOAT_EQ(audio->firstMainMenu->Get<engine::AudioSource>()->volume, 0.0f);
-    EXPECT_FLOAT_EQ(audio->gameUI->Get<engine::AudioSource>()->volume, 0.0f);
     EXPECT_FLOAT_EQ(audio->buttonClick->volume, 1.0f);
+    EXPECT_FLOAT_EQ(audio->playerControl->_jumpSoundFX->volume, 1.0f);
 
     audio->MusicVolumeUp();
     audio->MusicVolumeUp();

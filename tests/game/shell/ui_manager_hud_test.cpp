@@ -6,7 +6,12 @@
 namespace game {
 namespace {
 
-using UIManagerHudTest = testing::ShellTest;
+// The bars refresh only while they are shown: the HUD is shown over the main menu, which keeps a
+// menu open so that the statistics stay as a test sets them.
+class UIManagerHudTest : public testing::ShellTest {
+protected:
+    UIManagerHudTest() { ui->gameUI->SetActive(true); }
+};
 
 const engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 const engine::Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
@@ -187,7 +192,6 @@ TEST_F(UIManagerHudTest, MainMenuBalancesAndTheCoinGain) {
         EXPECT_EQ(ui->mainMenuCoinText->text, "120");
         EXPECT_EQ(ui->mainMenuCrystalText->text, "9");
     }
-    ui->gainCoinText = Text("gainCoinText");
     ui->UpdateGainCoinText(3);
     EXPECT_EQ(ui->gainCoinText->text, "+3");
 }

@@ -456,11 +456,7 @@ TEST_F(UIManagerRunTest, ChestChoicesApplyTheRewardOfTheirKind) {
 }
 
 TEST_F(UIManagerRunTest, TheAlternativeChestRollShowsOnePictureOfTheRolledKindPerChoice) {
-    std::array<std::array<engine::SceneObject*, 3>, 3> pictures{};
-    for (auto& row : pictures) {
-        for (auto& p : row) p = Screen("picture");
-    }
-    ui->chestOptionImage = pictures;
+    const auto& pictures = ui->chestOptionImage;
     for (int roll = 0; roll < 20; ++roll) {
         ui->CreateChestMenuOptions2();
         for (std::size_t i = 0; i < 3; ++i) {
@@ -482,7 +478,8 @@ TEST_F(UIManagerRunTest, TheTestButtonStartsARunWithHugeHealthAndQuitQuits) {
     EXPECT_NE(stats->maxHealth, 100000.0f) << "not before 0.2 s";
     Frames(2);
     EXPECT_EQ(stats->maxHealth, 100000.0f);
-    EXPECT_EQ(stats->health, 100000.0f);
+    // The run is under way, so its drain has already taken a little.
+    EXPECT_NEAR(stats->health, 100000.0f, 1.0f);
     EXPECT_FALSE(scene->QuitRequested());
     ui->QuitButton();
     EXPECT_TRUE(scene->QuitRequested());
