@@ -42,7 +42,8 @@ inline constexpr engine::Vec2 kBookSize{0.3f, 0.3f};
 // (anywhere in its gap) must fall past them, never onto one. And a run starts with the hero
 // dropped straight down the middle of floor 1 onto its door wall: the door's trigger must stay
 // clear of the landing hero, or the first floor's door would break without the player doing
-// anything.
+// anything. The heart keeps off that fall line too (0.5 from the middle, on the side away from
+// the door), so taking it always costs the hop it is meant to.
 inline constexpr float kDoorWidth = 1.0f;
 inline constexpr engine::Vec2 kDoorTrigger{1.1f, 0.5f};  // a little larger than the door itself
 struct DoorWallLayout {
@@ -51,10 +52,10 @@ struct DoorWallLayout {
     float bookX;
 };
 inline constexpr std::array<DoorWallLayout, 4> kDoorWalls{{
-    {-1.0f, 0.0f, 0.9f},
-    {-0.85f, 0.3f, 1.2f},
-    {0.85f, -0.3f, -1.2f},
-    {1.0f, 0.0f, -0.9f},
+    {-1.0f, 0.5f, 0.9f},
+    {-0.85f, 0.5f, 1.2f},
+    {0.85f, -0.5f, -1.2f},
+    {1.0f, -0.5f, -0.9f},
 }};
 
 inline constexpr float kHeartHeight = 0.8f;  // above the floor surface

@@ -1,6 +1,6 @@
 // A run starts with the hero dropped down the middle of floor 1 onto its door wall. Whatever door
-// wall the seed gives floor 1, that landing must leave the door whole: the first floor is the
-// player's to open.
+// wall the seed gives floor 1, that landing must leave the door whole and the heart in its place:
+// the first floor is the player's to open, and its heart the player's to take.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +12,7 @@
 #include "engine/store/memory_store.h"
 #include "game/progression/character_stats.h"
 #include "game/run/player_control.h"
+#include "game/run/player_stats.h"
 #include "game/shell/currency_manager.h"
 #include "game/shell/ui_manager.h"
 #include "game/tower/bottom_wall.h"
@@ -61,6 +62,7 @@ TEST(RunStartTest, TheFirstLandingNeverBreaksTheFirstDoor) {
         EXPECT_EQ(control.currentFloor, 1);
         EXPECT_EQ(body.Velocity().y, 0.0f) << "standing on floor 1";
         EXPECT_EQ(control.characterStats->Exp(1), expBefore) << "no experience for nothing";
+        EXPECT_EQ(control.playerStats->floor, 0) << "no heart taken on the way down";
         nearDoors += std::abs(door->Position().x) < 0.9f;
     }
     EXPECT_GT(nearDoors, kSeeds / 5) << "the seeds give the doors nearest the middle too";
