@@ -17,6 +17,7 @@
 #include "game/progression/character_stats.h"
 #include "game/progression/save_manager.h"
 #include "game/run/camera_control.h"
+#include "game/run/hero_tuning.h"
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
 #include "game/shell/audio_manager.h"
@@ -106,7 +107,7 @@ LoadedScene BuildScene(const SceneSetup& setup) {
     camera.halfHeight = kCameraHalfHeight;
     camera.background = palette::kTowerVoid;
     cameraObject.Add<game::CameraControl>().player = engine::HandleTo(&heroObject);
-    cameraObject.SetPosition({0.0f, 7.0f});
+    cameraObject.SetPosition(game::hero_tuning::kStartPosition);  // where every run begins
     tower.regionGenerator->mainCamera = &camera;
 
     ui.levelUpParticleGenerator = hero.levelUpParticleGenerator;
