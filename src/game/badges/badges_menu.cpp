@@ -23,6 +23,7 @@ namespace {
 template <class T>
 Badge* BadgeOf(const T* component) {
     REQUIRE_REF_OR(component, nullptr);
+    REQUIRE_REF_OR(component->badge, nullptr);
     return component->badge;
 }
 }  // namespace
@@ -87,6 +88,7 @@ void BadgesMenu::BadgesMenuStart() { selectedBadgeSlot = 0; }
 
 void BadgesMenu::BadgesMenuUpdate() {
     for (int n = 1; n <= badge_number::count; ++n) {
+        // A missing badge has been reported by BadgeOfNumber.
         if (Badge* badge = BadgeOfNumber(n)) badge->BadgeUpdate();
     }
     Show(shieldOfDeflectionBar, IsEquipped(badge_number::shieldOfDeflection));

@@ -57,9 +57,10 @@ public:
     engine::SceneObject* shieldOfDeflectionBar = nullptr;  // the run's shield bar
     engine::AudioSource* badgeEquip = nullptr;
 
-    // The Badge of badge number 1..12, null for any other number or an unwired badge.
+    // The Badge of badge number 1..12, null for any other number. An unwired badge object (or
+    // one without its Badge) is a wiring fault, loud as REQUIRE_REF is, and reads as null.
     Badge* BadgeOfNumber(int badgeNumber) const;
-    // Whether badge number 1..12 is carried; false for any other number or an unwired badge.
+    // Whether badge number 1..12 is carried; false for any other number.
     bool IsEquipped(int badgeNumber) const;
 
     void VisitReferences(engine::References& refs) override;

@@ -141,7 +141,7 @@ void SaveManager::Load_BadgesMenu() {
     const auto& store = GetScene().Store();
     for (int n = 1; n <= badge_number::count; ++n) {
         Badge* badge = badgesMenu->BadgeOfNumber(n);
-        if (!badge) continue;
+        if (!badge) continue;  // a wiring fault, reported by BadgeOfNumber
         badge->level = store.GetInt(badgeLevel(n), 0);
         badge->equipped = ReadFlag(badgeEquipped(n), false);
     }
