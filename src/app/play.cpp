@@ -18,6 +18,7 @@
 #include "frontend/screenshot.h"
 #include "frontend/sdl_audio_device.h"
 #include "frontend/window.h"
+#include "frontend/window_state.h"
 
 namespace app {
 
@@ -55,8 +56,15 @@ int Play(const Options& options) {
     engine::Log log;
     if (!options.logPath.empty() && !log.OpenFile(options.logPath)) return kExitFailure;
 
+    const std::filesystem::path dataDir =
+        engine::ResolveDataDir(options.dataDir.empty() ? nullptr : options.dataDir.c_str());
+    // Screenshots are taken in the default window, whatever the player did with theirs.
+    const bool remembersWindow = options.screenshotPath.empty() && !dataDir.empty();
+    const std::filesystem::path windowFile = dataDir / frontend::kWindowStateFile;
     std::string error;
-    const auto window = frontend::Window::Open({}, error);
+    const auto window = frontend::Window::Open(
+        {.remembered = remembersWindow ? frontend::LoadWindowState(windowFile) : std::nullopt},
+        error);
     if (!window) {
         log.Error(error +
                   "; run the game on a virtual display with `xvfb-run -a downspire ...`, "
@@ -64,8 +72,6 @@ int Play(const Options& options) {
         return kExitFailure;
     }
 
-    const std::filesystem::path dataDir =
-        engine::ResolveDataDir(options.dataDir.empty() ? nullptr : options.dataDir.c_str());
     std::unique_ptr<engine::PreferenceStore> store = engine::OpenSqliteStore(dataDir, log);
     // The store has already said why progress will not be kept this time.
     if (!store) store = std::make_unique<engine::MemoryStore>();
@@ -92,6 +98,9 @@ int Play(const Options& options) {
         loop.fixedFrameTime = true;
     }
     frontend::RunMainLoop(*loaded.scene, *window, renderer, loop);
+    if (remembersWindow && !frontend::SaveWindowState(windowFile, window->State())) {
+        log.Info("the window's place is not kept: " + windowFile.string() + " cannot be written");
+    }
     if (!options.screenshotPath.empty() &&
         !frontend::SaveScreenshot(renderer, options.screenshotPath, error)) {
         log.Error("cannot save the screenshot: " + error);

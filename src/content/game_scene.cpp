@@ -10,6 +10,7 @@
 #include "engine/ads/simulated_ads_sdk.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_system.h"
 #include "game/badges/badges_menu.h"
 #include "game/badges/boots_of_warrior.h"
 #include "game/badges/healer_dust_of_blink.h"
@@ -126,6 +127,8 @@ LoadedScene BuildScene(const SceneSetup& setup) {
                   .hero = &hero,
                   .debugMenu = setup.debugMenu});
 
+    // Keys and controllers reach the buttons of a menu; in play the arrows are the hero's.
+    scene.UI().SetNavigationAllowed([&ui] { return ui.menuOpen; });
     game.SetActive(true);
     return loaded;
 }

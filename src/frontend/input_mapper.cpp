@@ -1,6 +1,71 @@
 #include "frontend/input_mapper.h"
 
+#include <cmath>
+
 namespace frontend {
+
+namespace {
+
+// How far the stick must lean before a diagonal counts, as a fraction of its full throw.
+constexpr float kStickDeadZone = 0.5f;
+
+float AxisValue(Sint16 value) { return static_cast<float>(value) / 32767.0f; }
+
+// The move of a stick position: a jump for the upper diagonals, a blink for the lower ones,
+// nothing near the centre or straight up, down or sideways.
+std::optional<engine::Key> StickKey(float x, float y) {
+    if (std::hypot(x, y) < kStickDeadZone) return std::nullopt;
+    constexpr float kPi = 3.14159265f;
+    // 0 is straight right, pi/2 straight up.
+    const float angle = std::atan2(-y, x);
+    const auto near = [angle](float centre) { return std::abs(angle - centre) < kPi / 8.0f; };
+    if (near(kPi / 4.0f)) return engine::Key::RightArrow;
+    if (near(3.0f * kPi / 4.0f)) return engine::Key::LeftArrow;
+    if (near(-kPi / 4.0f)) return engine::Key::X;
+    if (near(-3.0f * kPi / 4.0f)) return engine::Key::Z;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<engine::Key> MapControllerButton(Uint8 button) {
+    using engine::Key;
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_X:
+            return Key::LeftArrow;
+        case SDL_CONTROLLER_BUTTON_B:
+            return Key::RightArrow;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return Key::Z;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return Key::X;
+        case SDL_CONTROLLER_BUTTON_START:
+            return Key::Escape;
+        case SDL_CONTROLLER_BUTTON_A:
+            return Key::Enter;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return Key::UpArrow;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return Key::DownArrow;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return Key::LeftArrow;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return Key::RightArrow;
+        default:
+            return std::nullopt;
+    }
+}
+
+void InputMapper::StickMoved(Uint8 axis, Sint16 value, engine::Input& input) {
+    if (axis == SDL_CONTROLLER_AXIS_LEFTX) stickX_ = AxisValue(value);
+    if (axis == SDL_CONTROLLER_AXIS_LEFTY) stickY_ = AxisValue(value);
+    if (axis != SDL_CONTROLLER_AXIS_LEFTX && axis != SDL_CONTROLLER_AXIS_LEFTY) return;
+    const std::optional<engine::Key> key = StickKey(stickX_, stickY_);
+    if (key == stickKey_) return;
+    if (stickKey_) input.ReleaseKey(*stickKey_);
+    if (key) input.PressKey(*key);
+    stickKey_ = key;
+}
 
 std::optional<engine::Key> MapKey(SDL_Keycode key) {
     using engine::Key;
@@ -28,6 +93,15 @@ std::optional<engine::Key> MapKey(SDL_Keycode key) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
             return Key::Enter;
+        case SDLK_UP:
+            return Key::UpArrow;
+        case SDLK_DOWN:
+            return Key::DownArrow;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return Key::Shift;
         default:
             return std::nullopt;
     }
@@ -53,6 +127,8 @@ void InputMapper::Handle(const SDL_Event& event, const Letterbox& box, int windo
     switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
+            // Alt+Enter toggles fullscreen in the main loop; it is no Enter for the menus.
+            if ((event.key.keysym.mod & KMOD_ALT) && event.key.keysym.sym == SDLK_RETURN) return;
             const auto key = MapKey(event.key.keysym.sym);
             if (!key) return;
             if (event.type == SDL_KEYUP) {
@@ -91,6 +167,20 @@ void InputMapper::Handle(const SDL_Event& event, const Letterbox& box, int windo
             }
             return;
         }
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            const auto key = MapControllerButton(event.cbutton.button);
+            if (!key) return;
+            if (event.type == SDL_CONTROLLERBUTTONDOWN) {
+                input.PressKey(*key);
+            } else {
+                input.ReleaseKey(*key);
+            }
+            return;
+        }
+        case SDL_CONTROLLERAXISMOTION:
+            StickMoved(event.caxis.axis, event.caxis.value, input);
+            return;
         default:
             return;
     }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/scene/scene.h"
 #include "frontend/input_mapper.h"
@@ -19,8 +20,25 @@ bool LosesFocus(const SDL_Event& e) {
                                          e.window.event == SDL_WINDOWEVENT_MINIMIZED);
 }
 
-// False when the player closed the window.
-bool PumpEvents(engine::Scene& scene, const Window& window, InputMapper& mapper) {
+bool TogglesFullscreen(const SDL_Event& e) {
+    if (e.type != SDL_KEYDOWN || e.key.repeat) return false;
+    const SDL_Keycode key = e.key.keysym.sym;
+    return key == SDLK_F11 || (key == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT));
+}
+
+// Controllers come and go while the game runs; SDL's mapping database names their buttons.
+void PlugController(const SDL_Event& e) {
+    if (e.type == SDL_CONTROLLERDEVICEADDED) SDL_GameControllerOpen(e.cdevice.which);
+    if (e.type == SDL_CONTROLLERDEVICEREMOVED) {
+        if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which)) {
+            SDL_GameControllerClose(pad);
+        }
+    }
+}
+
+// False when the player closed the window (or the game got SIGINT or SIGTERM, which SDL turns
+// into the same quit event).
+bool PumpEvents(engine::Scene& scene, Window& window, InputMapper& mapper) {
     int width = 0;
     int height = 0;
     window.WindowSize(width, height);
@@ -31,6 +49,9 @@ bool PumpEvents(engine::Scene& scene, const Window& window, InputMapper& mapper)
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) open = false;
         if (LosesFocus(e)) input.SignalFocusLost();
+        if (TogglesFullscreen(e)) window.ToggleFullscreen();
+        window.HandleEvent(e);
+        PlugController(e);
         mapper.Handle(e, box, width, height, input);
     }
     return open;
@@ -44,6 +65,11 @@ double Seconds(Uint64 ticks) {
 
 int RunMainLoop(engine::Scene& scene, Window& window, Renderer& renderer,
                 const LoopOptions& options) {
+    // Controllers plugged in before the start arrive as "added" events too.
+    const bool controllers = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!controllers) {
+        scene.GetLog().Info(std::string("no game controllers: ") + SDL_GetError());
+    }
     InputMapper mapper;
     int frames = 0;
     Uint64 last = SDL_GetPerformanceCounter();
@@ -61,6 +87,7 @@ int RunMainLoop(engine::Scene& scene, Window& window, Renderer& renderer,
         const double left = target - Seconds(SDL_GetPerformanceCounter() - start);
         if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
     }
+    if (controllers) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     return frames;
 }
 

@@ -4,8 +4,11 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_draw_list.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
 #include "frontend/sdl_color.h"
 
 namespace frontend {
@@ -97,6 +100,18 @@ void DrawText(SDL_Renderer* sdl, TextCache& texts, const engine::UIDrawItem& ite
     SDL_RenderCopyF(sdl, t.texture, nullptr, &dst);
 }
 
+// The keyboard or controller focus: a bright ring just outside the button, thick enough to see
+// on a phone-sized window.
+void DrawFocusRing(SDL_Renderer* sdl, const SDL_FRect& r, float scale) {
+    const float t = std::max(3.0f, 10.0f * scale);
+    const SDL_Color ring{255, 226, 120, 235};
+    const SDL_FRect sides[4] = {{r.x - t, r.y - t, r.w + 2 * t, t},
+                                {r.x - t, r.y + r.h, r.w + 2 * t, t},
+                                {r.x - t, r.y, t, r.h},
+                                {r.x + r.w, r.y, t, r.h}};
+    for (const SDL_FRect& side : sides) FillRect(sdl, side, ring);
+}
+
 }  // namespace
 
 void PaintUI(const engine::Scene& scene, SDL_Renderer* sdl, SpriteTextures& sprites,
@@ -133,6 +148,9 @@ void PaintUI(const engine::Scene& scene, SDL_Renderer* sdl, SpriteTextures& spri
                 DrawText(sdl, texts, item, r, map.sy);
                 break;
         }
+    }
+    if (const engine::SceneObject* focused = scene.UI().Focused()) {
+        DrawFocusRing(sdl, map.ToPixels(engine::LayoutRect(*focused)), map.sy);
     }
 }
 

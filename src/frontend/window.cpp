@@ -22,6 +22,16 @@ void StartingSize(const WindowOptions& options, int& width, int& height) {
     }
 }
 
+// The remembered window when its middle is on one of today's displays.
+bool OnSomeDisplay(const WindowState& state) {
+    const SDL_Point middle{state.x + state.width / 2, state.y + state.height / 2};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&middle, &bounds)) return true;
+    }
+    return false;
+}
+
 bool VideoDriverIs(const char* name) {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver && std::strcmp(driver, name) == 0;
@@ -53,10 +63,18 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     }
     int width = 0;
     int height = 0;
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     StartingSize(options, width, height);
-    SDL_Window* window =
-        SDL_CreateWindow("Downspire", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (options.remembered && OnSomeDisplay(*options.remembered)) {
+        x = options.remembered->x;
+        y = options.remembered->y;
+        width = options.remembered->width;
+        height = options.remembered->height;
+        if (options.remembered->fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    SDL_Window* window = SDL_CreateWindow("Downspire", x, y, width, height, flags);
     if (!window) {
         error = std::string("cannot open a window (") + SDL_GetError() + ")";
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -76,6 +94,37 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         return nullptr;
     }
     return std::unique_ptr<Window>(new Window(window, renderer));
+}
+
+Window::Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+}
+
+void Window::RememberWindowedPlace() {
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+}
+
+void Window::HandleEvent(const SDL_Event& event) {
+    if (event.type != SDL_WINDOWEVENT || event.window.windowID != SDL_GetWindowID(window_)) return;
+    if (event.window.event == SDL_WINDOWEVENT_MOVED ||
+        event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        RememberWindowedPlace();
+    }
+}
+
+void Window::ToggleFullscreen() {
+    const bool fullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+    if (!fullscreen) RememberWindowedPlace();
+    SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+WindowState Window::State() const {
+    WindowState state = windowed_;
+    state.fullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+    return state;
 }
 
 Window::~Window() {

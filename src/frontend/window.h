@@ -4,9 +4,11 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "frontend/letterbox.h"
+#include "frontend/window_state.h"
 
 namespace frontend {
 
@@ -14,6 +16,8 @@ struct WindowOptions {
     // 0 x 0: 90% of the usable display height, at 9:16.
     int width = 0;
     int height = 0;
+    // Where the player left the window last time; unused when it lies on no display now.
+    std::optional<WindowState> remembered;
 };
 
 class Window {
@@ -32,11 +36,20 @@ public:
     Letterbox EventBox() const;
     void WindowSize(int& width, int& height) const;
 
+    // F11 and Alt+Enter: fullscreen on the desktop's resolution, or back to the window.
+    void ToggleFullscreen();
+    // Follows moves and resizes, to remember the windowed place while fullscreen.
+    void HandleEvent(const SDL_Event& event);
+    // The windowed place and size, and whether it is fullscreen now.
+    WindowState State() const;
+
 private:
-    Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+    Window(SDL_Window* window, SDL_Renderer* renderer);
+    void RememberWindowedPlace();
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
+    WindowState windowed_;
 };
 
 }  // namespace frontend

@@ -63,6 +63,10 @@ TEST_F(InputMapperTest, KeysMapToTheGamesKeys) {
         {SDLK_b, engine::Key::B},
         {SDLK_SPACE, engine::Key::Space},
         {SDLK_RETURN, engine::Key::Enter},
+        {SDLK_UP, engine::Key::UpArrow},
+        {SDLK_DOWN, engine::Key::DownArrow},
+        {SDLK_TAB, engine::Key::Tab},
+        {SDLK_LSHIFT, engine::Key::Shift},
     };
     for (const auto& c : cases) EXPECT_EQ(MapKey(c.sdl), c.key);
     EXPECT_EQ(MapKey(SDLK_q), std::nullopt);
@@ -113,6 +117,79 @@ TEST_F(InputMapperTest, FingersGetSmallIdsThatAreReusedWhenFree) {
     const std::vector<std::pair<bool, int>> expected = {
         {true, 1}, {true, 2}, {false, 1}, {true, 1}, {false, 2}};
     EXPECT_EQ(seen, expected);
+}
+
+SDL_Event ControllerButton(Uint32 type, Uint8 button) {
+    SDL_Event e{};
+    e.type = type;
+    e.cbutton.button = button;
+    return e;
+}
+
+SDL_Event Stick(Uint8 axis, Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = axis;
+    e.caxis.value = value;
+    return e;
+}
+
+TEST_F(InputMapperTest, ControllerButtonsPlayAsTheKeys) {
+    const struct {
+        Uint8 button;
+        engine::Key key;
+    } cases[] = {
+        {SDL_CONTROLLER_BUTTON_X, engine::Key::LeftArrow},
+        {SDL_CONTROLLER_BUTTON_B, engine::Key::RightArrow},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, engine::Key::Z},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, engine::Key::X},
+        {SDL_CONTROLLER_BUTTON_START, engine::Key::Escape},
+        {SDL_CONTROLLER_BUTTON_A, engine::Key::Enter},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, engine::Key::UpArrow},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, engine::Key::DownArrow},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.button));
+        Feed(ControllerButton(SDL_CONTROLLERBUTTONDOWN, c.button));
+        EXPECT_TRUE(input.KeyDown(c.key));
+        Feed(ControllerButton(SDL_CONTROLLERBUTTONUP, c.button));
+        EXPECT_FALSE(input.KeyHeld(c.key));
+        input.EndFrame();
+    }
+    EXPECT_EQ(MapControllerButton(SDL_CONTROLLER_BUTTON_GUIDE), std::nullopt);
+}
+
+TEST_F(InputMapperTest, TheSticksDiagonalsJumpAndBlinkOncePerLean) {
+    constexpr Sint16 kFull = 32767;
+    constexpr Sint16 kLean = 23000;  // about 0.7 of the throw on each axis: a diagonal
+    // Up and to the right (SDL's y grows downwards): a right jump, once, however long it leans.
+    Feed(Stick(SDL_CONTROLLER_AXIS_LEFTX, kLean));
+    EXPECT_FALSE(input.KeyHeld(engine::Key::RightArrow)) << "straight right is no move";
+    Feed(Stick(SDL_CONTROLLER_AXIS_LEFTY, -kLean));
+    EXPECT_TRUE(input.KeyDown(engine::Key::RightArrow));
+    input.EndFrame();
+    Feed(Stick(SDL_CONTROLLER_AXIS_LEFTY, -kLean - 100));
+    EXPECT_FALSE(input.KeyDown(engine::Key::RightArrow));
+    // Swinging to down-left lets go of the jump and blinks left.
+    Feed(Stick(SDL_CONTROLLER_AXIS_LEFTX, -kLean));
+    Feed(Stick(SDL_CONTROLLER_AXIS_LEFTY, kLean));
+    EXPECT_FALSE(input.KeyHeld(engine::Key::RightArrow));
+    EXPECT_TRUE(input.KeyDown(engine::Key::Z));
+    // Back to the centre: nothing held.
+    Feed(Stick(SDL_CONTROLLER_AXIS_LEFTX, 0));
+    Feed(Stick(SDL_CONTROLLER_AXIS_LEFTY, 0));
+    EXPECT_FALSE(input.KeyHeld(engine::Key::Z));
+    // The right stick plays no part.
+    Feed(Stick(SDL_CONTROLLER_AXIS_RIGHTX, kFull));
+    Feed(Stick(SDL_CONTROLLER_AXIS_RIGHTY, -kFull));
+    EXPECT_FALSE(input.KeyHeld(engine::Key::RightArrow));
+}
+
+TEST_F(InputMapperTest, AltEnterIsNoEnterForTheMenus) {
+    SDL_Event e = Key(SDL_KEYDOWN, SDLK_RETURN);
+    e.key.keysym.mod = KMOD_LALT;
+    Feed(e);
+    EXPECT_FALSE(input.KeyDown(engine::Key::Enter));
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ protected:
         log.SetEchoToStderr(false);
         std::string error;
         // Taller than 9:16: bars above and below the canvas.
-        window = Window::Open({300, 700}, error);
+        window = Window::Open({.width = 300, .height = 700, .remembered = {}}, error);
         ASSERT_NE(window, nullptr) << error;
         loaded = content::BuildScene({.services = {&log, &store, nullptr}, .seed = 9});
         renderer = std::make_unique<Renderer>(*window, log);

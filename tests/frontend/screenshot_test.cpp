@@ -24,7 +24,7 @@ protected:
         log.SetEchoToStderr(false);
         std::string error;
         // Wider than 9:16, so the canvas has bars left and right: 270 x 480 pixels of it.
-        window = Window::Open({400, 480}, error);
+        window = Window::Open({.width = 400, .height = 480, .remembered = {}}, error);
         ASSERT_NE(window, nullptr) << error;
         loaded = content::BuildScene({.services = {&log, &store, nullptr}, .seed = 5});
         renderer = std::make_unique<Renderer>(*window, log);

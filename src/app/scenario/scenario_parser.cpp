@@ -50,6 +50,10 @@ constexpr std::pair<std::string_view, engine::Key> kKeys[] = {
     {"B", engine::Key::B},
     {"Space", engine::Key::Space},
     {"Enter", engine::Key::Enter},
+    {"UpArrow", engine::Key::UpArrow},
+    {"DownArrow", engine::Key::DownArrow},
+    {"Tab", engine::Key::Tab},
+    {"Shift", engine::Key::Shift},
 };
 
 struct Word {

@@ -9,7 +9,24 @@
 
 namespace engine {
 
-enum class Key { RightArrow, D, LeftArrow, A, X, Z, Escape, P, B, Space, Enter, Count };
+enum class Key {
+    RightArrow,
+    D,
+    LeftArrow,
+    A,
+    X,
+    Z,
+    Escape,
+    P,
+    B,
+    Space,
+    Enter,
+    UpArrow,
+    DownArrow,
+    Tab,
+    Shift,
+    Count
+};
 
 struct PointerEvent {
     Vec2 canvasPosition;

@@ -246,6 +246,7 @@ void Scene::Step(double elapsed) {
     accumulator_ = std::clamp(accumulator_, 0.0, static_cast<double>(kPhysicsStep));
     RunPendingStarts();
     ui_->ProcessPointers(input_);
+    ui_->ProcessNavigation(input_);
     const size_t n = frameTickers_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = frameTickers_[i];

@@ -72,6 +72,7 @@ public:
 
     PhysicsWorld& Physics() { return *physics_; }
     UISystem& UI() { return *ui_; }
+    const UISystem& UI() const { return *ui_; }
     Input& GetInput() { return input_; }
     RandomStreams& Random() { return random_; }
     Log& GetLog() { return *services_.log; }

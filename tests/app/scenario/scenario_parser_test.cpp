@@ -99,7 +99,9 @@ TEST(ScenarioParser, NamesTheFirstMalformedLineAndWhy) {
         {"start\nwait soon", {2, "'soon' is not a time in seconds above 0 and up to 3600"}},
         {"start\nwait nan", {2, "'nan' is not a time in seconds above 0 and up to 3600"}},
         {"start\nkey Q",
-         {2, "'Q' is not a key: RightArrow D LeftArrow A X Z Escape P B Space Enter"}},
+         {2,
+          "'Q' is not a key: RightArrow D LeftArrow A X Z Escape P B Space Enter UpArrow DownArrow "
+          "Tab Shift"}},
         {"start\ntap \"Play", {2, "the quote is not closed"}},
         {"start\ntap Play Button", {2, "usage: tap NAME"}},
         {"start\ntap Play\"Button\"", {2, "usage: tap NAME"}},

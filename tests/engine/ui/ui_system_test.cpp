@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "engine/scene_fixture.h"
@@ -188,6 +189,89 @@ TEST_F(UISystemTest, HandlerMayDestroyItsOwnButton) {
     Click(kCentre);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(scene->UI().TopmostAt(kCentre), nullptr);
+}
+
+// A 2 x 2 grid of buttons (top left, top right, bottom left, bottom right) and a fifth one
+// under a panel, navigated by keys.
+class UINavigationTest : public UISystemTest {
+protected:
+    UINavigationTest() {
+        SceneObject& canvas = MakeCanvas();
+        const struct {
+            const char* name;
+            Vec2 at;
+        } grid[] = {{"TopLeft", {-300.0f, 300.0f}},
+                    {"TopRight", {300.0f, 300.0f}},
+                    {"BottomLeft", {-300.0f, -300.0f}},
+                    {"BottomRight", {300.0f, -300.0f}},
+                    {"Covered", {0.0f, -700.0f}}};
+        for (const auto& cell : grid) {
+            UIButton& b = Button(canvas, cell.name, clicks[cell.name]);
+            b.Object().Get<UIRect>()->anchoredPosition = cell.at;
+        }
+        SceneObject& cover = Widget(canvas, "Cover");
+        cover.Get<UIRect>()->anchoredPosition = {0.0f, -700.0f};
+        cover.Add<UIImage>().blocksPointer = true;
+        scene->UI().SetNavigationAllowed([this] { return allowed; });
+        Frame();
+    }
+    void Key(engine::Key key) {
+        scene->GetInput().PressKey(key);
+        Frame();
+        scene->GetInput().ReleaseKey(key);
+    }
+    std::string Focused() const {
+        const SceneObject* o = scene->UI().Focused();
+        return o ? o->Name() : "";
+    }
+
+    std::map<std::string, int> clicks;
+    bool allowed = true;
+};
+
+TEST_F(UINavigationTest, ArrowsTabAndEnterReachEveryUncoveredButton) {
+    EXPECT_EQ(Focused(), "") << "no focus is shown before a navigation key";
+    const struct {
+        engine::Key key;
+        const char* focused;
+    } steps[] = {
+        {Key::DownArrow, "TopLeft"},  // the first key shows the focus on the first button
+        {Key::RightArrow, "TopRight"},
+        {Key::RightArrow, "TopRight"},  // nothing further right
+        {Key::DownArrow, "BottomRight"},
+        {Key::DownArrow, "BottomRight"},  // the covered button cannot take the focus
+        {Key::LeftArrow, "BottomLeft"},
+        {Key::UpArrow, "TopLeft"},
+        {Key::Tab, "TopRight"},
+        {Key::Tab, "BottomLeft"},
+        {Key::Tab, "BottomRight"},
+        {Key::Tab, "TopLeft"},  // reading order wraps around
+    };
+    for (const auto& step : steps) {
+        Key(step.key);
+        EXPECT_EQ(Focused(), step.focused);
+    }
+    Key(Key::Enter);
+    EXPECT_EQ(clicks["TopLeft"], 1);
+    EXPECT_EQ(clicks["Covered"], 0);
+}
+
+TEST_F(UINavigationTest, ThePointerAndTheGameCanTakeTheFocusAway) {
+    Key(Key::Tab);
+    ASSERT_EQ(Focused(), "TopLeft");
+    Click(kElsewhere);
+    EXPECT_EQ(Focused(), "") << "a pointer press hides the focus";
+    Key(Key::Tab);
+    allowed = false;  // the game is in play: the keys are the hero's again
+    Frame();
+    EXPECT_EQ(Focused(), "");
+    Key(Key::Enter);
+    EXPECT_EQ(clicks["TopLeft"], 0);
+    allowed = true;
+    Key(Key::Tab);
+    scene->Find("TopLeft")->SetActive(false);
+    Frame();
+    EXPECT_EQ(Focused(), "") << "a button that went away loses the focus";
 }
 
 }  // namespace
