@@ -9,6 +9,25 @@ namespace engine {
 
 class PreferenceStore {
 public:
+    // The writes of one logical change (a level-up, a banked run, a purchase) made while a
+    // Batch lives: a durable store keeps all of them or none when the game dies in between, so
+    // experience never reads 0 without the level it bought. Batches may nest; the outermost
+    // one commits. A single write needs none.
+    class Batch {
+    public:
+        explicit Batch(PreferenceStore& store) : store_(store) {
+            if (store_.batchDepth_++ == 0) store_.BeginBatch();
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        ~Batch() {
+            if (--store_.batchDepth_ == 0) store_.CommitBatch();
+        }
+
+    private:
+        PreferenceStore& store_;
+    };
+
     virtual ~PreferenceStore() = default;
 
     virtual int GetInt(std::string_view key, int def) const = 0;
@@ -17,6 +36,14 @@ public:
     virtual void DeleteAll() = 0;
     // Every stored value, sorted by key.
     virtual std::vector<std::pair<std::string, int>> Entries() const = 0;
+
+protected:
+    // Around the outermost batch only; a store held in memory has nothing to group.
+    virtual void BeginBatch() {}
+    virtual void CommitBatch() {}
+
+private:
+    int batchDepth_ = 0;
 };
 
 }  // namespace engine

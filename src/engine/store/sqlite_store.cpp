@@ -2,13 +2,11 @@
 
 #include <sqlite3.h>
 
-#include <array>
-#include <chrono>
-#include <cstdint>
-#include <ctime>
-#include <fstream>
 #include <limits>
+#include <optional>
 #include <system_error>
+
+#include "engine/store/store_files.h"
 
 namespace engine {
 
@@ -16,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Long enough to ride out another instance's write, short enough not to freeze a frame for long.
+// Long enough to ride out another program's read, short enough not to freeze a frame for long.
 constexpr int kBusyTimeoutMs = 100;
 
 constexpr const char* kSetUp =
@@ -25,18 +23,10 @@ constexpr const char* kSetUp =
 // What PRAGMA table_info gives for the table above: name, declared type, not-null, key; an
 // empty text for a new file.
 constexpr std::string_view kExpectedLayout = "key TEXT 0 1;value INTEGER 1 0;";
-
-// A non-empty file must start with SQLite's magic string. Checked before SQLite sees the file,
-// because closing a connection to a foreign file deletes the -wal beside it.
-bool LooksLikeSqlite(const fs::path& file) {
-    constexpr std::string_view kMagic{"SQLite format 3\0", 16};
-    std::error_code ec;
-    if (!fs::exists(file, ec) || fs::file_size(file, ec) == 0) return true;
-    std::array<char, kMagic.size()> header{};
-    std::ifstream in(file, std::ios::binary);
-    in.read(header.data(), header.size());
-    return std::string_view(header.data(), header.size()) == kMagic;
-}
+// Tables that are neither ours nor SQLite's own: the file belongs to another program.
+constexpr const char* kCountForeignTables =
+    "SELECT count(*) FROM sqlite_master "
+    "WHERE name <> 'prefs' AND name NOT LIKE 'sqlite!_%' ESCAPE '!'";
 
 bool IsDamage(int rc) {
     const int primary = rc & 0xff;
@@ -52,6 +42,17 @@ SqliteStatement Prepare(sqlite3* db, const char* sql, int& rc) {
 std::string ColumnText(sqlite3_stmt* statement, int column) {
     const unsigned char* text = sqlite3_column_text(statement, column);
     return text == nullptr ? std::string() : reinterpret_cast<const char*>(text);
+}
+
+// The value of a row if the game can use it: an integer within 32 bits.
+std::optional<int> StoredInt(sqlite3_stmt* row, int column) {
+    // The type is read first: reading the value may convert it.
+    if (sqlite3_column_type(row, column) != SQLITE_INTEGER) return std::nullopt;
+    const sqlite3_int64 value = sqlite3_column_int64(row, column);
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(value);
 }
 
 // The first column of the first row of `sql` ("" for no row); gives the result code.
@@ -76,50 +77,35 @@ int ReadLayout(sqlite3* db, std::string& layout) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-std::string TimeStamp() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    std::array<char, 32> text{};
-    std::strftime(text.data(), text.size(), "%Y%m%d-%H%M%S", &local);
-    return text.data();
-}
-
-// A path in single quotes, for the log.
-std::string Quoted(const fs::path& path) {
-    std::string text;
-    text += '\'';
-    text += path.string();
-    text += '\'';
-    return text;
-}
-
-fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
-    fs::path result = file;
-    result += suffix;
-    return result;
-}
-
-constexpr std::array<std::string_view, 3> kFileSuffixes = {"", "-wal", "-shm"};
-
-bool AnyExists(const fs::path& file) {
-    for (std::string_view suffix : kFileSuffixes) {
-        std::error_code ec;
-        if (fs::exists(fs::symlink_status(WithSuffix(file, suffix), ec))) return true;
+// The rows of a damaged file that can still be read, in table order up to the first page that
+// cannot. The table is scanned without its index, which is often what broke, and the schema
+// is read without its checks, which a lost page fails. The connection writes nothing more.
+std::vector<std::pair<std::string, int>> SalvageRows(sqlite3* db) {
+    std::vector<std::pair<std::string, int>> rows;
+    sqlite3_exec(db, "PRAGMA writable_schema=ON", nullptr, nullptr, nullptr);
+    int rc = SQLITE_OK;
+    const SqliteStatement select = Prepare(db, "SELECT key, value FROM prefs NOT INDEXED", rc);
+    if (rc != SQLITE_OK) return rows;
+    while (sqlite3_step(select.get()) == SQLITE_ROW) {
+        if (const std::optional<int> value = StoredInt(select.get(), 1)) {
+            rows.emplace_back(ColumnText(select.get(), 0), *value);
+        }
     }
-    return false;
+    return rows;
 }
 
-// Moves the store file and its journal files together: a journal left beside a fresh file
-// would be replayed into it.
-bool MoveAside(const fs::path& file, const fs::path& aside, std::error_code& ec) {
-    for (std::string_view suffix : kFileSuffixes) {
-        const fs::path from = WithSuffix(file, suffix);
-        if (!fs::exists(fs::symlink_status(from, ec))) continue;
-        fs::rename(from, WithSuffix(aside, suffix), ec);
-        if (ec) return false;
-    }
-    return true;
+// Why the file at `file` is no store SQLite should open: a directory, a pipe that would block
+// the first read for ever, a device, an empty file.
+std::optional<std::string> NotARegularFile(const fs::path& file) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    if (!fs::exists(status)) return std::nullopt;
+    if (fs::is_directory(status)) return "a directory is where the file should be";
+    if (!fs::is_regular_file(status)) return "it is not a regular file";
+    // SQLite would take an empty file for a new store; it is what a truncating program or a
+    // crash of another tool leaves, and is kept to be looked at.
+    if (fs::file_size(file, ec) == 0 && !ec) return "the file is empty";
+    return std::nullopt;
 }
 
 }  // namespace
@@ -127,19 +113,6 @@ bool MoveAside(const fs::path& file, const fs::path& aside, std::error_code& ec)
 void SqliteCloser::operator()(sqlite3* db) const { sqlite3_close(db); }
 
 void SqliteCloser::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-
-fs::path UnusedAsidePath(const fs::path& file, std::string_view stamp) {
-    fs::path base = file;
-    base += ".corrupt-";
-    base += stamp;
-    fs::path candidate = base;
-    for (int n = 1; AnyExists(candidate); ++n) {
-        candidate = base;
-        candidate += '-';
-        candidate += std::to_string(n);
-    }
-    return candidate;
-}
 
 OpenResult OpenSqliteStore(const fs::path& dir, Log& log) {
     const auto unsaved = [&log](const std::string& why) {
@@ -154,20 +127,48 @@ OpenResult OpenSqliteStore(const fs::path& dir, Log& log) {
                        (ec ? ec.message() : "it is not a directory"));
     }
     const fs::path file = dir / SqliteStore::kFileName;
+    const std::string stamp = TimeStamp();
+
+    // Journals without their main file would be replayed into the fresh one, or deleted by
+    // SQLite; they may be all that is left of the progress, so they are kept.
+    if (!fs::exists(fs::symlink_status(file, ec)) && AnyCompanionExists(file)) {
+        const fs::path aside = UnusedAsidePath(file, stamp);
+        if (!MoveAside(file, aside, ec)) {
+            return unsaved("journal files of " + Quoted(file) +
+                           " lie without it and cannot be moved aside: " + ec.message());
+        }
+        log.Error("found journal files of " + Quoted(file) + " without the file; moved them to " +
+                  Quoted(aside) + "-* and starting from defaults");
+    }
+
     SqliteStore::OpenFailure failure;
-    if (OpenResult store = SqliteStore::TryOpen(file, log, failure)) return store;
+    if (std::optional<std::string> why = NotARegularFile(file)) {
+        failure = {true, *why, {}};
+    } else if (OpenResult store = SqliteStore::TryOpen(file, log, failure)) {
+        return store;
+    }
     if (!failure.damaged) {
         return unsaved("cannot open " + Quoted(file) + ": " + failure.reason);
     }
-    const fs::path aside = UnusedAsidePath(file, TimeStamp());
+    const fs::path aside = UnusedAsidePath(file, stamp);
     if (!MoveAside(file, aside, ec)) {
         return unsaved(Quoted(file) + " is damaged (" + failure.reason +
                        ") and cannot be moved aside: " + ec.message());
     }
-    log.Error("the saved progress in " + Quoted(file) + " was damaged (" + failure.reason +
-              "); moved it to " + Quoted(aside) + " and starting from defaults");
-    if (OpenResult store = SqliteStore::TryOpen(file, log, failure)) return store;
-    return unsaved("cannot open " + Quoted(file) + ": " + failure.reason);
+    const std::string reason = failure.reason;
+    const SqliteStore::Rows salvaged = std::move(failure.salvaged);
+    OpenResult store = SqliteStore::TryOpen(file, log, failure);
+    if (!store) return unsaved("cannot open " + Quoted(file) + ": " + failure.reason);
+    {
+        const PreferenceStore::Batch batch(*store);
+        for (const auto& [key, value] : salvaged) store->SetInt(key, value);
+    }
+    log.Error("the saved progress in " + Quoted(file) + " was damaged (" + reason +
+              "); moved it with its journal files to " + Quoted(aside) +
+              (salvaged.empty() ? std::string(" and starting from defaults")
+                                : "; kept the " + std::to_string(salvaged.size()) +
+                                      " saved values that could still be read"));
+    return store;
 }
 
 SqliteStore::SqliteStore(fs::path file, Log& log) : file_(std::move(file)), log_(log) {}
@@ -175,32 +176,40 @@ SqliteStore::SqliteStore(fs::path file, Log& log) : file_(std::move(file)), log_
 SqliteStore::~SqliteStore() = default;
 
 OpenResult SqliteStore::TryOpen(const fs::path& file, Log& log, OpenFailure& failure) {
-    const auto fail = [&](bool damaged, std::string reason) {
-        failure = {damaged, std::move(reason)};
-        return nullptr;
-    };
-    if (!LooksLikeSqlite(file)) return fail(true, "not an SQLite database");
     OpenResult store(new SqliteStore(file, log));
     sqlite3* db = nullptr;
     int rc =
         sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     store->db_.reset(db);
+    const auto fail = [&](bool damaged, std::string reason) {
+        failure = {damaged, std::move(reason), damaged ? SalvageRows(db) : Rows{}};
+        return nullptr;
+    };
     const auto failWith = [&](int code) {
         return fail(IsDamage(code), db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code));
     };
     if (rc != SQLITE_OK) return failWith(rc);
+    // Until the file has passed its checks, closing it must not fold its -wal into it or
+    // delete it: a damaged file goes aside with the journal that may hold its latest data.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     // SQLite quietly opens a write-protected file read-only.
     if (sqlite3_db_readonly(db, "main") == 1) return fail(false, "the file is read-only");
 
-    // Nothing is written before the file has passed these checks: a damaged file is moved
-    // aside exactly as it was found.
+    // SQLite replays a journal beside the file on this first read; nothing of ours is written
+    // before the file has passed these checks, so a damaged one is moved aside as it was.
     std::string text;
     if ((rc = QueryText(db, "PRAGMA quick_check", text)) != SQLITE_OK) return failWith(rc);
     if (text != "ok") return fail(true, "quick_check: " + text);
     if ((rc = ReadLayout(db, text)) != SQLITE_OK) return failWith(rc);
     if (!text.empty() && text != kExpectedLayout) {
-        return fail(true, "the prefs table has an unexpected layout");
+        failure = {true, "the prefs table has an unexpected layout", {}};
+        return nullptr;
+    }
+    if ((rc = QueryText(db, kCountForeignTables, text)) != SQLITE_OK) return failWith(rc);
+    if (text != "0") {
+        failure = {true, "it holds the tables of another program", {}};
+        return nullptr;
     }
     if ((rc = QueryText(db, "PRAGMA journal_mode=WAL", text)) != SQLITE_OK) return failWith(rc);
     if (text != "wal") return fail(false, "cannot use a write-ahead log here");
@@ -208,14 +217,20 @@ OpenResult SqliteStore::TryOpen(const fs::path& file, Log& log, OpenFailure& fai
         return failWith(rc);
     }
 
-    store->upsert_ = Prepare(db,
-                             "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
-                             "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                             rc);
-    if (rc != SQLITE_OK) return failWith(rc);
-    store->deleteAll_ = Prepare(db, "DELETE FROM prefs", rc);
-    if (rc != SQLITE_OK) return failWith(rc);
+    const auto prepare = [&](SqliteStatement& statement, const char* sql) {
+        statement = Prepare(db, sql, rc);
+        return rc == SQLITE_OK;
+    };
+    if (!prepare(store->upsert_,
+                 "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+                 "ON CONFLICT(key) DO UPDATE SET value = excluded.value") ||
+        !prepare(store->deleteAll_, "DELETE FROM prefs") ||
+        !prepare(store->begin_, "BEGIN IMMEDIATE") || !prepare(store->commit_, "COMMIT") ||
+        !prepare(store->rollback_, "ROLLBACK")) {
+        return failWith(rc);
+    }
     if ((rc = store->LoadRows()) != SQLITE_OK) return failWith(rc);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     log.Info("progress is saved in " + Quoted(file));
     return store;
 }
@@ -226,12 +241,8 @@ int SqliteStore::LoadRows() {
     if (rc != SQLITE_OK) return rc;
     sqlite3_stmt* row = select.get();
     while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
-        // The type is read first: reading the value may convert it.
-        const bool isInteger = sqlite3_column_type(row, 1) == SQLITE_INTEGER;
-        const sqlite3_int64 value = sqlite3_column_int64(row, 1);
-        if (isInteger && value >= std::numeric_limits<int>::min() &&
-            value <= std::numeric_limits<int>::max()) {
-            MemoryStore::SetInt(ColumnText(row, 0), static_cast<int>(value));
+        if (const std::optional<int> value = StoredInt(row, 1)) {
+            MemoryStore::SetInt(ColumnText(row, 0), *value);
         } else {
             log_.Error("skipped the saved value of '" + ColumnText(row, 0) + "' in " +
                        Quoted(file_) + ": '" + ColumnText(row, 1) + "' is not a 32-bit integer");
@@ -252,7 +263,17 @@ void SqliteStore::DeleteAll() {
     RunWrite(deleteAll_.get());
 }
 
-void SqliteStore::RunWrite(sqlite3_stmt* statement) {
+void SqliteStore::BeginBatch() { RunWrite(begin_.get()); }
+
+void SqliteStore::CommitBatch() {
+    // A commit that failed (a full disk) may leave the transaction open, and every later write
+    // of the session would pile into it unsaved.
+    if (!RunWrite(commit_.get()) && sqlite3_get_autocommit(db_.get()) == 0) {
+        RunWrite(rollback_.get());
+    }
+}
+
+bool SqliteStore::RunWrite(sqlite3_stmt* statement) {
     const int rc = sqlite3_step(statement);
     if (rc != SQLITE_DONE && !writeFailed_) {
         writeFailed_ = true;
@@ -260,6 +281,7 @@ void SqliteStore::RunWrite(sqlite3_stmt* statement) {
                    "); changes from now on last only this session");
     }
     sqlite3_reset(statement);
+    return rc == SQLITE_DONE;
 }
 
 }  // namespace engine

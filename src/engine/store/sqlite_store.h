@@ -1,16 +1,20 @@
 #pragma once
 // The durable store: prefs.sqlite3 in the data directory, one table of (key, value) rows, WAL
-// journal with synchronous=NORMAL, so every SetInt that returned survives the process being
-// killed. All rows are read into the in-memory copy at open and every read is served from it.
+// journal with synchronous=NORMAL, so every SetInt and every batch that returned survives the
+// process being killed. All rows are read into the in-memory copy at open and every read is
+// served from it.
 //
-// Opening never fails the game: a damaged file is renamed aside (with its -wal and -shm) to
-// prefs.sqlite3.corrupt-YYYYMMDD-HHMMSS[-N] and a fresh store starts on defaults; a directory
-// that cannot be written gives no store, and the caller runs on a MemoryStore. Either case is
-// reported in one log line.
+// Opening never fails the game. SQLite opens the file first, replaying any journal beside it,
+// and checks it. A file that fails the check is renamed aside together with its journals to
+// prefs.sqlite3.corrupt-YYYYMMDD-HHMMSS[-N], and a fresh store starts with every value that
+// could still be read from it; journals found without a main file are moved aside the same
+// way. A directory that cannot be written gives no store, and the caller runs on a
+// MemoryStore. Each case is reported in one log line.
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/store/memory_store.h"
@@ -35,9 +39,6 @@ using OpenResult = std::unique_ptr<SqliteStore>;
 // `log` must outlive the store: write failures are reported to it.
 OpenResult OpenSqliteStore(const std::filesystem::path& dir, Log& log);
 
-// The first of `file`.corrupt-`stamp`, then -1, -2 ... that names no existing file.
-std::filesystem::path UnusedAsidePath(const std::filesystem::path& file, std::string_view stamp);
-
 class SqliteStore final : public MemoryStore {
 public:
     static constexpr std::string_view kFileName = "prefs.sqlite3";
@@ -49,10 +50,16 @@ public:
     void SetInt(std::string_view key, int value) override;
     void DeleteAll() override;
 
+protected:
+    void BeginBatch() override;
+    void CommitBatch() override;
+
 private:
+    using Rows = std::vector<std::pair<std::string, int>>;
     struct OpenFailure {
         bool damaged = false;  // else unavailable: permissions, a full disk, another's lock
         std::string reason;
+        Rows salvaged;  // of a damaged file: the values that could still be read
     };
 
     SqliteStore(std::filesystem::path file, Log& log);
@@ -60,7 +67,7 @@ private:
     // Fills the in-memory copy; gives the SQLite result code of the read.
     int LoadRows();
     // Runs a prepared write; a failure is reported once per session.
-    void RunWrite(sqlite3_stmt* statement);
+    bool RunWrite(sqlite3_stmt* statement);
 
     friend OpenResult OpenSqliteStore(const std::filesystem::path& dir, Log& log);
 
@@ -69,6 +76,9 @@ private:
     SqliteDatabase db_;
     SqliteStatement upsert_;
     SqliteStatement deleteAll_;
+    SqliteStatement begin_;
+    SqliteStatement commit_;
+    SqliteStatement rollback_;
     bool writeFailed_ = false;
 };
 

@@ -177,6 +177,8 @@ void CharacterMenu::UnlockButton(int character) {
         const CharacterEntry& entry = kCharacters[Slot(character)];
         characterStats->characterUnlocked[Slot(character)] = true;
         PlayLevelUpEffects();
+        // The character and its price are kept together or not at all.
+        const engine::PreferenceStore::Batch batch(GetScene().Store());
         GetScene().Store().SetInt(saveManager->characterUnlocked(character), 1);
         // Character 1 costs nothing, so its purchase leaves the balance unwritten.
         if (entry.price != 0) currencyManager->Change(Currency::crystal, -entry.price);

@@ -166,6 +166,8 @@ void CharacterStats::SaveStats(int selectedChar) {
     if (!IsCharacter(selectedChar)) return;
     const std::size_t slot = Slot(selectedChar);
     auto& store = GetScene().Store();
+    // One level-up: experience back to 0 is never kept without the level and token it bought.
+    const engine::PreferenceStore::Batch batch(store);
     store.SetInt(saveManager->characterExp(selectedChar), characterExp[slot]);
     store.SetInt(saveManager->characterExpLevel(selectedChar), characterExpLevel[slot]);
     store.SetInt(saveManager->characterUpgradedLevel(selectedChar), characterUpgradedLevel[slot]);

@@ -212,6 +212,7 @@ void PlayerStats::EndGame() {
     CallLater(kEndGameMenuDelay, [this] { DelayOpenEndGameMenu(); });
 
     engine::PreferenceStore& store = GetScene().Store();
+    const engine::PreferenceStore::Batch batch(store);
     for (int character = 1; character <= kCharacterCount; ++character) {
         store.SetInt(saveManager->characterExp(character), characterStats->Exp(character));
     }

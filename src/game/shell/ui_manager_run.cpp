@@ -118,6 +118,8 @@ void UIManager::BankRun() {
     REQUIRE_REF(saveManager);
     REQUIRE_REF(currencyManager);
     runBanked = true;
+    // A banked run lands whole: the score with every balance it raised.
+    const engine::PreferenceStore::Batch batch(GetScene().Store());
     PlayerStats& stats = *playerStats;
     if (stats.highScore < stats.floor) {
         stats.highScore = stats.floor;

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/store/store_files.h"
 #include "support/temp_dir.h"
 
 namespace engine {

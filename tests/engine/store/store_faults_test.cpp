@@ -1,0 +1,364 @@
+// A store damaged or taken away in the ways a disk, a crash or another program can: each ends
+// in one clear log line and either a store that plays and saves (the damaged file moved aside
+// with what could be read of it kept) or play without saving. Never a crash, never a store
+// emptied without a word.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sstream>
+
+#include "engine/store/full_disk_vfs.h"
+#include "engine/store/sqlite_store.h"
+#include "engine/store/store_files.h"
+#include "support/temp_dir.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Rows = std::vector<std::pair<std::string, int>>;
+
+const Rows kSaved = {{"coins", 120}, {"crystal", 7}};
+constexpr int kPageSize = 4096;
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Overwrites `count` bytes from `offset` with seeded noise.
+void Scribble(const fs::path& path, std::streamoff offset, size_t count) {
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    std::mt19937 noise(7);
+    std::string bytes(count, '\0');
+    for (char& c : bytes) c = static_cast<char>(noise());
+    file.seekp(offset);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string IntegrityOf(const fs::path& file) {
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    const SqliteDatabase db(raw);
+    std::string result;
+    sqlite3_exec(
+        db.get(), "PRAGMA integrity_check",
+        [](void* out, int, char** values, char**) {
+            *static_cast<std::string*>(out) += values[0] ? values[0] : "null";
+            return 0;
+        },
+        &result, nullptr);
+    return result;
+}
+
+// The page of the prefs table's key index, found before the damage.
+int IndexPage(const fs::path& file) {
+    sqlite3* raw = nullptr;
+    sqlite3_open(file.c_str(), &raw);
+    const SqliteDatabase db(raw);
+    int page = 0;
+    sqlite3_exec(
+        db.get(), "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_prefs_1'",
+        [](void* out, int, char** values, char**) {
+            *static_cast<int*>(out) = std::atoi(values[0]);
+            return 0;
+        },
+        &page, nullptr);
+    return page;
+}
+
+std::vector<fs::path> AsideFiles(const fs::path& dir) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().filename().string().find(".corrupt-") != std::string::npos) {
+            found.push_back(entry.path());
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+bool HasLine(const Log& log, const std::string& text) {
+    return std::any_of(log.Lines().begin(), log.Lines().end(), [&](const std::string& line) {
+        return line.find(text) != std::string::npos;
+    });
+}
+
+// Runs `work` in a child process that ends by killing itself, as a crash or a task manager
+// would end the game.
+void RunUntilKilled(const std::function<void()>& work) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        work();
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+}
+
+class StoreFaultsTest : public testing::Test {
+protected:
+    StoreFaultsTest() { log_.SetEchoToStderr(false); }
+
+    OpenResult Open() { return OpenSqliteStore(dir_.Path(), log_); }
+    fs::path File() const { return dir_.Path() / SqliteStore::kFileName; }
+
+    void SaveValues() {
+        OpenResult store = Open();
+        ASSERT_NE(store, nullptr);
+        for (const auto& [key, value] : kSaved) store->SetInt(key, value);
+    }
+
+    test_support::TempDir dir_;
+    Log log_;
+};
+
+struct FaultCase {
+    const char* name;
+    std::function<void(const fs::path& file)> damage;
+    bool movedAside;
+    Rows kept;  // what the game starts with
+    const char* line;
+};
+
+TEST_F(StoreFaultsTest, DamagedFileIsMovedAsideWithWhatCanBeRead) {
+    const FaultCase cases[] = {
+        {"random bytes",
+         [](const fs::path& file) { Scribble(file, 0, static_cast<size_t>(fs::file_size(file))); },
+         true,
+         {},
+         "and starting from defaults"},
+        {"truncated to the table",
+         [](const fs::path& file) { fs::resize_file(file, 2 * kPageSize); }, true, kSaved,
+         "kept the 2 saved values"},
+        {"truncated inside the first page",
+         [](const fs::path& file) { fs::resize_file(file, 1000); },
+         true,
+         {},
+         "and starting from defaults"},
+        {"damaged key index",
+         [](const fs::path& file) {
+             const int page = IndexPage(file);
+             ASSERT_GT(page, 1);
+             Scribble(file, std::streamoff{page - 1} * kPageSize, kPageSize);
+         },
+         true, kSaved, "kept the 2 saved values"},
+        {"zero bytes",
+         [](const fs::path& file) { fs::resize_file(file, 0); },
+         true,
+         {},
+         "the file is empty"},
+        {"foreign schema",
+         [](const fs::path& file) {
+             fs::remove(file);
+             sqlite3* raw = nullptr;
+             sqlite3_open(file.c_str(), &raw);
+             const SqliteDatabase db(raw);
+             sqlite3_exec(db.get(), "CREATE TABLE photos(id INTEGER, taken TEXT)", nullptr, nullptr,
+                          nullptr);
+         },
+         true,
+         {},
+         "it holds the tables of another program"},
+        {"a directory at the file's place",
+         [](const fs::path& file) {
+             fs::remove(file);
+             fs::create_directory(file);
+         },
+         true,
+         {},
+         "a directory is where the file should be"},
+        {"a pipe at the file's place",
+         [](const fs::path& file) {
+             fs::remove(file);
+             ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+         },
+         true,
+         {},
+         "it is not a regular file"},
+        {"stale -wal beside the store",
+         [](const fs::path& file) { WriteBytes(WithSuffix(file, "-wal"), "left by an old run"); },
+         false, kSaved, "progress is saved in"},
+    };
+    for (const FaultCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_support::TempDir dir;
+        const fs::path file = dir.Path() / SqliteStore::kFileName;
+        Log log;
+        log.SetEchoToStderr(false);
+        {
+            OpenResult store = OpenSqliteStore(dir.Path(), log);
+            ASSERT_NE(store, nullptr);
+            for (const auto& [key, value] : kSaved) store->SetInt(key, value);
+        }
+        c.damage(file);
+        const bool wasRegular = fs::is_regular_file(fs::symlink_status(file));
+        const std::string damaged = wasRegular ? ReadBytes(file) : std::string();
+
+        OpenResult store = OpenSqliteStore(dir.Path(), log);
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->Entries(), c.kept);
+        EXPECT_TRUE(HasLine(log, c.line)) << log.Lines().back();
+        const std::vector<fs::path> aside = AsideFiles(dir.Path());
+        if (c.movedAside) {
+            ASSERT_FALSE(aside.empty());
+            EXPECT_TRUE(HasLine(log, Quoted(aside.front())));
+            if (wasRegular) {
+                EXPECT_EQ(ReadBytes(aside.front()), damaged);
+            }
+        } else {
+            EXPECT_TRUE(aside.empty());
+        }
+
+        store->SetInt("books", 3);
+        store.reset();
+        EXPECT_EQ(IntegrityOf(file), "ok");
+        store = OpenSqliteStore(dir.Path(), log);
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->GetInt("books", 0), 3);
+    }
+}
+
+TEST_F(StoreFaultsTest, DataStillInTheWalOfAKilledGameIsRecoveredDespiteADamagedHeader) {
+    RunUntilKilled([this] {
+        OpenResult store = Open();
+        for (const auto& [key, value] : kSaved) store->SetInt(key, value);
+        raise(SIGKILL);
+    });
+    ASSERT_TRUE(fs::exists(WithSuffix(File(), "-wal")));
+    // Every page the game wrote is newer in the -wal than in the file, the first one included.
+    Scribble(File(), 0, 100);
+
+    OpenResult store = Open();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->Entries(), kSaved);
+    EXPECT_TRUE(AsideFiles(dir_.Path()).empty());
+}
+
+TEST_F(StoreFaultsTest, JournalsWithoutTheirFileAreKeptAside) {
+    WriteBytes(WithSuffix(File(), "-wal"), "the last of the progress");
+    WriteBytes(WithSuffix(File(), "-journal"), "an older journal");
+
+    OpenResult store = Open();
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(store->Entries().empty());
+    const std::vector<fs::path> aside = AsideFiles(dir_.Path());
+    ASSERT_EQ(aside.size(), 2u);
+    EXPECT_EQ(ReadBytes(aside[0]), "an older journal");
+    EXPECT_EQ(ReadBytes(aside[1]), "the last of the progress");
+    EXPECT_TRUE(HasLine(log_, "found journal files of " + Quoted(File()) + " without the file"));
+}
+
+TEST_F(StoreFaultsTest, KilledBatchLeavesAllOrNothing) {
+    SaveValues();
+    RunUntilKilled([this] {
+        OpenResult store = Open();
+        {
+            const PreferenceStore::Batch batch(*store);
+            store->SetInt("exp", 0);
+            store->SetInt("expLevel", 2);
+            store->SetInt("tokens", 1);
+        }
+        const PreferenceStore::Batch torn(*store);
+        store->SetInt("exp", 0);
+        store->SetInt("expLevel", 3);
+        raise(SIGKILL);
+    });
+    OpenResult store = Open();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("expLevel", 0), 2);
+    EXPECT_EQ(store->GetInt("tokens", 0), 1);
+    EXPECT_EQ(store->GetInt("coins", 0), 120);
+}
+
+TEST_F(StoreFaultsTest, NestedBatchesCommitWithTheOutermost) {
+    OpenResult store = Open();
+    ASSERT_NE(store, nullptr);
+    const auto seenByAnother = [this] {
+        OpenResult other = OpenSqliteStore(dir_.Path(), log_);
+        return other ? other->GetInt("coins", -1) : -2;
+    };
+    {
+        const PreferenceStore::Batch outer(*store);
+        {
+            const PreferenceStore::Batch inner(*store);
+            store->SetInt("coins", 5);
+        }
+        EXPECT_EQ(store->GetInt("coins", 0), 5);
+        EXPECT_EQ(seenByAnother(), -1);
+    }
+    EXPECT_EQ(seenByAnother(), 5);
+}
+
+TEST_F(StoreFaultsTest, FullDiskKeepsTheLastCommittedValuesAndSaysSoOnce) {
+    test_support::FullDiskVfs disk;
+    OpenResult store = Open();
+    ASSERT_NE(store, nullptr);
+    store->SetInt("coins", 1);
+    disk.SetFull(true);
+    {
+        const PreferenceStore::Batch batch(*store);
+        store->SetInt("coins", 2);
+        store->SetInt("crystal", 3);
+    }
+    store->SetInt("books", 4);
+    EXPECT_EQ(store->GetInt("coins", 0), 2);
+    EXPECT_EQ(std::count_if(log_.Lines().begin(), log_.Lines().end(),
+                            [](const std::string& line) {
+                                return line.find("cannot save progress") != std::string::npos &&
+                                       line.find("full") != std::string::npos;
+                            }),
+              1);
+    store.reset();
+    disk.SetFull(false);
+
+    EXPECT_EQ(IntegrityOf(File()), "ok");
+    store = Open();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->Entries(), (Rows{{"coins", 1}}));
+}
+
+TEST_F(StoreFaultsTest, FullDiskAtTheStartPlaysWithoutSaving) {
+    test_support::FullDiskVfs disk;
+    disk.SetFull(true);
+    EXPECT_EQ(Open(), nullptr);
+    EXPECT_TRUE(HasLine(log_, "progress will not be saved this session"));
+    EXPECT_TRUE(AsideFiles(dir_.Path()).empty());
+}
+
+TEST_F(StoreFaultsTest, ReadOnlyFileOrDirectoryPlaysWithoutSavingAndKeepsTheFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes through read-only permissions";
+    SaveValues();
+    const std::string before = ReadBytes(File());
+    for (const fs::path& target : {File(), dir_.Path()}) {
+        SCOPED_TRACE(target.string());
+        fs::permissions(target, fs::perms::owner_write, fs::perm_options::remove);
+        Log log;
+        log.SetEchoToStderr(false);
+        EXPECT_EQ(OpenSqliteStore(dir_.Path(), log), nullptr);
+        EXPECT_TRUE(HasLine(log, "progress will not be saved this session"));
+        fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
+        EXPECT_EQ(ReadBytes(File()), before);
+        EXPECT_TRUE(AsideFiles(dir_.Path()).empty());
+    }
+}
+
+}  // namespace
+}  // namespace engine
