@@ -9,11 +9,12 @@
 #include "engine/core/log.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
-#include "engine/store/data_dir.h"
+#include "engine/store/data_dir_lock.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
 #include "engine/ui/ui_system.h"
 #include "frontend/main_loop.h"
+#include "frontend/message_box.h"
 #include "frontend/renderer.h"
 #include "frontend/screenshot.h"
 #include "frontend/sdl_audio_device.h"
@@ -52,12 +53,23 @@ private:
 
 }  // namespace
 
-int Play(const Options& options) {
+int Play(const Options& options, const std::filesystem::path& dataDir) {
     engine::Log log;
     if (!options.logPath.empty() && !log.OpenFile(options.logPath)) return kExitFailure;
 
-    const std::filesystem::path dataDir =
-        engine::ResolveDataDir(options.dataDir.empty() ? nullptr : options.dataDir.c_str());
+    const engine::DataDirLock lock(dataDir);
+    if (lock.GetState() == engine::DataDirLock::State::HeldByAnother) {
+        const std::string message =
+            "another copy of Downspire is already running on the saved "
+            "progress in '" +
+            dataDir.string() + "'";
+        log.Error(message);
+        // A player who started the game twice by a double click sees why nothing opened; a
+        // scripted start (--frames, --screenshot) must not wait for a click.
+        if (!options.frames && options.screenshotPath.empty()) frontend::ShowErrorMessage(message);
+        return kExitFailure;
+    }
+
     // Screenshots are taken in the default window, whatever the player did with theirs.
     const bool remembersWindow = options.screenshotPath.empty() && !dataDir.empty();
     const std::filesystem::path windowFile = dataDir / frontend::kWindowStateFile;

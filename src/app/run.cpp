@@ -1,8 +1,10 @@
 #include "app/run.h"
 
 #include "app/command_line.h"
+#include "app/path_checks.h"
 #include "app/play.h"
 #include "app/scenario/scenario_file.h"
+#include "engine/store/data_dir.h"
 
 #ifndef DOWNSPIRE_VERSION
 #error "the build defines DOWNSPIRE_VERSION"
@@ -25,11 +27,21 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
             out << "downspire " DOWNSPIRE_VERSION "\n";
             return kExitOk;
         case Command::Scenario:
-            return scenario::RunScenarioFile(options, err);
         case Command::Play:
             break;
     }
-    return Play(options);
+    // A scenario keeps its store in memory unless it is given a directory.
+    const std::filesystem::path dataDir =
+        options.command == Command::Scenario
+            ? std::filesystem::path(options.dataDir)
+            : engine::ResolveDataDir(options.dataDir.empty() ? nullptr : options.dataDir.c_str());
+    if (const PathProblem problem = CheckOutputPaths(options, dataDir);
+        problem.exitCode != kExitOk) {
+        err << "downspire: " << problem.message << "\n";
+        return problem.exitCode;
+    }
+    return options.command == Command::Scenario ? scenario::RunScenarioFile(options, err)
+                                                : Play(options, dataDir);
 }
 
 }  // namespace app

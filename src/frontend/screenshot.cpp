@@ -27,8 +27,15 @@ bool SaveScreenshot(const Renderer& renderer, const std::string& path, std::stri
     const bool read = SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels,
                                            surface->pitch) == 0;
     SDL_SetRenderTarget(sdl, previous);
-    const bool saved = read && IMG_SavePNG(surface, path.c_str()) == 0;
+    bool saved = read && IMG_SavePNG(surface, path.c_str()) == 0;
     if (!saved) error = read ? "cannot write " + path + ": " + IMG_GetError() : SDL_GetError();
+    // A full disk can cut the file short after the encoder has reported success.
+    if (saved) {
+        SDL_Surface* back = IMG_Load(path.c_str());
+        saved = back && back->w == width && back->h == height;
+        if (back) SDL_FreeSurface(back);
+        if (!saved) error = "cannot write " + path + ": the written file does not read back whole";
+    }
     SDL_FreeSurface(surface);
     return saved;
 }

@@ -3,13 +3,17 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "app/scenario/scenario_parser.h"
 #include "app/scenario/scenario_runner.h"
 #include "engine/core/log.h"
+#include "engine/store/data_dir_lock.h"
+#include "engine/store/sqlite_store.h"
 
 namespace app::scenario {
 
@@ -21,6 +25,13 @@ constexpr size_t kMaxScriptBytes = size_t{1} << 20;
 // Empty, with `why` set, when the file cannot be read. C streams, because they report a read
 // error (a directory, a failing disk) as a state and not as an exception.
 std::optional<std::string> ReadScript(const std::string& path, std::string& why) {
+    // A pipe or a device would block the first read for ever or never end.
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        why = "it is not a regular file";
+        return std::nullopt;
+    }
     const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     std::string text;
     char buffer[4096];
@@ -57,9 +68,28 @@ int RunScenarioFile(const Options& options, std::ostream& err) {
     }
     engine::Log log;
     if (!options.logPath.empty() && !log.OpenFile(options.logPath)) return kExitFailure;
-    const std::vector<Failure> failures = RunScript(
-        script.commands, log,
-        {.seed = options.seed, .adsFail = options.adsFail, .debugMenu = options.debugMenu});
+    // With a data directory the script plays on the game's own store, as the game would.
+    std::optional<engine::DataDirLock> lock;
+    std::unique_ptr<engine::SqliteStore> store;
+    if (!options.dataDir.empty()) {
+        lock.emplace(options.dataDir);
+        if (lock->GetState() == engine::DataDirLock::State::HeldByAnother) {
+            err << path
+                << ": another copy of Downspire is already running on the saved progress in '"
+                << options.dataDir << "'\n";
+            return kExitFailure;
+        }
+        store = engine::OpenSqliteStore(options.dataDir, log);
+        if (!store) {
+            err << path << ": progress cannot be saved in '" << options.dataDir << "'\n";
+            return kExitFailure;
+        }
+    }
+    const std::vector<Failure> failures = RunScript(script.commands, log,
+                                                    {.seed = options.seed,
+                                                     .adsFail = options.adsFail,
+                                                     .debugMenu = options.debugMenu,
+                                                     .store = store.get()});
     for (const Failure& f : failures) err << path << ":" << f.line << ": " << f.message << "\n";
     return failures.empty() ? kExitOk : kExitFailure;
 }

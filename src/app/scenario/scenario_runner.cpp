@@ -33,7 +33,8 @@ struct Session {
 
 class Player {
 public:
-    Player(engine::Log& log, const RunSettings& settings) : log_(log), settings_(settings) {}
+    Player(engine::Log& log, const RunSettings& settings)
+        : log_(log), settings_(settings), store_(settings.store ? *settings.store : ownStore_) {}
 
     // The failure text of one command, or nothing.
     std::string Play(const Command& c) {
@@ -105,7 +106,8 @@ private:
     RunSettings settings_;
     uint64_t seed_ = kDefaultSeed;
     // Before the session: the scene may still write to the store while it is torn down.
-    engine::MemoryStore store_;
+    engine::MemoryStore ownStore_;
+    engine::PreferenceStore& store_;
     std::unique_ptr<Session> session_;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
-// Plays a parsed scenario on the game's scene, headless: content::BuildScene on an in-memory
-// store that outlives every restart, the null sound device, the simulated advertisements and a
-// fixed frame time of 1/60 s. `key` and `tap` each play one frame; `wait` plays as many as
-// cover its time.
+// Plays a parsed scenario on the game's scene, headless: content::BuildScene on a store that
+// outlives every restart (in memory, or the SQLite store the caller opened), the null sound device,
+// the simulated advertisements and a fixed frame time of 1/60 s. `key` and `tap` each play one
+// frame; `wait` plays as many as cover its time.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -14,7 +14,8 @@
 
 namespace engine {
 class Log;
-}
+class PreferenceStore;
+}  // namespace engine
 
 namespace app::scenario {
 
@@ -32,6 +33,8 @@ struct RunSettings {
     std::optional<uint64_t> seed{};  // set: replaces the script's seed
     bool adsFail = false;
     bool debugMenu = false;
+    // Null: a store in memory of the run's own. Must outlive the run.
+    engine::PreferenceStore* store = nullptr;
     // What `start` builds: the game, or a small scene of a test's own.
     std::function<content::LoadedScene(const content::SceneSetup&)> build = content::BuildScene;
 };

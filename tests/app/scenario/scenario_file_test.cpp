@@ -1,6 +1,7 @@
 #include "app/scenario/scenario_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
@@ -47,15 +48,35 @@ TEST(ScenarioFile, UnreadableFileIsAUsageError) {
         std::string why;
     } cases[] = {
         {(dir.Path() / "missing.scn").string(), "No such file or directory"},
-        {dir.Path().string(), "Is a directory"},
-        {"/dev/zero", "longer than 1 MiB"},
+        {dir.Path().string(), "it is not a regular file"},
+        {"/dev/zero", "it is not a regular file"},
+        {(dir.Path() / "pipe.scn").string(), "it is not a regular file"},
     };
+    ASSERT_EQ(mkfifo((dir.Path() / "pipe.scn").c_str(), 0600), 0);
     for (const auto& c : cases) {
         std::ostringstream out;
         std::ostringstream err;
         EXPECT_EQ(app::Run({"scenario", c.path}, out, err), kExitUsage);
         EXPECT_EQ(err.str(), c.path + ": cannot read the file: " + c.why + "\n");
     }
+}
+
+// With --data-dir the script plays on the SQLite store there, so a second run sees the first.
+TEST(ScenarioFile, DataDirKeepsTheStoreBetweenRuns) {
+    const test_support::TempDir dir;
+    const std::string data = (dir.Path() / "data").string();
+    const std::string first = (dir.Path() / "first.scn").string();
+    const std::string second = (dir.Path() / "second.scn").string();
+    std::ofstream(first) << "store \"Kept Key\" = 42\n";
+    std::ofstream(second) << "expect store \"Kept Key\" = 42\n";
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(app::Run({"scenario", second}, out, err), kExitFailure);
+    EXPECT_EQ(app::Run({"scenario", first, "--data-dir", data}, out, err), kExitOk);
+    err.str("");
+    EXPECT_EQ(app::Run({"scenario", second, "--data-dir", data}, out, err), kExitOk);
+    EXPECT_EQ(err.str(), "");
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(data) / "prefs.sqlite3"));
 }
 
 }  // namespace

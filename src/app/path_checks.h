@@ -1,0 +1,21 @@
+#pragma once
+// The files the command line names for writing, checked before anything is written: a log
+// pointed at the saved progress or at the script would truncate it, a pipe would block the
+// game for ever, and a screenshot that cannot be written would be found out only after every
+// frame was played.
+#include <filesystem>
+#include <string>
+
+#include "app/command_line.h"
+
+namespace app {
+
+struct PathProblem {
+    int exitCode = kExitOk;  // kExitOk: nothing is wrong
+    std::string message;
+};
+
+// `dataDir`: where the store lives this session, empty for none on disk.
+PathProblem CheckOutputPaths(const Options& options, const std::filesystem::path& dataDir);
+
+}  // namespace app

@@ -1,0 +1,101 @@
+#include "app/path_checks.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "app/run.h"
+#include "engine/store/data_dir_lock.h"
+#include "support/temp_dir.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// Every refusal comes before a window opens or a file is touched.
+TEST(PathChecks, FilesThatWouldBeDestroyedAreRefused) {
+    const test_support::TempDir dir;
+    const std::string data = (dir.Path() / "data").string();
+    const std::string store = data + "/prefs.sqlite3";
+    const std::string script = (dir.Path() / "s.scn").string();
+    const std::string pipe = (dir.Path() / "pipe").string();
+    fs::create_directory(data);
+    std::ofstream(store) << "saved progress";
+    std::ofstream(store + "-wal") << "its journal";
+    std::ofstream(script) << "start\n";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const struct {
+        std::vector<std::string> args;
+        int code;
+        std::string line;
+    } cases[] = {
+        {{"--data-dir", data, "--log", store},
+         kExitUsage,
+         "--log '" + store + "' is a file of the saved progress"},
+        {{"--data-dir", data, "--log", data + "/../data/prefs.sqlite3-wal"},
+         kExitUsage,
+         "is a file of the saved progress"},
+        {{"--data-dir", data, "--screenshot", store},
+         kExitUsage,
+         "--screenshot '" + store + "' is a file of the saved progress"},
+        {{"scenario", script, "--log", script},
+         kExitUsage,
+         "--log '" + script + "' is the scenario script"},
+        {{"--data-dir", data, "--log", pipe},
+         kExitUsage,
+         "--log '" + pipe + "' is not a regular file"},
+        {{"--data-dir", data, "--screenshot", dir.Path().string()},
+         kExitUsage,
+         "is not a regular file"},
+        {{"--data-dir", data, "--log", "l.txt", "--screenshot", "./l.txt"},
+         kExitUsage,
+         "is the log file"},
+        {{"--data-dir", data, "--screenshot", data + "/missing/shot.png"},
+         kExitFailure,
+         "its directory does not exist"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(app::Run({c.args.begin(), c.args.end()}, out, err), c.code);
+        const std::string said = err.str();
+        EXPECT_NE(said.find(c.line), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
+    }
+    // Compared as truths: a store that was opened is binary and too long to print.
+    EXPECT_TRUE(ReadBytes(store) == "saved progress");
+    EXPECT_TRUE(ReadBytes(store + "-wal") == "its journal");
+    EXPECT_TRUE(ReadBytes(script) == "start\n");
+    EXPECT_FALSE(fs::exists("l.txt"));
+}
+
+TEST(PathChecks, SecondCopyOnOneDataDirSaysSoAndFails) {
+    const test_support::TempDir dir;
+    const std::string data = (dir.Path() / "data").string();
+    const std::string script = (dir.Path() / "s.scn").string();
+    std::ofstream(script) << "start\n";
+    const engine::DataDirLock first(data);
+    ASSERT_EQ(first.GetState(), engine::DataDirLock::State::Held);
+    for (const std::vector<std::string_view>& args :
+         {std::vector<std::string_view>{"scenario", script, "--data-dir", data},
+          std::vector<std::string_view>{"--data-dir", data, "--frames", "1"}}) {
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(app::Run(args, out, err), kExitFailure);
+    }
+}
+
+}  // namespace
+}  // namespace app
