@@ -146,7 +146,7 @@ void PlayerControl::OpenChestMenuDelay() {
 void PlayerControl::TouchChest(engine::Collider& other) {
     REQUIRE_REF(uiManager);
     REQUIRE_REF(chestOpening);
-    uiManager->menuOpen = true;
+    uiManager->FreezeRun();
     chestOpening->Play();
     if (auto* chest = other.Object().Get<Chest>()) chest->CrackChest();
     CallLater(kChestMenuDelay, [this] { OpenChestMenuDelay(); });

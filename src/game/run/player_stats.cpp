@@ -196,8 +196,6 @@ void PlayerStats::UpdateStreak() {
 void PlayerStats::EndGame() {
     REQUIRE_REF(amuletOfTrueSightSignGlow);
     REQUIRE_REF(uiManager);
-    REQUIRE_REF(uiManager->gameButtons);
-    REQUIRE_REF(uiManager->gameUI);
     REQUIRE_REF(playerControl);
     REQUIRE_REF(audioManager);
     REQUIRE_REF(audioManager->gamePlayMusic);
@@ -205,8 +203,7 @@ void PlayerStats::EndGame() {
     REQUIRE_REF(saveManager);
     dead = true;
     amuletOfTrueSightSignGlow->SetActive(false);
-    uiManager->gameButtons->SetActive(false);
-    uiManager->gameUI->SetActive(false);
+    uiManager->HideRunControls();
     playerControl->DieAnimation();
     audioManager->gamePlayMusic->Stop();
     CallLater(kEndGameMenuDelay, [this] { DelayOpenEndGameMenu(); });
@@ -325,7 +322,7 @@ void PlayerStats::FillRunValues(Bonus bonus, bool newRun) {
         book = 0;
     }
 
-    uiManager->menuOpen = false;
+    uiManager->ResumeRun();
     uiManager->UpdateTexts();
     audioManager->gamePlayMusic->Play();
 }

@@ -228,6 +228,11 @@ void UIManager::CloseStreakMenu() { Show(streakMenu, false); }
 void UIManager::OpenLoadingScreen() { Show(loadingScreen, true); }
 void UIManager::CloseLoadingScreen() { Show(loadingScreen, false); }
 
+void UIManager::HideRunControls() {
+    Show(gameButtons, false);
+    Show(gameUI, false);
+}
+
 const std::array<UIManager::SubScreenRow, kSubScreenCount>& UIManager::SubScreens() {
     using U = UIManager;
     // By SubScreen. The not-enough menus leave menuOpen as it is: they open over the main menu

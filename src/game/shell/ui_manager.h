@@ -339,6 +339,15 @@ public:
     void OpenLoadingScreen();
     void CloseLoadingScreen();
 
+    // The run's side of the screen state, for the hero's components: only this manager writes
+    // `menuOpen` and shows or hides screens; the others call these and read the flag.
+    // A chest freezes the run at once; its menu opens half a second later.
+    void FreezeRun() { menuOpen = true; }
+    // A run (re)start lets play go on.
+    void ResumeRun() { menuOpen = false; }
+    // The dying hero's run loses its HUD and move buttons before the end-of-run menu opens.
+    void HideRunControls();
+
     // The run.
     void DelayedRestart();
     void DelayedRestartStoneOfLifeHealth();
