@@ -7,6 +7,7 @@
 
 #include "content/game_scene.h"
 #include "engine/core/log.h"
+#include "engine/core/wall_clock.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
 #include "engine/store/data_dir_lock.h"
@@ -91,7 +92,8 @@ int Play(const Options& options, const std::filesystem::path& dataDir) {
 
     const uint64_t seed = options.seed.value_or(ClockSeed());
     log.Info("seed " + std::to_string(seed));
-    content::LoadedScene loaded = content::BuildScene({.services = {&log, store.get(), audio.get()},
+    const engine::SystemWallClock clock;
+    content::LoadedScene loaded = content::BuildScene({.services = {&log, store.get(), audio.get(), &clock},
                                                        .seed = seed,
                                                        .adsFail = options.adsFail,
                                                        .debugMenu = options.debugMenu});

@@ -16,11 +16,9 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 45> kUnbuiltReferences{{
+inline constexpr std::array<std::string_view, 44> kUnbuiltReferences{{
     // The enemy generator.
     "RegionGenerator.enemyGenerator",
-    // The advertising controller.
-    "UIManager.adsManager",
     // The achievements screen.
     "SaveManager.achievementsMenu",
     // The badges screen: the slots' equip sound, each badge's widgets and upgrade panel.
@@ -68,12 +66,10 @@ inline constexpr std::array<std::string_view, 45> kUnbuiltReferences{{
     "StoneOfLife3.upgradeText",
 }};
 
-inline constexpr std::array<std::string_view, 5> kUnbuiltOperations{{
+inline constexpr std::array<std::string_view, 3> kUnbuiltOperations{{
     "BadgesMenu.UnlockBadgeSlot4",  // the badge slots (badges screen)
     "BadgesMenu.LockBadgeSlot4",    // the badge slots (badges screen)
     "StoryMenu.UpdateStoryMenu",    // the story screen's refresh
-    "UIManager.ShopMenuOpenSteps",  // the shop's reward panels
-    "UIManager.WatchAdButton",      // the advertising controller
 }};
 
 }  // namespace game

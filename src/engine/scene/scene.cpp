@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/wall_clock.h"
 #include "engine/physics/physics_world.h"
 #include "engine/ui/ui_system.h"
 
@@ -14,6 +15,10 @@ size_t CountSubtree(const SceneObject& o) {
     return n;
 }
 }  // namespace
+
+int64_t Scene::WallSeconds() const {
+    return services_.clock ? services_.clock->UnixSeconds() : 0;
+}
 
 Scene::Scene(SceneServices services)
     : services_(services),

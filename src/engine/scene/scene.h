@@ -30,11 +30,13 @@ class PhysicsWorld;
 class PreferenceStore;
 class AudioDevice;
 class UISystem;
+class WallClock;
 
 struct SceneServices {
     Log* log = nullptr;                // required
     PreferenceStore* store = nullptr;  // required
     AudioDevice* audio = nullptr;      // null: silent
+    const WallClock* clock = nullptr;  // null: the clock stands at 0
 };
 
 class Scene {
@@ -78,6 +80,8 @@ public:
     Log& GetLog() { return *services_.log; }
     PreferenceStore& Store() { return *services_.store; }
     AudioDevice* Audio() { return services_.audio; }
+    // Seconds since 1970-01-01 00:00 UTC by the device's clock (0 without one).
+    int64_t WallSeconds() const;
 
     size_t ObjectCount() const { return objectCount_; }
     size_t ComponentCount() const { return components_.size(); }

@@ -18,6 +18,7 @@
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
 #include "game/shell/audio_manager.h"
+#include "game/shop/shop_menu.h"
 #include "game/widgets.h"
 
 namespace game {
@@ -323,8 +324,9 @@ void UIManager::ShopMenuBeforeShow() {
     CloseNotEnoughtCrystalMenu();
 }
 
-// The shop's own set-up (its reward panels) comes with the shop; until then the screen is a
-// titled panel with its close control (game/unbuilt.h).
-void UIManager::ShopMenuOpenSteps() {}
+// The shop's logic sits on its screen object, as the chest menu's does.
+void UIManager::ShopMenuOpenSteps() {
+    if (ShopMenu* shop = shopMenu ? shopMenu->Get<ShopMenu>() : nullptr) shop->OpenMenuSetup();
+}
 
 }  // namespace game

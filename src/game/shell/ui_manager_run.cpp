@@ -11,6 +11,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "game/ads/ads_manager.h"
 #include "game/badges/badge.h"
 #include "game/badges/badges_menu.h"
 #include "game/chest/chest_menu_options.h"
@@ -239,9 +240,10 @@ void UIManager::DecreaseBlinkCooldownButton() {
     ContinueButton();
 }
 
-// The advertisement controller's WatchAd does nothing, and the controller is not part of the
-// game yet (game/unbuilt.h); the button is kept so the screen's binding stays.
-void UIManager::WatchAdButton() {}
+void UIManager::WatchAdButton() {
+    REQUIRE_REF(adsManager);
+    adsManager->WatchAd();
+}
 
 void UIManager::TestButton() {
     RestartButton();

@@ -1,0 +1,37 @@
+#pragma once
+// Where the game offers the banner and the interstitial; neither ever covers a run.
+//
+// The banner belongs to the main menu: it goes the moment the main menu is hidden (a run
+// starts) and is asked for again when the main menu comes back. Its strip at the bottom of the
+// canvas is kept free by every screen that can be open over the main menu. The interstitial comes
+// after every third run the player ends by going home, when the main menu is already showing.
+#include "engine/scene/component.h"
+
+namespace game {
+
+class ADController;
+class BannerAD;
+class UIManager;
+
+class AdPlacements : public engine::Component {
+public:
+    static constexpr int kRunsPerInterstitial = 3;
+
+    // Scene references.
+    ADController* adController = nullptr;
+    BannerAD* banner = nullptr;
+    UIManager* uiManager = nullptr;
+
+    int runsEndedAtHome = 0;
+
+    void VisitReferences(engine::References& refs) override;
+    void FrameTick(float dt) override;
+    // The end-of-run menu's home control, after the run went home.
+    void RunEndedAtHome();
+
+private:
+    // The controller's start loads the first banner over the opening main menu.
+    bool mainMenuShown_ = true;
+};
+
+}  // namespace game
