@@ -125,6 +125,7 @@ LoadedScene BuildScene(const SceneSetup& setup) {
                   .sounds = loaded.sounds.get(),
                   .managers = &m,
                   .hero = &hero,
+                  .ads = loaded.ads.get(),
                   .debugMenu = setup.debugMenu});
 
     // Keys and controllers reach the buttons of a menu; in play the arrows are the hero's.

@@ -12,6 +12,7 @@ Art::Art(engine::SpriteLibrary& library) : library_(library) {
     DrawPickupArt(sink);
     DrawHeroArt(sink);
     DrawUiArt(sink);
+    DrawLandscapeArt(sink);
 }
 
 const engine::Sprite* Art::Get(std::string_view name) const { return library_.Find(name); }

@@ -34,5 +34,6 @@ void DrawCreatureArt(ArtSink& sink);
 void DrawPickupArt(ArtSink& sink);
 void DrawHeroArt(ArtSink& sink);
 void DrawUiArt(ArtSink& sink);
+void DrawLandscapeArt(ArtSink& sink);
 
 }  // namespace content

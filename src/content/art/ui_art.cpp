@@ -182,6 +182,47 @@ PixelCanvas Pause() {
         {{{13, 8}, {27, 8}, {27, 54}, {13, 54}}, {{35, 8}, {49, 8}, {49, 54}, {35, 54}}}, kWhite));
 }
 
+// The day/night toggle's two icons: a sun with eight rays, a crescent moon with two stars.
+PixelCanvas Sun() {
+    PixelCanvas icon(kSize, kSize);
+    for (int i = 0; i < 8; ++i) {
+        const std::vector<Point> ray = {{29, 2}, {35, 2}, {32, 12}};
+        icon.Polygon(Transform(ray, 45.0f * i, 1.0f, {0, 0}), kYellow.mid);
+    }
+    icon.Circle(32.0f, 32.0f, 16.0f, kYellow.mid);
+    Bevel(icon, kYellow, 3);
+    icon.Ellipse(26.0f, 25.0f, 4.0f, 2.5f, kYellow.light);
+    return Finish(icon);
+}
+
+PixelCanvas Moon() {
+    const Tint pale = {Rgb(132, 144, 196), Rgb(210, 218, 246), Rgb(250, 252, 255)};
+    PixelCanvas icon(kSize, kSize);
+    icon.Circle(30.0f, 33.0f, 24.0f, pale.mid);
+    icon.Circle(42.0f, 25.0f, 20.0f, kClear);
+    Bevel(icon, pale, 3);
+    icon.Circle(20.0f, 42.0f, 2.5f, pale.dark);
+    icon.Circle(28.0f, 50.0f, 1.8f, pale.dark);
+    for (Point star : {Point{48.0f, 44.0f}, Point{55.0f, 12.0f}}) {
+        icon.Polygon({{star.x, star.y - 5}, {star.x + 2, star.y}, {star.x, star.y + 5},
+                      {star.x - 2, star.y}},
+                     kYellow.light);
+        icon.Rect(static_cast<int>(star.x) - 4, static_cast<int>(star.y), 9, 1, kYellow.light);
+    }
+    return Finish(icon);
+}
+
+// An advertisement to watch: a screen with a play triangle.
+PixelCanvas Advertisement() {
+    const Tint screen = {Rgb(40, 150, 90), Rgb(70, 200, 120), Rgb(170, 250, 190)};
+    PixelCanvas icon(kSize, kSize);
+    icon.Rect(6, 12, 52, 38, screen.mid);
+    Bevel(icon, screen, 3);
+    icon.Polygon({{26, 21}, {43, 31}, {26, 41}}, Rgb(255, 255, 255));
+    icon.Rect(24, 52, 16, 4, screen.dark);
+    return Finish(icon);
+}
+
 }  // namespace
 
 void DrawUiArt(ArtSink& sink) {
@@ -197,6 +238,9 @@ void DrawUiArt(ArtSink& sink) {
     sink.Add("ui_energy", Energy(), kIconPixelsPerUnit);
     sink.Add("ui_jump", Jump(), kIconPixelsPerUnit);
     sink.Add("ui_pause", Pause(), kIconPixelsPerUnit);
+    sink.Add("ui_sun", Sun(), kIconPixelsPerUnit);
+    sink.Add("ui_moon", Moon(), kIconPixelsPerUnit);
+    sink.Add("ui_ad", Advertisement(), kIconPixelsPerUnit);
 }
 
 }  // namespace content

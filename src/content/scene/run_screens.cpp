@@ -8,6 +8,8 @@
 #include "content/scene/managers.h"
 #include "content/screens/character_screen.h"
 #include "content/screens/chest_screen.h"
+#include "content/screens/shop_screen.h"
+#include "content/scene/shop_and_ads.h"
 #include "content/screens/screens.h"
 #include "content/ui/ui_kit.h"
 #include "engine/audio/audio_source.h"
@@ -99,8 +101,16 @@ void BuildScreens(const ScreenSetup& setup) {
     s::BuildSettingsMenu(canvas, ui, *m.audioManager);
     BuildCharacterMenu(canvas, ui, setup, mainMenu);
     s::BuildTitledSubScreens(canvas, ui, art);
+    game::ShopMenu& shop = s::BuildShopMenu(canvas, ui, art);
     s::BuildNotEnoughMenus(canvas, ui, art);
     s::BuildLoadingScreen(canvas, ui);
+    BuildShopAndAds({.parent = canvas.Parent(),
+                     .ui = &ui,
+                     .shop = &shop,
+                     .art = &art,
+                     .managers = &m,
+                     .mainMenu = &mainMenu,
+                     .ads = setup.ads});
 
     // The story screen's music, which takes over from the main menu's while it is open.
     auto& storyMusic = ui.storyMenu->Add<engine::AudioSource>();

@@ -1,11 +1,13 @@
-// The main menu. From the top: the three balances, the high score with the quit control, the
-// title, the selected character over its experience bar, the play button, the eight
-// sub-screen buttons in two columns, and (with --debug-menu) the debug panel above the strip
-// kept free for a banner advertisement.
+// The main menu. From the top: the three balances, the day/night toggle, the high score with
+// the quit control, the title, the selected character standing in the landscape over its
+// experience bar with the daily free energy beside it, the play button, the eight sub-screen
+// buttons in two columns, and (with --debug-menu) the debug panel above the strip kept free for
+// a banner advertisement.
 #include <array>
 #include <string>
 
 #include "content/art/art.h"
+#include "content/screens/main_menu_scenery.h"
 #include "content/screens/screens.h"
 #include "content/ui/ui_kit.h"
 #include "engine/audio/audio_source.h"
@@ -166,23 +168,17 @@ MainMenuScreen BuildMainMenu(SceneObject& canvas, UIManager& ui, const Art& art,
                              game::SaveManager* save) {
     SceneObject& menu = ScreenObject(canvas, "firstMainMenu");
     ui.firstMainMenu = &menu;
-    // The tower's dark bricks behind everything, lit warm in the middle.
-    SceneObject& wall = ui::Fill(menu, "Wall");
-    constexpr float kBrick = 90.0f;
-    for (int row = 0; row * kBrick < 1920.0f; ++row) {
-        for (int column = 0; column * kBrick < 1080.0f; ++column) {
-            Decor(At(wall, "Brick", kBrick * static_cast<float>(column),
-                     kBrick * static_cast<float>(row), kBrick, kBrick),
-                  palette::kMenuWall, art.Get("back_wall_tile"));
-        }
-    }
-    Decor(ui::Place(menu, "Torchlight", {0.5f, 0.5f}, {0.0f, 260.0f}, {1400.0f, 1400.0f}),
-          palette::kMenuTorchlight, art.Get("glow"));
+    // The valley at the foot of the tower, behind everything.
+    game::MainMenuDayNightManager& dayNight = BuildMainMenuLandscape(menu, art);
     BuildBalances(menu, ui, art);
     BuildTitle(menu, ui);
     MainMenuScreen screen = BuildCharacter(menu, ui, art);
     BuildButtons(menu, ui, art);
     if (save) BuildDebugPanel(menu, ui, *save);
+    BuildDayNightToggle(menu, dayNight, art);
+    screen.dayNight = &dayNight;
+    screen.freeEnergy = BuildFreeEnergyOffer(menu, "TakeFreeEnergyPackageButton", 735.0f,
+                                             1130.0f, art);
     return screen;
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 
+#include "content/screens/main_menu_scenery.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ class UIManager;
 class AudioManager;
 class SaveManager;
 class Merchant;
+class MainMenuDayNightManager;
 }  // namespace game
 
 namespace content {
@@ -36,6 +38,8 @@ std::function<void()> Call(game::UIManager& ui, Op op) {
 struct MainMenuScreen {
     // mainMenuCharacterImage … mainMenuCharacterImagePurple, for the character menu.
     std::array<engine::SceneObject*, 6> characterImage{};
+    game::MainMenuDayNightManager* dayNight = nullptr;
+    FreeEnergyWidgets freeEnergy{};
 };
 // The debug panel with its three buttons is added only when `save` is given.
 MainMenuScreen BuildMainMenu(engine::SceneObject& canvas, game::UIManager& ui, const Art& art,
@@ -61,7 +65,7 @@ void BuildLoadingScreen(engine::SceneObject& canvas, game::UIManager& ui);
 // The settings screen with the two volume rows of `audio`, whose level marks it wires.
 void BuildSettingsMenu(engine::SceneObject& canvas, game::UIManager& ui, game::AudioManager& audio);
 // The sub-screens whose content comes later: a titled screen with its close control each
-// (achievements, leaderboard, permanent upgrades, badges, story, shop).
+// (achievements, leaderboard, permanent upgrades, badges, story).
 void BuildTitledSubScreens(engine::SceneObject& canvas, game::UIManager& ui, const Art& art);
 
 // An empty, hidden screen object under `canvas`, named `name`, that takes every press.

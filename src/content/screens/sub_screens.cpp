@@ -1,5 +1,5 @@
 // The main menu's sub-screens that this file owns: settings, and the titled screens whose
-// content comes later (achievements, leaderboard, permanent upgrades, badges, story, shop).
+// content comes later (achievements, leaderboard, permanent upgrades, badges, story).
 // Each covers the main menu and takes every press; its close control is at the bottom of its
 // panel.
 #include <array>
@@ -93,7 +93,7 @@ void BuildTitledSubScreens(SceneObject& canvas, UIManager& ui, const Art& art) {
         engine::SceneObject* UIManager::*screen;
         void (UIManager::*close)();
     };
-    static constexpr std::array<Titled, 6> kScreens{{
+    static constexpr std::array<Titled, 5> kScreens{{
         {"achievementsMenu", "ACHIEVEMENTS", "Your feats in the tower",
          "CloseAchievementsMenuButton", &UIManager::achievementsMenu,
          &UIManager::CloseAchievementsMenu},
@@ -106,8 +106,6 @@ void BuildTitledSubScreens(SceneObject& canvas, UIManager& ui, const Art& art) {
          &UIManager::badgesMenu, &UIManager::CloseBadgesMenu},
         {"storyMenu", "STORY", "Books unlock the story", "CloseStoryMenuButton",
          &UIManager::storyMenu, &UIManager::CloseStoryMenu},
-        {"shopMenu", "SHOP", "Energy, coins and crystal", "CloseShopMenuButton",
-         &UIManager::shopMenu, &UIManager::CloseShopMenu},
     }};
     for (const Titled& t : kScreens) {
         SceneObject& screen = ScreenObject(canvas, t.name);

@@ -45,9 +45,9 @@ bool FreeEnergyRefill::Offered() const {
 }
 
 std::string FreeEnergyRefill::LabelText() const {
-    if (const int64_t left = SecondsLeft(); left > 0) return "FREE ENERGY IN " + CountdownText(left);
-    if (!Offered()) return "FREE ENERGY BELOW 100";
-    return "FREE ENERGY";
+    if (const int64_t left = SecondsLeft(); left > 0) return "IN " + CountdownText(left);
+    if (!Offered()) return "UNDER 100 ONLY";
+    return "TAKE 100";
 }
 
 void FreeEnergyRefill::TakeFreeEnergyButton() {

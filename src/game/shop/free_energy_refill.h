@@ -8,8 +8,9 @@
 // reads as "ready now". A clock set back by more than a day does not lock the gift away: a wait
 // longer than a day counts as over.
 //
-// Every offer of it (the main menu's, the not-enough-energy menu's) is a button with a label;
-// the labels show "FREE ENERGY" while it can be taken and the time left while it cannot.
+// Every offer of it (the main menu's, the not-enough-energy menu's) is a button with a status
+// text: "TAKE 100" while it can be taken, "IN HH:MM:SS" while it is not ready again, and
+// "UNDER 100 ONLY" while the balance is 100 or more.
 #include <array>
 #include <cstdint>
 #include <string>

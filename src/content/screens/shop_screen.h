@@ -1,0 +1,22 @@
+#pragma once
+// The shop screen: its eighteen offer cards in four sections (free after an advertisement,
+// conversions, energy packages, crystal packages) and the eighteen reward menus over them. The
+// ShopMenu sits on the screen object "shopMenu"; its menus and controls are wired here, its
+// other references by the scene.
+#include "engine/scene/scene_object.h"
+
+namespace game {
+class UIManager;
+class ShopMenu;
+}  // namespace game
+
+namespace content {
+
+class Art;
+
+namespace screens {
+
+game::ShopMenu& BuildShopMenu(engine::SceneObject& canvas, game::UIManager& ui, const Art& art);
+
+}  // namespace screens
+}  // namespace content
