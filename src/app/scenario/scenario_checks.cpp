@@ -1,5 +1,6 @@
 #include "app/scenario/scenario_checks.h"
 
+#include "engine/core/log.h"
 #include "engine/core/number_text.h"
 #include "engine/scene/scene.h"
 #include "engine/store/preference_store.h"
@@ -74,6 +75,16 @@ std::string CheckNear(const engine::Scene& scene, std::string_view name, engine:
     const std::string found = object ? "it at " + Point(object->Position()) : NoObject(name);
     return "expected " + Quoted(name) + " near " + Point(target) + " within " +
            engine::FormatNumber(tolerance) + ", found " + found;
+}
+
+std::string CheckLog(const engine::Log& log, std::string_view start, int count) {
+    int found = 0;
+    for (const std::string& line : log.Lines()) {
+        if (std::string_view(line).substr(0, start.size()) == start) ++found;
+    }
+    if (found == count) return {};
+    return "expected " + engine::FormatNumber(count) + " log lines starting " + Quoted(start) +
+           ", found " + engine::FormatNumber(found);
 }
 
 }  // namespace app::scenario

@@ -9,6 +9,7 @@
 #include "engine/scene/math.h"
 
 namespace engine {
+class Log;
 class PreferenceStore;
 class Scene;
 }  // namespace engine
@@ -27,5 +28,8 @@ std::string CheckActive(const engine::Scene& scene, std::string_view name, bool 
 // The world position within `tolerance` (a distance) of `target`.
 std::string CheckNear(const engine::Scene& scene, std::string_view name, engine::Vec2 target,
                       float tolerance);
+
+// Exactly `count` lines of the log so far begin with `start` (prefix included: "error: …").
+std::string CheckLog(const engine::Log& log, std::string_view start, int count);
 
 }  // namespace app::scenario

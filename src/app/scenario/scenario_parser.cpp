@@ -25,6 +25,8 @@ struct Usage {
 constexpr Usage kUsages[] = {
     {Op::Seed, "seed N", When::BeforeStart},
     {Op::Store, "store NAME = VALUE", When::BeforeStart},
+    {Op::AdsFail, "ads fail", When::BeforeStart},
+    {Op::Clock, "clock UNIX", When::Anytime},
     {Op::Start, "start", When::FirstStart},
     {Op::Wait, "wait SECONDS", When::Started},
     {Op::Key, "key KEY", When::Started},
@@ -35,6 +37,7 @@ constexpr Usage kUsages[] = {
     {Op::ExpectActive, "expect active NAME", When::Started},
     {Op::ExpectInactive, "expect inactive NAME", When::Started},
     {Op::ExpectNear, "expect near NAME X Y TOLERANCE", When::Started},
+    {Op::ExpectLog, "expect log TEXT = VALUE", When::Anytime},
     {Op::Restart, "restart", When::Started},
 };
 
@@ -127,6 +130,9 @@ std::string ReadValue(std::string_view usageWord, const std::string& text, Comma
     } else if (usageWord == "N") {
         if (!ReadNumber(text, command.seed))
             return Quoted(text) + " is not a seed (a whole number from 0)";
+    } else if (usageWord == "UNIX") {
+        if (!ReadNumber(text, command.unixSeconds) || command.unixSeconds < 0)
+            return Quoted(text) + " is not a time (whole seconds since 1970 UTC, from 0)";
     } else if (usageWord == "VALUE") {
         if (!ReadNumber(text, command.value))
             return Quoted(text) + " is not a stored value (a 32-bit whole number)";

@@ -16,6 +16,8 @@ namespace app::scenario {
 enum class Op {
     Seed,
     Store,
+    AdsFail,
+    Clock,
     Start,
     Wait,
     Key,
@@ -26,6 +28,7 @@ enum class Op {
     ExpectActive,
     ExpectInactive,
     ExpectNear,
+    ExpectLog,
     Restart,
 };
 
@@ -36,6 +39,7 @@ struct Command {
     std::string name{};  // a scene object's name, or a key of the store
     std::string text{};
     uint64_t seed = 0;
+    int64_t unixSeconds = 0;
     int value = 0;
     double seconds = 0.0;
     engine::Key key = engine::Key::Space;

@@ -4,6 +4,7 @@
 
 #include "app/scenario/scenario_checks.h"
 #include "engine/audio/null_audio_device.h"
+#include "engine/core/wall_clock.h"
 #include "engine/headless/headless_runner.h"
 #include "engine/store/memory_store.h"
 
@@ -14,11 +15,11 @@ namespace {
 // One run of the game as one process would have it; the members go in reverse order, so the
 // sound device outlasts the scene that plays on it.
 struct Session {
-    Session(engine::Log& log, engine::PreferenceStore& store, uint64_t seed,
-            const RunSettings& settings)
-        : loaded(settings.build({.services = {&log, &store, &audio},
+    Session(engine::Log& log, engine::PreferenceStore& store, const engine::WallClock& clock,
+            uint64_t seed, bool adsFail, const RunSettings& settings)
+        : loaded(settings.build({.services = {&log, &store, &audio, &clock},
                                  .seed = seed,
-                                 .adsFail = settings.adsFail,
+                                 .adsFail = adsFail,
                                  .debugMenu = settings.debugMenu})),
           frames(*loaded.scene, kFrameTime) {
         frames.RunFrames(1);
@@ -34,7 +35,10 @@ struct Session {
 class Player {
 public:
     Player(engine::Log& log, const RunSettings& settings)
-        : log_(log), settings_(settings), store_(settings.store ? *settings.store : ownStore_) {}
+        : log_(log),
+          settings_(settings),
+          adsFail_(settings.adsFail),
+          store_(settings.store ? *settings.store : ownStore_) {}
 
     // The failure text of one command, or nothing.
     std::string Play(const Command& c) {
@@ -45,6 +49,14 @@ public:
             case Op::Store:
                 store_.SetInt(c.name, c.value);
                 break;
+            case Op::AdsFail:
+                adsFail_ = true;
+                break;
+            case Op::Clock:
+                clock_.Set(c.unixSeconds);
+                break;
+            case Op::ExpectLog:
+                return CheckLog(log_, c.text, c.value);
             case Op::ExpectStore:
                 return CheckStore(store_, c.name, c.value);
             case Op::ExpectStoreAbsent:
@@ -52,8 +64,8 @@ public:
             case Op::Start:
             case Op::Restart:
                 session_.reset();
-                session_ = std::make_unique<Session>(log_, store_, settings_.seed.value_or(seed_),
-                                                     settings_);
+                session_ = std::make_unique<Session>(
+                    log_, store_, clock_, settings_.seed.value_or(seed_), adsFail_, settings_);
                 break;
             case Op::Wait:
             case Op::Key:
@@ -93,6 +105,9 @@ private:
                 return CheckNear(session.Scene(), c.name, {c.x, c.y}, c.tolerance);
             case Op::Seed:
             case Op::Store:
+            case Op::AdsFail:
+            case Op::Clock:
+            case Op::ExpectLog:
             case Op::ExpectStore:
             case Op::ExpectStoreAbsent:
             case Op::Start:
@@ -105,6 +120,8 @@ private:
     engine::Log& log_;
     RunSettings settings_;
     uint64_t seed_ = kDefaultSeed;
+    bool adsFail_;
+    engine::FixedWallClock clock_{kDefaultClock};
     // Before the session: the scene may still write to the store while it is torn down.
     engine::MemoryStore ownStore_;
     engine::PreferenceStore& store_;

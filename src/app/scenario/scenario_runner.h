@@ -20,6 +20,8 @@ class PreferenceStore;
 namespace app::scenario {
 
 inline constexpr uint64_t kDefaultSeed = 1;
+// Where the device's clock stands until a `clock` command moves it: 2027-01-01 00:00 UTC.
+inline constexpr int64_t kDefaultClock = 1798761600;
 inline constexpr double kFrameTime = 1.0 / 60.0;
 
 struct Failure {

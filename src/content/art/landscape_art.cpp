@@ -80,9 +80,7 @@ PixelCanvas Sky() {
     for (int y = 0; y < kGroundLine; ++y) {
         for (int x = 0; x < kWidth; ++x) {
             const float d = std::hypot(x + 0.5f - sun.x, y + 0.5f - sun.y);
-            if (d < 26.0f && Dither(x, y, (26.0f - d) / 26.0f * 0.45f)) {
-                c.Set(x, y, Mix(c.At(x, y), Rgb(255, 240, 200), 0.55f));
-            }
+            if (d < 20.0f) c.Set(x, y, Mix(c.At(x, y), Rgb(255, 246, 214), (20.0f - d) / 20.0f * 0.6f));
         }
     }
     c.Circle(sun.x, sun.y, 9.5f, Rgb(255, 226, 140));
@@ -131,8 +129,6 @@ PixelCanvas Mountains() {
                   Ink(rock));
         c.Polygon({{p.x + 0.5f, top}, {p.x + p.width, kGroundLine + 2.0f}, {p.x, kGroundLine + 2.0f}},
                   Ink(rockShade));
-        c.Line(static_cast<int>(p.x), static_cast<int>(top), static_cast<int>(p.x - p.width),
-               kGroundLine + 2, Rgb(160, 176, 214));
         // A snow cap a sixth of the way down, with a ragged edge.
         const float cap = p.height / 6.0f;
         for (int y = static_cast<int>(top); y < static_cast<int>(top + cap) + 2; ++y) {
@@ -145,6 +141,11 @@ PixelCanvas Mountains() {
             }
         }
     }
+    // Haze over the mountains' feet.
+    c.Map([](int x, int y, Rgba col) {
+        if (Alpha(col) == 0 || y < kGroundLine - 10 || !Dither(x, y, 0.5f)) return col;
+        return Mix(col, Rgb(200, 206, 226), 0.35f);
+    });
     return c;
 }
 
@@ -359,24 +360,25 @@ PixelCanvas NightGlow(const std::vector<const PixelCanvas*>& cover) {
     for (int y = 0; y < kGroundLine; ++y) {
         for (int x = 0; x < kWidth; ++x) {
             const float d = std::hypot(x + 0.5f - moon.x, y + 0.5f - moon.y);
-            if (d < 24.0f && open(x, y)) {
-                const float level = (24.0f - d) / 24.0f;
-                if (Dither(x, y, level * 0.6f)) c.Set(x, y, Rgb(120, 150, 220, static_cast<int>(60 + 80 * level)));
+            if (d < 22.0f && open(x, y)) {
+                const float level = (22.0f - d) / 22.0f;
+                c.Set(x, y, Rgb(120, 150, 220, static_cast<int>(110.0f * level * level)));
             }
         }
     }
     c.Circle(moon.x, moon.y, 8.5f, Rgb(236, 240, 255));
     c.Circle(moon.x + 3.0f, moon.y - 2.0f, 7.0f, kClear);  // a crescent
     c.Circle(moon.x - 3.0f, moon.y + 1.0f, 1.2f, Rgb(200, 208, 236));
+    // Moonlight along every skyline: the top edge of the mountains, the tower and the hills.
+    for (int y = 1; y < kGroundLine; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            if (open(x, y) || !open(x, y - 1)) continue;
+            c.Set(x, y, Rgb(96, 110, 160, 200));
+        }
+    }
     // A warm light in every window and the door, with a faint spill around each.
     for (const Point& w : landscape::kTowerWindows) {
-        for (int dy = -2; dy <= 4; ++dy) {
-            for (int dx = -2; dx <= 3; ++dx) {
-                const int x = static_cast<int>(w.x) + dx;
-                const int y = static_cast<int>(w.y) + dy;
-                if (Dither(x, y, 0.35f)) c.Set(x, y, Rgb(255, 190, 90, 90));
-            }
-        }
+        c.Rect(static_cast<int>(w.x) - 1, static_cast<int>(w.y) - 1, 4, 5, Rgb(255, 170, 80, 70));
         c.Rect(static_cast<int>(w.x), static_cast<int>(w.y), 2, 3, Rgb(255, 214, 110));
     }
     const int tx = static_cast<int>(landscape::kTowerX);

@@ -20,8 +20,9 @@ inline constexpr int kTowerTop = 66;
 inline constexpr std::array<Point, 5> kTowerWindows{{
     {131.0f, 78.0f}, {128.0f, 88.0f}, {133.0f, 96.0f}, {129.0f, 104.0f}, {134.0f, 104.0f},
 }};
-inline constexpr Point kSun{58.0f, 58.0f};
-inline constexpr Point kMoon{40.0f, 52.0f};
+inline constexpr Point kSun{46.0f, 80.0f};
+// The moon rises where the sun stood.
+inline constexpr Point kMoon = kSun;
 
 inline constexpr int kTreeWidth = 50;
 inline constexpr int kTreeHeight = 80;
