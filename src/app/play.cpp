@@ -93,10 +93,11 @@ int Play(const Options& options, const std::filesystem::path& dataDir) {
     const uint64_t seed = options.seed.value_or(ClockSeed());
     log.Info("seed " + std::to_string(seed));
     const engine::SystemWallClock clock;
-    content::LoadedScene loaded = content::BuildScene({.services = {&log, store.get(), audio.get(), &clock},
-                                                       .seed = seed,
-                                                       .adsFail = options.adsFail,
-                                                       .debugMenu = options.debugMenu});
+    content::LoadedScene loaded =
+        content::BuildScene({.services = {&log, store.get(), audio.get(), &clock},
+                             .seed = seed,
+                             .adsFail = options.adsFail,
+                             .debugMenu = options.debugMenu});
 
     if (!options.presses.empty()) {
         auto& script = loaded.scene->CreateObject("Scripted Presses").Add<ScriptedPresses>();

@@ -51,9 +51,12 @@ void FillRidge(PixelCanvas& c, int bottom, Rgba top, Rgba deep, float shadeDepth
             const float t = std::min(1.0f, (y - ridge) / shadeDepth);
             Rgba col = Dither(x, y, t) ? deep : top;
             const float speck = Hash01(x, y, 17);
-            if (y == ridge) col = rim;
-            else if (speck < 0.03f) col = Darken(deep, 0.15f);
-            else if (speck > 0.985f) col = Mix(top, rim, 0.6f);
+            if (y == ridge)
+                col = rim;
+            else if (speck < 0.03f)
+                col = Darken(deep, 0.15f);
+            else if (speck > 0.985f)
+                col = Mix(top, rim, 0.6f);
             c.Set(x, y, col);
         }
     }
@@ -80,7 +83,8 @@ PixelCanvas Sky() {
     for (int y = 0; y < kGroundLine; ++y) {
         for (int x = 0; x < kWidth; ++x) {
             const float d = std::hypot(x + 0.5f - sun.x, y + 0.5f - sun.y);
-            if (d < 20.0f) c.Set(x, y, Mix(c.At(x, y), Rgb(255, 246, 214), (20.0f - d) / 20.0f * 0.6f));
+            if (d < 20.0f)
+                c.Set(x, y, Mix(c.At(x, y), Rgb(255, 246, 214), (20.0f - d) / 20.0f * 0.6f));
         }
     }
     c.Circle(sun.x, sun.y, 9.5f, Rgb(255, 226, 140));
@@ -121,14 +125,14 @@ PixelCanvas Mountains() {
     struct Peak {
         float x, height, width;
     };
-    const std::vector<Peak> peaks = {{10, 52, 34}, {46, 40, 30}, {84, 58, 40},
-                                     {128, 44, 34}, {168, 54, 36}};
+    const std::vector<Peak> peaks = {
+        {10, 52, 34}, {46, 40, 30}, {84, 58, 40}, {128, 44, 34}, {168, 54, 36}};
     for (const Peak& p : peaks) {
         const float top = kGroundLine - p.height;
-        c.Polygon({{p.x - p.width, kGroundLine + 2.0f}, {p.x, top}, {p.x + 0.5f, top}},
-                  Ink(rock));
-        c.Polygon({{p.x + 0.5f, top}, {p.x + p.width, kGroundLine + 2.0f}, {p.x, kGroundLine + 2.0f}},
-                  Ink(rockShade));
+        c.Polygon({{p.x - p.width, kGroundLine + 2.0f}, {p.x, top}, {p.x + 0.5f, top}}, Ink(rock));
+        c.Polygon(
+            {{p.x + 0.5f, top}, {p.x + p.width, kGroundLine + 2.0f}, {p.x, kGroundLine + 2.0f}},
+            Ink(rockShade));
         // A snow cap a sixth of the way down, with a ragged edge.
         const float cap = p.height / 6.0f;
         for (int y = static_cast<int>(top); y < static_cast<int>(top + cap) + 2; ++y) {
@@ -177,9 +181,12 @@ PixelCanvas TowerHill() {
     // Battlements, then the roof and a banner on its spike.
     for (int i = -6; i <= 6; i += 3) c.Rect(tx + i - 1, top + 7, 2, 3, stoneLit);
     c.Rect(tx - 6, top + 9, 13, 2, stone);
-    c.Polygon({{tx - 6.5f, top + 9.0f}, {tx + 0.5f, static_cast<float>(top - 6)},
+    c.Polygon({{tx - 6.5f, top + 9.0f},
+               {tx + 0.5f, static_cast<float>(top - 6)},
                {tx + 7.5f, top + 9.0f}},
-              Ink([](int x, int) { return x < landscape::kTowerX ? Rgb(166, 64, 70) : Rgb(128, 44, 56); }));
+              Ink([](int x, int) {
+                  return x < landscape::kTowerX ? Rgb(166, 64, 70) : Rgb(128, 44, 56);
+              }));
     c.Line(tx, top - 12, tx, top - 6, Rgb(70, 60, 70));
     c.Rect(tx + 1, top - 12, 5, 3, Rgb(236, 180, 60));
     // Dark window slits; the night glow lights them.
@@ -203,17 +210,17 @@ PixelCanvas Forest() {
     const Rgba dark = Rgb(44, 96, 70);
     const Rgba light = Rgb(66, 124, 82);
     // A belt of pines of varied height, a darker band at their feet.
-    c.Rect(0, kGroundLine - 5, kWidth, 7, [&](int x, int y) {
-        return Hash01(x, y, 23) < 0.2f ? Rgb(36, 80, 60) : dark;
-    });
+    c.Rect(0, kGroundLine - 5, kWidth, 7,
+           [&](int x, int y) { return Hash01(x, y, 23) < 0.2f ? Rgb(36, 80, 60) : dark; });
     for (int i = 0; i < 36; ++i) {
         const float x = i * 5.2f + Hash01(i, 3, 21) * 3.0f;
         if (std::abs(x - landscape::kTowerX) < 12.0f) continue;  // a clearing before the tower
         const float h = 9.0f + Hash01(i, 5, 21) * 9.0f;
         const float base = kGroundLine - 3.0f;
         c.Polygon({{x - 3.5f, base}, {x + 0.5f, base - h}, {x + 4.5f, base}}, Ink(dark));
-        c.Polygon({{x - 1.5f, base - h * 0.45f}, {x + 0.5f, base - h}, {x + 0.5f, base - h * 0.45f}},
-                  Ink(light));
+        c.Polygon(
+            {{x - 1.5f, base - h * 0.45f}, {x + 0.5f, base - h}, {x + 0.5f, base - h * 0.45f}},
+            Ink(light));
         c.Set(static_cast<int>(x), static_cast<int>(base - h) + 1, Rgb(104, 160, 100));
         c.Rect(static_cast<int>(x), static_cast<int>(base), 1, 2, Rgb(58, 44, 40));
     }
@@ -299,7 +306,10 @@ PixelCanvas GroundTile(int variant) {
     for (int x = 0; x < kW; ++x) {
         const int tuft = Hash01(x, 0, seed) < 0.3f ? 2 : Hash01(x, 1, seed) < 0.5f ? 1 : 0;
         for (int y = grass - tuft; y < grass + 3; ++y) {
-            c.Set(x, y, y < grass ? Rgb(140, 204, 90) : y < grass + 2 ? Rgb(96, 164, 64) : Rgb(66, 122, 48));
+            c.Set(x, y,
+                  y < grass       ? Rgb(140, 204, 90)
+                  : y < grass + 2 ? Rgb(96, 164, 64)
+                                  : Rgb(66, 122, 48));
         }
         for (int y = grass + 3; y < kH; ++y) {
             const float fade = static_cast<float>(y - grass - 3) / (kH - grass - 3);
@@ -332,7 +342,8 @@ PixelCanvas GroundTile(int variant) {
             c.Rect(6, grass - 3, 3, 1, palette::kStone[3]);
             break;
         default:
-            for (int i = 0; i < 3; ++i) c.Line(15 + i * 2, grass, 14 + i * 3, grass - 5 + i, Rgb(84, 150, 60));
+            for (int i = 0; i < 3; ++i)
+                c.Line(15 + i * 2, grass, 14 + i * 3, grass - 5 + i, Rgb(84, 150, 60));
             break;
     }
     return c;
@@ -352,8 +363,10 @@ PixelCanvas NightGlow(const std::vector<const PixelCanvas*>& cover) {
         for (int x = 0; x < kWidth; ++x) {
             if (!open(x, y)) continue;
             const float h = Hash01(x, y, 61);
-            if (h < 0.006f) c.Set(x, y, Rgb(255, 255, 255, 230));
-            else if (h < 0.016f) c.Set(x, y, Rgb(170, 190, 255, 150));
+            if (h < 0.006f)
+                c.Set(x, y, Rgb(255, 255, 255, 230));
+            else if (h < 0.016f)
+                c.Set(x, y, Rgb(170, 190, 255, 150));
         }
     }
     const Point moon = landscape::kMoon;

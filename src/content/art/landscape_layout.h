@@ -18,7 +18,11 @@ inline constexpr float kGroundLineY = 1920.0f - kGroundLine * kPixelSize;  // in
 inline constexpr float kTowerX = 132.0f;
 inline constexpr int kTowerTop = 66;
 inline constexpr std::array<Point, 5> kTowerWindows{{
-    {131.0f, 78.0f}, {128.0f, 88.0f}, {133.0f, 96.0f}, {129.0f, 104.0f}, {134.0f, 104.0f},
+    {131.0f, 78.0f},
+    {128.0f, 88.0f},
+    {133.0f, 96.0f},
+    {129.0f, 104.0f},
+    {134.0f, 104.0f},
 }};
 inline constexpr Point kSun{46.0f, 80.0f};
 // The moon rises where the sun stood.

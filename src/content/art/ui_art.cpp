@@ -204,7 +204,9 @@ PixelCanvas Moon() {
     icon.Circle(20.0f, 42.0f, 2.5f, pale.dark);
     icon.Circle(28.0f, 50.0f, 1.8f, pale.dark);
     for (Point star : {Point{48.0f, 44.0f}, Point{55.0f, 12.0f}}) {
-        icon.Polygon({{star.x, star.y - 5}, {star.x + 2, star.y}, {star.x, star.y + 5},
+        icon.Polygon({{star.x, star.y - 5},
+                      {star.x + 2, star.y},
+                      {star.x, star.y + 5},
                       {star.x - 2, star.y}},
                      kYellow.light);
         icon.Rect(static_cast<int>(star.x) - 4, static_cast<int>(star.y), 9, 1, kYellow.light);

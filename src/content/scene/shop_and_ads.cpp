@@ -83,7 +83,8 @@ void BuildShopAndAds(const ShopAndAdsSetup& setup) {
     shop.currencyManager = m.currencyManager;
     shop.uiManager = &ui;
 
-    auto& adsManager = parent.GetScene().CreateObject("adsManager", &parent).Add<game::AdsManager>();
+    auto& adsManager =
+        parent.GetScene().CreateObject("adsManager", &parent).Add<game::AdsManager>();
     adsManager.uiManager = &ui;
     ui.adsManager = &adsManager;
 
@@ -121,8 +122,8 @@ void BuildShopAndAds(const ShopAndAdsSetup& setup) {
         offer.button->onClick = [&refill] { refill.TakeFreeEnergyButton(); };
     }
 
-    ShopButton(HelpPanel(*ui.notEnoughCoinsMenu, "Free coins after an advertisement:",
-                         "the shop has them."),
+    ShopButton(HelpPanel(*ui.notEnoughCoinsMenu,
+                         "Free coins after an advertisement:", "the shop has them."),
                ui, "NotEnoughCoinsShopButton", 290.0f);
     ShopButton(HelpPanel(*ui.notEnoughCrystalMenu, "Free crystal after an advertisement,",
                          "trades and packages: all in the shop."),

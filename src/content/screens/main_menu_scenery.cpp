@@ -3,12 +3,13 @@
 // grass at the right. The landscape's layers are full-canvas pictures that line up by
 // construction (landscape_layout.h); the trees, the bush and the ground tiles are placed on the
 // grass line. The day/night manager sits on the scenery object and tints all of them.
+#include "content/screens/main_menu_scenery.h"
+
 #include <array>
 #include <string>
 
 #include "content/art/art.h"
 #include "content/art/landscape_layout.h"
-#include "content/screens/main_menu_scenery.h"
 #include "content/screens/screen_parts.h"
 #include "content/ui/ui_kit.h"
 #include "engine/ui/ui_button.h"
@@ -45,8 +46,8 @@ game::MainMenuDayNightManager& BuildMainMenuLandscape(SceneObject& menu, const A
         manager.images[static_cast<std::size_t>(which)] = &image;
     };
     // The plain earth under the grass, where the menu's buttons sit.
-    engine::UIImage& ground =
-        Decor(At(scenery, "groundBG", 0.0f, 0.0f, 1080.0f, ls::kGroundLineY - 40.0f), Color::White());
+    engine::UIImage& ground = Decor(
+        At(scenery, "groundBG", 0.0f, 0.0f, 1080.0f, ls::kGroundLineY - 40.0f), Color::White());
     set(LandscapeImage::groundBG, ground);
     set(LandscapeImage::BG7, Layer(scenery, "BG7", art, "landscape_bg7"));
     set(LandscapeImage::BG6, Layer(scenery, "BG6", art, "landscape_bg6"));
@@ -61,23 +62,24 @@ game::MainMenuDayNightManager& BuildMainMenuLandscape(SceneObject& menu, const A
 
     const float tileWidth = 1080.0f / ls::kGroundTileCount;
     const float tileHeight = tileWidth * ls::kGroundTileHeight / ls::kGroundTileWidth;
-    const float tileTop = ls::kGroundLineY + tileHeight * ls::kGroundTileGrassRow / ls::kGroundTileHeight;
+    const float tileTop =
+        ls::kGroundLineY + tileHeight * ls::kGroundTileGrassRow / ls::kGroundTileHeight;
     for (int i = 0; i < ls::kGroundTileCount; ++i) {
         const std::string n = std::to_string(i + 1);
         engine::UIImage& tile =
-            Decor(At(scenery, "groundImage" + n, tileWidth * static_cast<float>(i), tileTop - tileHeight,
-                     tileWidth, tileHeight),
+            Decor(At(scenery, "groundImage" + n, tileWidth * static_cast<float>(i),
+                     tileTop - tileHeight, tileWidth, tileHeight),
                   Color::White(), art.Get("landscape_ground_" + n));
         manager.images[static_cast<std::size_t>(LandscapeImage::groundImage1) + i] = &tile;
     }
     const float treeFoot = ls::kGroundLineY - 2.0f * kUnit;
     set(LandscapeImage::leftTree, Piece(scenery, "leftTree", art, "landscape_tree_left", -70.0f,
                                         treeFoot, ls::kTreeWidth, ls::kTreeHeight));
-    set(LandscapeImage::rightTree, Piece(scenery, "rightTree", art, "landscape_tree_right",
-                                         1080.0f - ls::kTreeWidth * kUnit + 70.0f, treeFoot,
-                                         ls::kTreeWidth, ls::kTreeHeight));
-    set(LandscapeImage::bush, Piece(scenery, "bush", art, "landscape_bush", 150.0f, treeFoot - 12.0f,
-                                    ls::kBushWidth, ls::kBushHeight));
+    set(LandscapeImage::rightTree,
+        Piece(scenery, "rightTree", art, "landscape_tree_right",
+              1080.0f - ls::kTreeWidth * kUnit + 70.0f, treeFoot, ls::kTreeWidth, ls::kTreeHeight));
+    set(LandscapeImage::bush, Piece(scenery, "bush", art, "landscape_bush", 150.0f,
+                                    treeFoot - 12.0f, ls::kBushWidth, ls::kBushHeight));
     return manager;
 }
 
@@ -89,9 +91,8 @@ void BuildDayNightToggle(SceneObject& menu, game::MainMenuDayNightManager& manag
     button.pressedColor = Color::Rgb(70, 66, 110, 230);
     button.onClick = [&manager] { manager.TimeChange(); };
     const engine::Vec2 centre{0.5f, 0.5f};
-    manager.dayImage =
-        &Decor(ui::Place(toggle, "dayImage", centre, {0.0f, 4.0f}, {76.0f, 76.0f}), Color::White(),
-               art.Get("ui_sun"));
+    manager.dayImage = &Decor(ui::Place(toggle, "dayImage", centre, {0.0f, 4.0f}, {76.0f, 76.0f}),
+                              Color::White(), art.Get("ui_sun"));
     manager.nightImage =
         &Decor(ui::Place(toggle, "nightImage", centre, {0.0f, 4.0f}, {76.0f, 76.0f}),
                Color::White(), art.Get("ui_moon"));
@@ -107,8 +108,8 @@ FreeEnergyWidgets BuildFreeEnergyOffer(SceneObject& parent, const std::string& n
     Label(At(offer, "Caption", 10.0f, 82.0f, 310.0f, 56.0f), "FREE ENERGY", 36.0f, Color::White(),
           true);
     Decor(At(offer, "Icon", 14.0f, 22.0f, 54.0f, 54.0f), Color::White(), art.Get("ui_energy"));
-    engine::UIText& status = Label(At(offer, name + "Status", 74.0f, 18.0f, 246.0f, 62.0f), "", 38.0f,
-                                   ui::kGold, true, engine::TextAlign::Left);
+    engine::UIText& status = Label(At(offer, name + "Status", 74.0f, 18.0f, 246.0f, 62.0f), "",
+                                   38.0f, ui::kGold, true, engine::TextAlign::Left);
     return {&button, &status};
 }
 

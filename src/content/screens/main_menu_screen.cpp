@@ -177,8 +177,8 @@ MainMenuScreen BuildMainMenu(SceneObject& canvas, UIManager& ui, const Art& art,
     if (save) BuildDebugPanel(menu, ui, *save);
     BuildDayNightToggle(menu, dayNight, art);
     screen.dayNight = &dayNight;
-    screen.freeEnergy = BuildFreeEnergyOffer(menu, "TakeFreeEnergyPackageButton", 735.0f,
-                                             1130.0f, art);
+    screen.freeEnergy =
+        BuildFreeEnergyOffer(menu, "TakeFreeEnergyPackageButton", 735.0f, 1130.0f, art);
     return screen;
 }
 

@@ -49,8 +49,8 @@ struct RewardScreen {
 constexpr std::array<RewardScreen, game::kRewardMenuTypeCount> kRewardScreens{{
     {"GainEnergyButton", &ShopMenu::GainEnergyButton, "FreeEnergyOkButton",
      &ShopMenu::FreeEnergyOkButton, nullptr, nullptr, "FREE ENERGY"},
-    {"GainCoinButton", &ShopMenu::GainCoinButton, "FreeCoinsOkButton",
-     &ShopMenu::FreeCoinsOkButton, nullptr, nullptr, "FREE COINS"},
+    {"GainCoinButton", &ShopMenu::GainCoinButton, "FreeCoinsOkButton", &ShopMenu::FreeCoinsOkButton,
+     nullptr, nullptr, "FREE COINS"},
     {"GainCrystalButton", &ShopMenu::GainCrystalButton, "FreeCrystalOkButton",
      &ShopMenu::FreeCrystalOkButton, nullptr, nullptr, "FREE CRYSTAL"},
     {"ConvertCoinToCrystalButton", &ShopMenu::ConvertCoinToCrystalButton,
@@ -77,24 +77,18 @@ constexpr std::array<RewardScreen, game::kRewardMenuTypeCount> kRewardScreens{{
      &ShopMenu::BuyEnergyPackage5_OkButton, nullptr, nullptr, "ENERGY CHEST"},
     {"BuyEnergyPackage6Button", &ShopMenu::BuyEnergyPackage6Button, "BuyEnergyPackage6_OkButton",
      &ShopMenu::BuyEnergyPackage6_OkButton, nullptr, nullptr, "ENERGY VAULT"},
-    {"BuyCrystalPackage1Button", &ShopMenu::BuyCrystalPackage1Button,
-     "BuyCrystalPackage1_OkButton", &ShopMenu::BuyCrystalPackage1_OkButton, nullptr, nullptr,
-     "CRYSTAL POUCH"},
-    {"BuyCrystalPackage2Button", &ShopMenu::BuyCrystalPackage2Button,
-     "BuyCrystalPackage2_OkButton", &ShopMenu::BuyCrystalPackage2_OkButton, nullptr, nullptr,
-     "CRYSTAL SACK"},
-    {"BuyCrystalPackage3Button", &ShopMenu::BuyCrystalPackage3Button,
-     "BuyCrystalPackage3_OkButton", &ShopMenu::BuyCrystalPackage3_OkButton, nullptr, nullptr,
-     "CRYSTAL CRATE"},
-    {"BuyCrystalPackage4Button", &ShopMenu::BuyCrystalPackage4Button,
-     "BuyCrystalPackage4_OkButton", &ShopMenu::BuyCrystalPackage4_OkButton, nullptr, nullptr,
-     "CRYSTAL BARREL"},
-    {"BuyCrystalPackage5Button", &ShopMenu::BuyCrystalPackage5Button,
-     "BuyCrystalPackage5_OkButton", &ShopMenu::BuyCrystalPackage5_OkButton, nullptr, nullptr,
-     "CRYSTAL CHEST"},
-    {"BuyCrystalPackage6Button", &ShopMenu::BuyCrystalPackage6Button,
-     "BuyCrystalPackage6_OkButton", &ShopMenu::BuyCrystalPackage6_OkButton, nullptr, nullptr,
-     "CRYSTAL VAULT"},
+    {"BuyCrystalPackage1Button", &ShopMenu::BuyCrystalPackage1Button, "BuyCrystalPackage1_OkButton",
+     &ShopMenu::BuyCrystalPackage1_OkButton, nullptr, nullptr, "CRYSTAL POUCH"},
+    {"BuyCrystalPackage2Button", &ShopMenu::BuyCrystalPackage2Button, "BuyCrystalPackage2_OkButton",
+     &ShopMenu::BuyCrystalPackage2_OkButton, nullptr, nullptr, "CRYSTAL SACK"},
+    {"BuyCrystalPackage3Button", &ShopMenu::BuyCrystalPackage3Button, "BuyCrystalPackage3_OkButton",
+     &ShopMenu::BuyCrystalPackage3_OkButton, nullptr, nullptr, "CRYSTAL CRATE"},
+    {"BuyCrystalPackage4Button", &ShopMenu::BuyCrystalPackage4Button, "BuyCrystalPackage4_OkButton",
+     &ShopMenu::BuyCrystalPackage4_OkButton, nullptr, nullptr, "CRYSTAL BARREL"},
+    {"BuyCrystalPackage5Button", &ShopMenu::BuyCrystalPackage5Button, "BuyCrystalPackage5_OkButton",
+     &ShopMenu::BuyCrystalPackage5_OkButton, nullptr, nullptr, "CRYSTAL CHEST"},
+    {"BuyCrystalPackage6Button", &ShopMenu::BuyCrystalPackage6Button, "BuyCrystalPackage6_OkButton",
+     &ShopMenu::BuyCrystalPackage6_OkButton, nullptr, nullptr, "CRYSTAL VAULT"},
 }};
 
 constexpr Color kCard = Color::Rgb(48, 44, 78);
@@ -228,26 +222,42 @@ float CardRow(SceneObject& panel, const Art& art, ShopMenu& shop, int first, flo
     return top - kCardHeight - kCardGap;
 }
 
-// What a reward menu tells the player, in plain words.
-std::string Explanation(int type) {
+// What a reward menu tells the player, in plain words: two lines each.
+struct TwoLines {
+    std::string first;
+    std::string second;
+};
+
+TwoLines Explanation(int type) {
     const game::RewardOffer& offer = *game::RewardOfferOf(type);
     const std::string gain = engine::FormatNumber(offer.gain) + " " + WordOf(offer.gainCurrency);
-    if (type < game::kFirstInstantRewardMenuType) return "Thanks for watching! Take " + gain + ".";
+    if (type < game::kFirstInstantRewardMenuType)
+        return {"Thanks for watching!", "Take " + gain + "."};
     if (IsConversion(type)) {
-        return "Trade " + engine::FormatNumber(offer.price) + " " + WordOf(offer.priceCurrency) +
-               " for " + gain + ".";
+        return {"Trade " + engine::FormatNumber(offer.price) + " " + WordOf(offer.priceCurrency),
+                "for " + gain + "."};
     }
-    return "A package of " + gain + ".";
+    return {"A package of", gain + "."};
 }
 
-std::string FinePrint(int type) {
+TwoLines FinePrint(int type) {
     const game::RewardOffer& offer = *game::RewardOfferOf(type);
-    if (type < game::kFirstInstantRewardMenuType) return "Added when you press OK.";
+    if (type < game::kFirstInstantRewardMenuType) return {"Added when you press OK.", ""};
     if (IsConversion(type)) {
-        return "You need at least " + engine::FormatNumber(offer.price) + " " +
-               WordOf(offer.priceCurrency) + "; without them nothing changes.";
+        return {"You need at least " + engine::FormatNumber(offer.price) + " " +
+                    WordOf(offer.priceCurrency) + ";",
+                "without them nothing changes."};
     }
-    return "Simulated purchase: this build has no payment platform, so nothing is charged.";
+    return {"Simulated purchase: this build has no", "payment platform, nothing is charged."};
+}
+
+void Lines(SceneObject& panel, const char* name, const TwoLines& lines, float y, float height,
+           float fontSize, Color color, bool bold) {
+    Label(At(panel, std::string(name) + " 1", 40.0f, y, 880.0f, height), lines.first, fontSize,
+          color, bold);
+    if (lines.second.empty()) return;
+    Label(At(panel, std::string(name) + " 2", 40.0f, y - height, 880.0f, height), lines.second,
+          fontSize, color, bold);
 }
 
 SceneObject& RewardMenuScreen(SceneObject& shopScreen, const Art& art, ShopMenu& shop, int type) {
@@ -265,9 +275,8 @@ SceneObject& RewardMenuScreen(SceneObject& shopScreen, const Art& art, ShopMenu&
     SceneObject& picture = At(panel, "Picture", 80.0f, 470.0f, 800.0f, 220.0f);
     Decor(picture, kInset);
     Picture(picture, art, type, 150.0f);
-    Label(At(panel, "Explanation", 40.0f, 370.0f, 880.0f, 80.0f), Explanation(type), 48.0f,
-          Color::White(), true);
-    Label(At(panel, "Fine Print", 40.0f, 290.0f, 880.0f, 70.0f), FinePrint(type), 36.0f, ui::kText);
+    Lines(panel, "Explanation", Explanation(type), 400.0f, 60.0f, 48.0f, Color::White(), true);
+    Lines(panel, "Fine Print", FinePrint(type), 250.0f, 46.0f, 36.0f, ui::kText, false);
 
     // Every control applies its effect first, then closes the menu.
     auto then_close = [&shop, &closer](ShopOp op) {

@@ -16,9 +16,7 @@ size_t CountSubtree(const SceneObject& o) {
 }
 }  // namespace
 
-int64_t Scene::WallSeconds() const {
-    return services_.clock ? services_.clock->UnixSeconds() : 0;
-}
+int64_t Scene::WallSeconds() const { return services_.clock ? services_.clock->UnixSeconds() : 0; }
 
 Scene::Scene(SceneServices services)
     : services_(services),

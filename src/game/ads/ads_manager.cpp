@@ -4,6 +4,8 @@
 
 namespace game {
 
-void AdsManager::VisitReferences(engine::References& refs) { refs.Required("uiManager", uiManager); }
+void AdsManager::VisitReferences(engine::References& refs) {
+    refs.Required("uiManager", uiManager);
+}
 
 }  // namespace game

@@ -15,17 +15,17 @@ void InterstitialAD::LoadInterstitialAd() {
     }
     REQUIRE_REF(sdk);
     // The answer may come after this component is gone.
-    sdk->LoadInterstitial(_adUnitId, engine::AdRequest{},
-                          [self = engine::HandleTo(this)](
-                              std::unique_ptr<engine::InterstitialAd> ad,
-                              std::optional<engine::AdError> error) {
-                              InterstitialAD* me = self.Get();
-                              if (!me) return;
-                              engine::InterstitialAd* held =
-                                  HoldLoadedAd(me->GetScene().GetLog(), {kFailedLine, kLoadedLine},
-                                               me->interstitialAd, std::move(ad), error);
-                              if (held) me->RegisterEventHandlers(*held);
-                          });
+    sdk->LoadInterstitial(
+        _adUnitId, engine::AdRequest{},
+        [self = engine::HandleTo(this)](std::unique_ptr<engine::InterstitialAd> ad,
+                                        std::optional<engine::AdError> error) {
+            InterstitialAD* me = self.Get();
+            if (!me) return;
+            engine::InterstitialAd* held =
+                HoldLoadedAd(me->GetScene().GetLog(), {kFailedLine, kLoadedLine},
+                             me->interstitialAd, std::move(ad), error);
+            if (held) me->RegisterEventHandlers(*held);
+        });
 }
 
 void InterstitialAD::ShowAd() {

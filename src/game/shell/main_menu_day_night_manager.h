@@ -44,18 +44,18 @@ inline constexpr DayNightTint kPlantTint{kWhiteTint, {0.4f, 0.4f, 0.4f, 1.0f}};
 
 // By LandscapeImage.
 inline constexpr std::array<DayNightTint, kLandscapeImageCount> kDayNightTints{{
-    kSkyTint,                                   // BG7
-    kSkyTint,                                   // BG6
-    kSkyTint,                                   // BG5
-    kSkyTint,                                   // BG4
-    kSkyTint,                                   // BG3
-    {kWhiteTint, {0.11f, 0.11f, 0.11f, 1.0f}},  // BG2
-    {kWhiteTint, {0.2f, 0.2f, 0.2f, 1.0f}},     // BG1
-    kPlantTint,                                 // rightTree
-    kPlantTint,                                 // leftTree
-    kPlantTint,                                 // bush
+    kSkyTint,                                                   // BG7
+    kSkyTint,                                                   // BG6
+    kSkyTint,                                                   // BG5
+    kSkyTint,                                                   // BG4
+    kSkyTint,                                                   // BG3
+    {kWhiteTint, {0.11f, 0.11f, 0.11f, 1.0f}},                  // BG2
+    {kWhiteTint, {0.2f, 0.2f, 0.2f, 1.0f}},                     // BG1
+    kPlantTint,                                                 // rightTree
+    kPlantTint,                                                 // leftTree
+    kPlantTint,                                                 // bush
     {{0.14f, 0.09f, 0.06f, 1.0f}, {0.05f, 0.02f, 0.0f, 1.0f}},  // groundBG
-    kPlantTint,  // groundImage1
+    kPlantTint,                                                 // groundImage1
     kPlantTint,
     kPlantTint,
     kPlantTint,

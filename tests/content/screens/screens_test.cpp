@@ -22,6 +22,7 @@
 #include "game/badges/shield_of_deflection.h"
 #include "game/inhabitants/merchant.h"
 #include "game/shell/ui_manager.h"
+#include "game/shop/shop_menu.h"
 
 namespace content {
 namespace {
@@ -178,7 +179,7 @@ TEST_F(ScreensTest, EveryScreenIsLaidOutForAPhone) {
     };
     // A shield carried and a streak running, so that every part of the HUD shows.
     ui->badgesMenuLogic->shieldOfDeflection->badge->equipped = true;
-    const State states[] = {
+    std::vector<State> states = {
         {"main menu", [] {}, {ui->firstMainMenu}},
         {"settings", [this] { ui->OpenSettingsMenu(); }, {ui->settingsMenu}},
         {"story", [this] { ui->OpenStoryMenu(); }, {ui->storyMenu}},
@@ -208,6 +209,18 @@ TEST_F(ScreensTest, EveryScreenIsLaidOutForAPhone) {
         {"end of run", [this] { ui->OpenEndGameMenu(); }, {ui->endGameMenu}},
         {"loading", [this] { ui->OpenLoadingScreen(); }, {ui->loadingScreen}},
     };
+    // Every reward menu of the shop, over the shop.
+    game::ShopMenu* shop = ui->shopMenu->Get<game::ShopMenu>();
+    ASSERT_NE(shop, nullptr);
+    for (int type = 1; type <= game::kRewardMenuTypeCount; ++type) {
+        states.push_back({game::RewardOfferOf(type)->menu.data(),
+                          [this, shop, type] {
+                              ui->OpenShopMenu();
+                              shop->selectedRewardMenuType = type;
+                              shop->OpenSelectedRewardMenu();
+                          },
+                          {shop->rewardMenus[static_cast<std::size_t>(type - 1)]}});
+    }
     for (const State& s : states) {
         SCOPED_TRACE(s.name);
         s.open();
