@@ -121,11 +121,21 @@ inline constexpr Color kInvisible = Color::Rgb(0, 0, 0, 0);
 inline constexpr Color kStoneMissing = Color::Black();
 // The characters not chosen, faded behind the chosen one.
 inline constexpr Color kUnchosenPortrait{1.0f, 1.0f, 1.0f, 0.45f};
-// The main menu: the tower's bricks in shadow, the torchlight on them and the glow round the
-// character.
-inline constexpr Color kMenuWall = Color::Rgb(120, 110, 140);
-inline constexpr Color kMenuTorchlight = Color::Rgb(255, 170, 90, 70);
+// The main menu: the glow round the character.
 inline constexpr Color kMenuHeroGlow = Color::Rgb(255, 190, 110, 110);
+// The shop: its offer cards, violet under the panel's face, and the words of what an offer
+// costs: green for an advertisement, a cold blue for a simulated purchase.
+inline constexpr Color kCard = Color::Rgb(48, 44, 78);
+inline constexpr Color kCardPressed = Color::Rgb(78, 72, 120);
+inline constexpr Color kAdText = Color::Rgb(120, 230, 150);
+inline constexpr Color kSimulatedText = Color::Rgb(150, 200, 255);
+// The daily free energy: a green gift while it can be taken, the panel's violet while it waits.
+inline constexpr Color kGift = Color::Rgb(58, 150, 92);
+inline constexpr Color kGiftPressed = Color::Rgb(40, 112, 68);
+inline constexpr Color kGiftWaiting = Color::Rgb(44, 42, 70, 235);
+// The day/night toggle: a dark plate over the sky.
+inline constexpr Color kTogglePlate = Color::Rgb(34, 32, 60, 230);
+inline constexpr Color kTogglePressed = Color::Rgb(70, 66, 110, 230);
 // The amulet of true sight's sign glows cold.
 inline constexpr Color kAmuletGlow = Color::Rgb(140, 220, 255, 160);
 

@@ -5,7 +5,6 @@
 #include "content/art/art.h"
 #include "content/scene/managers.h"
 #include "content/screens/main_menu_scenery.h"
-#include "content/screens/screen_parts.h"
 #include "content/screens/screens.h"
 #include "content/ui/ui_kit.h"
 #include "engine/scene/scene.h"
@@ -58,14 +57,14 @@ game::ADController& BuildAdController(SceneObject& parent, engine::AdsSdk& sdk,
 
 // Below a not-enough menu's panel: a second panel with two lines of help and its controls.
 SceneObject& HelpPanel(SceneObject& menu, const char* line1, const char* line2) {
-    SceneObject& panel = s::Panel(menu, "Help", 960.0f, 340.0f, -420.0f);
-    s::Label(s::At(panel, "Line 1", 40.0f, 262.0f, 880.0f, 50.0f), line1, 40.0f, ui::kText);
-    s::Label(s::At(panel, "Line 2", 40.0f, 208.0f, 880.0f, 50.0f), line2, 40.0f, ui::kText);
+    SceneObject& panel = ui::Panel(menu, "Help", 960.0f, 340.0f, -420.0f);
+    ui::Label(ui::At(panel, "Line 1", 40.0f, 262.0f, 880.0f, 50.0f), line1, 40.0f, palette::kText);
+    ui::Label(ui::At(panel, "Line 2", 40.0f, 208.0f, 880.0f, 50.0f), line2, 40.0f, palette::kText);
     return panel;
 }
 
 void ShopButton(SceneObject& panel, UIManager& ui, std::string name, float x) {
-    s::MenuButton(panel, std::move(name), x, 40.0f, 380.0f, 130.0f, "SHOP",
+    ui::MenuButton(panel, std::move(name), x, 40.0f, 380.0f, 130.0f, "SHOP",
                   s::Call(ui, &UIManager::OpenShopMenu), 52.0f);
 }
 

@@ -10,7 +10,6 @@
 
 #include "content/art/art.h"
 #include "content/art/landscape_layout.h"
-#include "content/screens/screen_parts.h"
 #include "content/ui/ui_kit.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
@@ -24,17 +23,20 @@ using engine::Color;
 using engine::SceneObject;
 using game::LandscapeImage;
 namespace ls = landscape;
+using ui::At;
+using ui::Decor;
+using ui::Label;
 
 constexpr float kUnit = static_cast<float>(ls::kPixelSize);
 
 engine::UIImage& Layer(SceneObject& scenery, const char* name, const Art& art, const char* sprite) {
-    return Decor(ui::Fill(scenery, name), Color::White(), art.Get(sprite));
+    return ui::Icon(ui::Fill(scenery, name), art.Get(sprite));
 }
 
 // A sprite of the landscape at its pixel size, its bottom-left corner at (x, y).
 engine::UIImage& Piece(SceneObject& scenery, const std::string& name, const Art& art,
                        const std::string& sprite, float x, float y, float w, float h) {
-    return Decor(At(scenery, name, x, y, w * kUnit, h * kUnit), Color::White(), art.Get(sprite));
+    return ui::Icon(At(scenery, name, x, y, w * kUnit, h * kUnit), art.Get(sprite));
 }
 
 }  // namespace
@@ -47,7 +49,7 @@ game::MainMenuDayNightManager& BuildMainMenuLandscape(SceneObject& menu, const A
     };
     // The plain earth under the grass, where the menu's buttons sit.
     engine::UIImage& ground = Decor(
-        At(scenery, "groundBG", 0.0f, 0.0f, 1080.0f, ls::kGroundLineY - 40.0f), Color::White());
+        At(scenery, "groundBG", 0.0f, 0.0f, 1080.0f, ls::kGroundLineY - 40.0f), palette::kNoTint);
     set(LandscapeImage::groundBG, ground);
     set(LandscapeImage::BG7, Layer(scenery, "BG7", art, "landscape_bg7"));
     set(LandscapeImage::BG6, Layer(scenery, "BG6", art, "landscape_bg6"));
@@ -67,9 +69,8 @@ game::MainMenuDayNightManager& BuildMainMenuLandscape(SceneObject& menu, const A
     for (int i = 0; i < ls::kGroundTileCount; ++i) {
         const std::string n = std::to_string(i + 1);
         engine::UIImage& tile =
-            Decor(At(scenery, "groundImage" + n, tileWidth * static_cast<float>(i),
-                     tileTop - tileHeight, tileWidth, tileHeight),
-                  Color::White(), art.Get("landscape_ground_" + n));
+            ui::Icon(At(scenery, "groundImage" + n, tileWidth * static_cast<float>(i),
+                     tileTop - tileHeight, tileWidth, tileHeight), art.Get("landscape_ground_" + n));
         manager.images[static_cast<std::size_t>(LandscapeImage::groundImage1) + i] = &tile;
     }
     const float treeFoot = ls::kGroundLineY - 2.0f * kUnit;
@@ -87,29 +88,27 @@ void BuildDayNightToggle(SceneObject& menu, game::MainMenuDayNightManager& manag
                          const Art& art) {
     SceneObject& toggle = At(menu, "DayNightButton", 30.0f, 1686.0f, 140.0f, 90.0f);
     auto& button = toggle.Add<engine::UIButton>();
-    button.normalColor = Color::Rgb(34, 32, 60, 230);
-    button.pressedColor = Color::Rgb(70, 66, 110, 230);
+    button.normalColor = palette::kTogglePlate;
+    button.pressedColor = palette::kTogglePressed;
     button.onClick = [&manager] { manager.TimeChange(); };
     const engine::Vec2 centre{0.5f, 0.5f};
-    manager.dayImage = &Decor(ui::Place(toggle, "dayImage", centre, {0.0f, 4.0f}, {76.0f, 76.0f}),
-                              Color::White(), art.Get("ui_sun"));
+    manager.dayImage = &ui::Icon(ui::Place(toggle, "dayImage", centre, {0.0f, 4.0f}, {76.0f, 76.0f}), art.Get("ui_sun"));
     manager.nightImage =
-        &Decor(ui::Place(toggle, "nightImage", centre, {0.0f, 4.0f}, {76.0f, 76.0f}),
-               Color::White(), art.Get("ui_moon"));
+        &ui::Icon(ui::Place(toggle, "nightImage", centre, {0.0f, 4.0f}, {76.0f, 76.0f}), art.Get("ui_moon"));
 }
 
 FreeEnergyWidgets BuildFreeEnergyOffer(SceneObject& parent, const std::string& name, float x,
                                        float y, const Art& art) {
     SceneObject& offer = At(parent, name, x, y, 330.0f, 150.0f);
     auto& button = offer.Add<engine::UIButton>();
-    button.normalColor = Color::Rgb(58, 150, 92);
-    button.pressedColor = Color::Rgb(40, 112, 68);
-    button.disabledColor = Color::Rgb(44, 42, 70, 235);
-    Label(At(offer, "Caption", 10.0f, 82.0f, 310.0f, 56.0f), "FREE ENERGY", 36.0f, Color::White(),
+    button.normalColor = palette::kGift;
+    button.pressedColor = palette::kGiftPressed;
+    button.disabledColor = palette::kGiftWaiting;
+    Label(At(offer, "Caption", 10.0f, 82.0f, 310.0f, 56.0f), "FREE ENERGY", 36.0f, palette::kTextBright,
           true);
-    Decor(At(offer, "Icon", 14.0f, 22.0f, 54.0f, 54.0f), Color::White(), art.Get("ui_energy"));
+    ui::Icon(At(offer, "Icon", 14.0f, 22.0f, 54.0f, 54.0f), art.Get("ui_energy"));
     engine::UIText& status = Label(At(offer, name + "Status", 74.0f, 18.0f, 246.0f, 62.0f), "",
-                                   38.0f, ui::kGold, true, engine::TextAlign::Left);
+                                   38.0f, palette::kTextGold, true, engine::TextAlign::Left);
     return {&button, &status};
 }
 

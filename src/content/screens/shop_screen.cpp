@@ -12,7 +12,6 @@
 #include <string>
 
 #include "content/art/art.h"
-#include "content/screens/screen_parts.h"
 #include "content/screens/screens.h"
 #include "content/ui/ui_kit.h"
 #include "engine/core/number_text.h"
@@ -32,6 +31,12 @@ using engine::SceneObject;
 using engine::TextAlign;
 using game::Currency;
 using game::ShopMenu;
+
+using ui::At;
+using ui::Decor;
+using ui::Label;
+using ui::MenuButton;
+namespace palette = content::palette;
 
 using ShopOp = void (ShopMenu::*)();
 
@@ -91,10 +96,6 @@ constexpr std::array<RewardScreen, game::kRewardMenuTypeCount> kRewardScreens{{
      &ShopMenu::BuyCrystalPackage6_OkButton, nullptr, nullptr, "CRYSTAL VAULT"},
 }};
 
-constexpr Color kCard = Color::Rgb(48, 44, 78);
-constexpr Color kCardPressed = Color::Rgb(78, 72, 120);
-constexpr Color kAdGreen = Color::Rgb(120, 230, 150);
-constexpr Color kSimulated = Color::Rgb(150, 200, 255);
 
 constexpr float kPanelWidth = 1040.0f;
 constexpr float kPanelBottom = 160.0f;  // above the banner strip
@@ -142,8 +143,7 @@ void Pile(SceneObject& o, const Art& art, Currency currency, int count, float si
     for (int i = 0; i < count; ++i) {
         const float x = -width / 2.0f + size / 2.0f + step * static_cast<float>(i);
         const float y = (i % 2 == 0 ? -1.0f : 1.0f) * size * 0.12f;
-        Decor(ui::Place(o, "Icon " + std::to_string(i + 1), {0.5f, 0.5f}, {x, y}, {size, size}),
-              Color::White(), art.Get(IconOf(currency)));
+        ui::Icon(ui::Place(o, "Icon " + std::to_string(i + 1), {0.5f, 0.5f}, {x, y}, {size, size}), art.Get(IconOf(currency)));
     }
 }
 
@@ -156,7 +156,7 @@ void Picture(SceneObject& o, const Art& art, int type, float size) {
         SceneObject& from = ui::Place(o, "From", {0.25f, 0.5f}, {0.0f, 0.0f}, {size, size});
         Pile(from, art, offer.priceCurrency, 1, size);
         Label(ui::Place(o, "Arrow", {0.5f, 0.5f}, {0.0f, 0.0f}, {size, size}), ">", size * 0.7f,
-              ui::kGold, true);
+              palette::kTextGold, true);
         SceneObject& to = ui::Place(o, "To", {0.75f, 0.5f}, {0.0f, 0.0f}, {size, size});
         Pile(to, art, offer.gainCurrency, 1, size);
         return;
@@ -185,29 +185,29 @@ engine::UIButton& Card(SceneObject& parent, const Art& art, int type, float x, f
     const RewardScreen& r = kRewardScreens[static_cast<std::size_t>(type - 1)];
     SceneObject& card = At(parent, r.offerName, x, y, kCardWidth, kCardHeight);
     auto& button = card.Add<engine::UIButton>();
-    button.normalColor = kCard;
-    button.pressedColor = kCardPressed;
+    button.normalColor = palette::kCard;
+    button.pressedColor = palette::kCardPressed;
     button.onClick = [&shop, op = r.offer] { (shop.*op)(); };
     // What it costs along the top, the picture, and what it gives along the bottom.
-    const Color costColor = type < game::kFirstInstantRewardMenuType ? kAdGreen
-                            : IsPackage(type)                        ? kSimulated
-                                                                     : ui::kGold;
+    const Color costColor = type < game::kFirstInstantRewardMenuType ? palette::kAdText
+                            : IsPackage(type)                        ? palette::kSimulatedText
+                                                                     : palette::kTextGold;
     Label(At(card, "Cost", 10.0f, 116.0f, kCardWidth - 20.0f, 40.0f), CostText(type), 36.0f,
           costColor, true);
     SceneObject& picture = At(card, "Picture", 8.0f, 44.0f, kCardWidth - 16.0f, 72.0f);
     Picture(picture, art, type, 64.0f);
     Label(At(card, "Gain", 10.0f, 6.0f, kCardWidth - 20.0f, 40.0f), GainText(type), 40.0f,
-          Color::White(), true);
+          palette::kTextBright, true);
     return button;
 }
 
 float Section(SceneObject& panel, const char* title, const char* note, float top) {
     Label(At(panel, std::string(title) + " Header", 30.0f, top - 56.0f, 380.0f, 56.0f), title,
-          44.0f, ui::kGold, true, TextAlign::Left);
+          44.0f, palette::kTextGold, true, TextAlign::Left);
     if (note) {
         Label(At(panel, std::string(title) + " Note", 420.0f, top - 56.0f, kPanelWidth - 450.0f,
                  56.0f),
-              note, 36.0f, kSimulated, true, TextAlign::Right);
+              note, 36.0f, palette::kSimulatedText, true, TextAlign::Right);
     }
     return top - 56.0f - 8.0f;
 }
@@ -264,19 +264,19 @@ SceneObject& RewardMenuScreen(SceneObject& shopScreen, const Art& art, ShopMenu&
     const RewardScreen& r = kRewardScreens[static_cast<std::size_t>(type - 1)];
     const game::RewardOffer& offer = *game::RewardOfferOf(type);
     SceneObject& menu = ui::Fill(shopScreen, std::string(offer.menu));
-    Backdrop(menu, kDim);
+    ui::Image(menu, palette::kDim);
     auto& closer = menu.Add<game::RewardMenu>();
-    SceneObject& panel = Panel(menu, "Panel", 960.0f, 900.0f, 60.0f);
-    Title(panel, r.title, 40.0f, 64.0f);
+    SceneObject& panel = ui::Panel(menu, "Panel", 960.0f, 900.0f, 60.0f);
+    ui::Title(panel, r.title, 40.0f, 64.0f);
     if (IsPackage(type)) {
         Label(At(panel, "Simulated Purchase", 40.0f, 700.0f, 880.0f, 56.0f), "SIMULATED PURCHASE",
-              40.0f, kSimulated, true);
+              40.0f, palette::kSimulatedText, true);
     }
     SceneObject& picture = At(panel, "Picture", 80.0f, 470.0f, 800.0f, 220.0f);
-    Decor(picture, kInset);
+    Decor(picture, palette::kInset);
     Picture(picture, art, type, 150.0f);
-    Lines(panel, "Explanation", Explanation(type), 400.0f, 60.0f, 48.0f, Color::White(), true);
-    Lines(panel, "Fine Print", FinePrint(type), 250.0f, 46.0f, 36.0f, ui::kText, false);
+    Lines(panel, "Explanation", Explanation(type), 400.0f, 60.0f, 48.0f, palette::kTextBright, true);
+    Lines(panel, "Fine Print", FinePrint(type), 250.0f, 46.0f, 36.0f, palette::kText, false);
 
     // Every control applies its effect first, then closes the menu.
     auto then_close = [&shop, &closer](ShopOp op) {
@@ -315,14 +315,13 @@ ShopMenu& BuildShopMenu(SceneObject& canvas, game::UIManager& ui, const Art& art
     ui.shopMenu = &screen;
     auto& shop = screen.Add<ShopMenu>();
     // Under the balances only: presses above it reach nothing of the main menu's.
-    Backdrop(At(screen, "Backdrop", 0.0f, 0.0f, 1080.0f, kPanelTop + 5.0f), kBackdrop);
+    ui::Image(At(screen, "Backdrop", 0.0f, 0.0f, 1080.0f, kPanelTop + 5.0f), palette::kBackdrop);
 
     SceneObject& panel = At(screen, "Panel", (1080.0f - kPanelWidth) / 2.0f, kPanelBottom,
                             kPanelWidth, kPanelTop - kPanelBottom);
-    Decor(panel, ui::kGold);
-    Decor(ui::Fill(panel, "Face", 6.0f), kPanelFace);
+    ui::Frame(panel, palette::kTrim, palette::kPanel, 6.0f);
     float top = kPanelTop - kPanelBottom;
-    Label(At(panel, "Title", 0.0f, top - 100.0f, kPanelWidth, 90.0f), "SHOP", 72.0f, ui::kGold,
+    Label(At(panel, "Title", 0.0f, top - 100.0f, kPanelWidth, 90.0f), "SHOP", 72.0f, palette::kTextGold,
           true);
     top -= 100.0f;
     top = CardRow(panel, art, shop, 1, Section(panel, "FREE", "watch an advertisement", top));
