@@ -65,7 +65,7 @@ SceneObject& HelpPanel(SceneObject& menu, const char* line1, const char* line2) 
 
 void ShopButton(SceneObject& panel, UIManager& ui, std::string name, float x) {
     ui::MenuButton(panel, std::move(name), x, 40.0f, 380.0f, 130.0f, "SHOP",
-                  s::Call(ui, &UIManager::OpenShopMenu), 52.0f);
+                   s::Call(ui, &UIManager::OpenShopMenu), 52.0f);
 }
 
 }  // namespace

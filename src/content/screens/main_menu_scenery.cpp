@@ -70,7 +70,8 @@ game::MainMenuDayNightManager& BuildMainMenuLandscape(SceneObject& menu, const A
         const std::string n = std::to_string(i + 1);
         engine::UIImage& tile =
             ui::Icon(At(scenery, "groundImage" + n, tileWidth * static_cast<float>(i),
-                     tileTop - tileHeight, tileWidth, tileHeight), art.Get("landscape_ground_" + n));
+                        tileTop - tileHeight, tileWidth, tileHeight),
+                     art.Get("landscape_ground_" + n));
         manager.images[static_cast<std::size_t>(LandscapeImage::groundImage1) + i] = &tile;
     }
     const float treeFoot = ls::kGroundLineY - 2.0f * kUnit;
@@ -92,9 +93,10 @@ void BuildDayNightToggle(SceneObject& menu, game::MainMenuDayNightManager& manag
     button.pressedColor = palette::kTogglePressed;
     button.onClick = [&manager] { manager.TimeChange(); };
     const engine::Vec2 centre{0.5f, 0.5f};
-    manager.dayImage = &ui::Icon(ui::Place(toggle, "dayImage", centre, {0.0f, 4.0f}, {76.0f, 76.0f}), art.Get("ui_sun"));
-    manager.nightImage =
-        &ui::Icon(ui::Place(toggle, "nightImage", centre, {0.0f, 4.0f}, {76.0f, 76.0f}), art.Get("ui_moon"));
+    manager.dayImage = &ui::Icon(
+        ui::Place(toggle, "dayImage", centre, {0.0f, 4.0f}, {76.0f, 76.0f}), art.Get("ui_sun"));
+    manager.nightImage = &ui::Icon(
+        ui::Place(toggle, "nightImage", centre, {0.0f, 4.0f}, {76.0f, 76.0f}), art.Get("ui_moon"));
 }
 
 FreeEnergyWidgets BuildFreeEnergyOffer(SceneObject& parent, const std::string& name, float x,
@@ -104,8 +106,8 @@ FreeEnergyWidgets BuildFreeEnergyOffer(SceneObject& parent, const std::string& n
     button.normalColor = palette::kGift;
     button.pressedColor = palette::kGiftPressed;
     button.disabledColor = palette::kGiftWaiting;
-    Label(At(offer, "Caption", 10.0f, 82.0f, 310.0f, 56.0f), "FREE ENERGY", 36.0f, palette::kTextBright,
-          true);
+    Label(At(offer, "Caption", 10.0f, 82.0f, 310.0f, 56.0f), "FREE ENERGY", 36.0f,
+          palette::kTextBright, true);
     ui::Icon(At(offer, "Icon", 14.0f, 22.0f, 54.0f, 54.0f), art.Get("ui_energy"));
     engine::UIText& status = Label(At(offer, name + "Status", 74.0f, 18.0f, 246.0f, 62.0f), "",
                                    38.0f, palette::kTextGold, true, engine::TextAlign::Left);

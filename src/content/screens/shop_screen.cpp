@@ -96,7 +96,6 @@ constexpr std::array<RewardScreen, game::kRewardMenuTypeCount> kRewardScreens{{
      &ShopMenu::BuyCrystalPackage6_OkButton, nullptr, nullptr, "CRYSTAL VAULT"},
 }};
 
-
 constexpr float kPanelWidth = 1040.0f;
 constexpr float kPanelBottom = 160.0f;  // above the banner strip
 constexpr float kPanelTop = 1775.0f;    // below the main menu's balances
@@ -143,7 +142,8 @@ void Pile(SceneObject& o, const Art& art, Currency currency, int count, float si
     for (int i = 0; i < count; ++i) {
         const float x = -width / 2.0f + size / 2.0f + step * static_cast<float>(i);
         const float y = (i % 2 == 0 ? -1.0f : 1.0f) * size * 0.12f;
-        ui::Icon(ui::Place(o, "Icon " + std::to_string(i + 1), {0.5f, 0.5f}, {x, y}, {size, size}), art.Get(IconOf(currency)));
+        ui::Icon(ui::Place(o, "Icon " + std::to_string(i + 1), {0.5f, 0.5f}, {x, y}, {size, size}),
+                 art.Get(IconOf(currency)));
     }
 }
 
@@ -275,7 +275,8 @@ SceneObject& RewardMenuScreen(SceneObject& shopScreen, const Art& art, ShopMenu&
     SceneObject& picture = At(panel, "Picture", 80.0f, 470.0f, 800.0f, 220.0f);
     Decor(picture, palette::kInset);
     Picture(picture, art, type, 150.0f);
-    Lines(panel, "Explanation", Explanation(type), 400.0f, 60.0f, 48.0f, palette::kTextBright, true);
+    Lines(panel, "Explanation", Explanation(type), 400.0f, 60.0f, 48.0f, palette::kTextBright,
+          true);
     Lines(panel, "Fine Print", FinePrint(type), 250.0f, 46.0f, 36.0f, palette::kText, false);
 
     // Every control applies its effect first, then closes the menu.
@@ -321,8 +322,8 @@ ShopMenu& BuildShopMenu(SceneObject& canvas, game::UIManager& ui, const Art& art
                             kPanelWidth, kPanelTop - kPanelBottom);
     ui::Frame(panel, palette::kTrim, palette::kPanel, 6.0f);
     float top = kPanelTop - kPanelBottom;
-    Label(At(panel, "Title", 0.0f, top - 100.0f, kPanelWidth, 90.0f), "SHOP", 72.0f, palette::kTextGold,
-          true);
+    Label(At(panel, "Title", 0.0f, top - 100.0f, kPanelWidth, 90.0f), "SHOP", 72.0f,
+          palette::kTextGold, true);
     top -= 100.0f;
     top = CardRow(panel, art, shop, 1, Section(panel, "FREE", "watch an advertisement", top));
     top = CardRow(panel, art, shop, 4, Section(panel, "CONVERT", nullptr, top));

@@ -1,8 +1,8 @@
 #include "game/shop/shop_menu.h"
 
-#include <limits>
 #include <string>
 
+#include "engine/core/saturating.h"
 #include "engine/scene/references.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -13,16 +13,6 @@
 #include "game/shell/ui_manager.h"
 
 namespace game {
-
-namespace {
-
-// The largest package added to a large balance must not wrap it round to a negative one.
-int SaturatingAdd(int balance, int gain) {
-    constexpr int kMax = std::numeric_limits<int>::max();
-    return balance > kMax - gain ? kMax : balance + gain;
-}
-
-}  // namespace
 
 void ShopMenu::VisitReferences(engine::References& refs) {
     refs.Required("adController", adController)
@@ -97,7 +87,8 @@ void ShopMenu::ConfirmButton(int type) {
                 *price -= offer->price;
                 Write(offer->priceCurrency);
             }
-            *gain = SaturatingAdd(*gain, offer->gain);
+            // The largest package added to a large balance must not wrap it round.
+            *gain = engine::SaturatingAdd(*gain, offer->gain);
             Write(offer->gainCurrency);
         }
     }

@@ -26,7 +26,7 @@ TEST(CountdownTextTest, HoursMinutesAndSecondsInTwoDigits) {
     const struct {
         int64_t seconds;
         const char* text;
-    } cases[] = {{0, "00:00:00"}, {59, "00:00:59"}, {3661, "01:01:01"},
+    } cases[] = {{0, "00:00:00"},     {59, "00:00:59"}, {3661, "01:01:01"},
                  {86400, "24:00:00"}, {-5, "00:00:00"}, {360000, "100:00:00"}};
     for (const auto& c : cases) EXPECT_EQ(CountdownText(c.seconds), c.text) << c.seconds;
 }

@@ -31,24 +31,36 @@ protected:
 
 struct Confirmation {
     int type;
-    int energy, coins, crystal;           // before
+    int energy, coins, crystal;  // before
     int energyAfter, coinsAfter, crystalAfter;
 };
 
 TEST_F(ShopMenuTest, EveryConfirmationTakesAndGivesWhatItsRowSaysAndWritesAtOnce) {
     const Confirmation cases[] = {
-        {1, 10, 0, 0, 15, 0, 0},        {2, 10, 0, 0, 10, 100, 0},
-        {3, 10, 0, 0, 10, 0, 6},        {4, 10, 500, 1, 10, 0, 31},
-        {4, 10, 499, 1, 10, 499, 1},    {5, 10, 1000, 0, 35, 500, 0},
-        {5, 10, 499, 0, 10, 499, 0},    {6, 10, 0, 6, 15, 0, 0},
-        {6, 10, 0, 5, 10, 0, 5},        {7, 0, 0, 0, 75, 0, 0},
-        {8, 0, 0, 0, 253, 0, 0},        {9, 0, 0, 0, 575, 0, 0},
-        {10, 0, 0, 0, 1350, 0, 0},      {11, 0, 0, 0, 2583, 0, 0},
-        {12, 0, 0, 0, 5833, 0, 0},      {13, 0, 0, 0, 0, 0, 90},
-        {14, 0, 0, 0, 0, 0, 304},       {15, 0, 0, 0, 0, 0, 690},
-        {16, 0, 0, 0, 0, 0, 1620},      {17, 0, 0, 0, 0, 0, 3100},
-        {18, 0, 0, 0, 0, 0, 7000},      {0, 1, 2, 3, 1, 2, 3},
-        {19, 1, 2, 3, 1, 2, 3},         {5, 10, -600, 0, 10, -600, 0},
+        {1, 10, 0, 0, 15, 0, 0},
+        {2, 10, 0, 0, 10, 100, 0},
+        {3, 10, 0, 0, 10, 0, 6},
+        {4, 10, 500, 1, 10, 0, 31},
+        {4, 10, 499, 1, 10, 499, 1},
+        {5, 10, 1000, 0, 35, 500, 0},
+        {5, 10, 499, 0, 10, 499, 0},
+        {6, 10, 0, 6, 15, 0, 0},
+        {6, 10, 0, 5, 10, 0, 5},
+        {7, 0, 0, 0, 75, 0, 0},
+        {8, 0, 0, 0, 253, 0, 0},
+        {9, 0, 0, 0, 575, 0, 0},
+        {10, 0, 0, 0, 1350, 0, 0},
+        {11, 0, 0, 0, 2583, 0, 0},
+        {12, 0, 0, 0, 5833, 0, 0},
+        {13, 0, 0, 0, 0, 0, 90},
+        {14, 0, 0, 0, 0, 0, 304},
+        {15, 0, 0, 0, 0, 0, 690},
+        {16, 0, 0, 0, 0, 0, 1620},
+        {17, 0, 0, 0, 0, 0, 3100},
+        {18, 0, 0, 0, 0, 0, 7000},
+        {0, 1, 2, 3, 1, 2, 3},
+        {19, 1, 2, 3, 1, 2, 3},
+        {5, 10, -600, 0, 10, -600, 0},
         // A grant never wraps a huge balance round to a negative one.
         {12, std::numeric_limits<int>::max() - 10, 0, 0, std::numeric_limits<int>::max(), 0, 0},
     };
@@ -64,9 +76,9 @@ TEST_F(ShopMenuTest, EveryConfirmationTakesAndGivesWhatItsRowSaysAndWritesAtOnce
         EXPECT_EQ(store.HasKey("Currency Energy"), c.energy != c.energyAfter);
         EXPECT_EQ(store.HasKey("Currency Coin"), c.coins != c.coinsAfter);
         EXPECT_EQ(store.HasKey("Currency Crystal"), c.crystal != c.crystalAfter);
-        if (c.energy != c.energyAfter) EXPECT_EQ(store.GetInt("Currency Energy", 0), c.energyAfter);
-        if (c.coins != c.coinsAfter) EXPECT_EQ(store.GetInt("Currency Coin", 0), c.coinsAfter);
-        if (c.crystal != c.crystalAfter) EXPECT_EQ(store.GetInt("Currency Crystal", 0), c.crystalAfter);
+        EXPECT_EQ(store.GetInt("Currency Energy", c.energy), c.energyAfter);
+        EXPECT_EQ(store.GetInt("Currency Coin", c.coins), c.coinsAfter);
+        EXPECT_EQ(store.GetInt("Currency Crystal", c.crystal), c.crystalAfter);
     }
 }
 
