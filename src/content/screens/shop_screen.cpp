@@ -103,47 +103,28 @@ constexpr float kCardWidth = 316.0f;
 constexpr float kCardHeight = 160.0f;
 constexpr float kCardGap = 16.0f;
 
-const char* IconOf(Currency currency) {
-    switch (currency) {
-        case Currency::energy:
-            return "ui_energy";
-        case Currency::coins:
-            return "ui_coin";
-        case Currency::crystal:
-            return "ui_crystal";
-        case Currency::none:
-            break;
-    }
-    return "ui_ad";
-}
+// The icon and the word of each currency, by Currency.
+constexpr std::array<const char*, static_cast<std::size_t>(Currency::Count)> kIcons{
+    "ui_energy", "ui_coin", "ui_crystal", "ui_book"};
+constexpr std::array<const char*, static_cast<std::size_t>(Currency::Count)> kWords{
+    "energy", "coins", "crystal", "books"};
 
-const char* WordOf(Currency currency) {
-    switch (currency) {
-        case Currency::energy:
-            return "energy";
-        case Currency::coins:
-            return "coins";
-        case Currency::crystal:
-            return "crystal";
-        case Currency::none:
-            break;
-    }
-    return "";
-}
+const char* IconOf(Currency currency) { return kIcons[static_cast<std::size_t>(currency)]; }
+const char* WordOf(Currency currency) { return kWords[static_cast<std::size_t>(currency)]; }
 
 bool IsPackage(int type) { return type >= 7; }
 bool IsConversion(int type) { return type >= 4 && type <= 6; }
 
-// A pile of `count` icons of a currency centred in `o`, each a little behind the one before: the
-// bigger the package, the taller the heap.
-void Pile(SceneObject& o, const Art& art, Currency currency, int count, float size) {
+// A pile of `count` icons centred in `o`, each a little behind the one before: the bigger the
+// package, the taller the heap.
+void Pile(SceneObject& o, const Art& art, const char* icon, int count, float size) {
     const float step = size * 0.42f;
     const float width = size + step * static_cast<float>(count - 1);
     for (int i = 0; i < count; ++i) {
         const float x = -width / 2.0f + size / 2.0f + step * static_cast<float>(i);
         const float y = (i % 2 == 0 ? -1.0f : 1.0f) * size * 0.12f;
         ui::Icon(ui::Place(o, "Icon " + std::to_string(i + 1), {0.5f, 0.5f}, {x, y}, {size, size}),
-                 art.Get(IconOf(currency)));
+                 art.Get(icon));
     }
 }
 
@@ -154,15 +135,16 @@ void Picture(SceneObject& o, const Art& art, int type, float size) {
     if (IsConversion(type) || type < game::kFirstInstantRewardMenuType) {
         // An advertisement or a price, turned into the gain.
         SceneObject& from = ui::Place(o, "From", {0.25f, 0.5f}, {0.0f, 0.0f}, {size, size});
-        Pile(from, art, offer.priceCurrency, 1, size);
+        const bool free = type < game::kFirstInstantRewardMenuType;
+        Pile(from, art, free ? "ui_ad" : IconOf(offer.priceCurrency), 1, size);
         Label(ui::Place(o, "Arrow", {0.5f, 0.5f}, {0.0f, 0.0f}, {size, size}), ">", size * 0.7f,
               palette::kTextGold, true);
         SceneObject& to = ui::Place(o, "To", {0.75f, 0.5f}, {0.0f, 0.0f}, {size, size});
-        Pile(to, art, offer.gainCurrency, 1, size);
+        Pile(to, art, IconOf(offer.gainCurrency), 1, size);
         return;
     }
     const int heap = IsPackage(type) ? 1 + (type - 7) % 6 : 1;
-    Pile(o, art, offer.gainCurrency, heap, size);
+    Pile(o, art, IconOf(offer.gainCurrency), heap, size);
 }
 
 // What the card says it costs.

@@ -2,13 +2,10 @@
 
 #include <string>
 
-#include "engine/core/saturating.h"
 #include "engine/scene/references.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
-#include "engine/store/preference_store.h"
 #include "game/ads/ad_controller.h"
-#include "game/progression/save_manager.h"
 #include "game/shell/currency_manager.h"
 #include "game/shell/ui_manager.h"
 
@@ -51,45 +48,16 @@ void ShopMenu::OfferButton(int type) {
     adController->ShowRewardAd();
 }
 
-int* ShopMenu::Balance(Currency currency) const {
-    REQUIRE_REF_OR(currencyManager, nullptr);
-    switch (currency) {
-        case Currency::energy:
-            return &currencyManager->energy;
-        case Currency::coins:
-            return &currencyManager->coins;
-        case Currency::crystal:
-            return &currencyManager->crystal;
-        case Currency::none:
-            break;
-    }
-    return nullptr;
-}
-
-void ShopMenu::Write(Currency currency) {
-    REQUIRE_REF(saveManager);
-    const int* balance = Balance(currency);
-    if (!balance) return;
-    const std::string& key = currency == Currency::energy  ? saveManager->currency_energy
-                             : currency == Currency::coins ? saveManager->currency_coin
-                                                           : saveManager->currency_crystal;
-    GetScene().Store().SetInt(key, *balance);
-}
-
 void ShopMenu::ConfirmButton(int type) {
+    REQUIRE_REF(currencyManager);
     REQUIRE_REF(uiManager);
     if (const RewardOffer* offer = RewardOfferOf(type)) {
-        int* price = Balance(offer->priceCurrency);
-        int* gain = Balance(offer->gainCurrency);
-        const bool affordable = !price || *price >= offer->price;
-        if (gain && affordable) {
-            if (price) {
-                *price -= offer->price;
-                Write(offer->priceCurrency);
-            }
-            // The largest package added to a large balance must not wrap it round.
-            *gain = engine::SaturatingAdd(*gain, offer->gain);
-            Write(offer->gainCurrency);
+        CurrencyManager& c = *currencyManager;
+        const int balance =
+            c.*CurrencyManager::kBalances[static_cast<std::size_t>(offer->priceCurrency)].field;
+        if (offer->price == 0 || balance >= offer->price) {
+            if (offer->price != 0) c.Change(offer->priceCurrency, -offer->price);
+            c.Change(offer->gainCurrency, offer->gain);
         }
     }
     uiManager->CurrencyTextsUpdate();
@@ -103,8 +71,9 @@ void ShopMenu::DeclineButton() {
 void ShopMenu::TakeFreeEnergyPackageButton() {
     REQUIRE_REF(currencyManager);
     REQUIRE_REF(uiManager);
+    // Set, not added: a change of nothing then writes the new balance.
     currencyManager->energy = kFreeEnergyPackage;
-    Write(Currency::energy);
+    currencyManager->Change(Currency::energy, 0);
     uiManager->CurrencyTextsUpdate();
 }
 

@@ -5,8 +5,9 @@
 //
 // The eighteen menus are rows of kRewardOffers (reward_offers.h), so opening, confirming and
 // declining are written once, by type; the named operations the controls call are one-line
-// wrappers. Every confirmation writes each balance it changed at once and then redraws the
-// main menu's currency texts. Grants stop at the largest balance the store can hold.
+// wrappers. Every confirmation changes the balances through the currency manager, which writes
+// each at once and stops at the largest balance the store can hold, and then redraws the main
+// menu's currency texts.
 #include <array>
 
 #include "engine/scene/component.h"
@@ -98,9 +99,6 @@ public:
 
 private:
     void HideRewardMenus();
-    // The balance of a currency and the key it is written to; null for Currency::none.
-    int* Balance(Currency currency) const;
-    void Write(Currency currency);
 };
 
 }  // namespace game
