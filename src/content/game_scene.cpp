@@ -23,6 +23,7 @@
 #include "game/run/player_stats.h"
 #include "game/shell/audio_manager.h"
 #include "game/shell/ui_manager.h"
+#include "game/tower/enemy_generator.h"
 #include "game/tower/region_generator.h"
 
 namespace content {
@@ -72,7 +73,8 @@ LoadedScene BuildScene(const SceneSetup& setup) {
     loaded.sprites = std::make_unique<engine::SpriteLibrary>();
     loaded.art = std::make_unique<Art>(*loaded.sprites);
     loaded.sounds = std::make_unique<SoundBank>();
-    loaded.tower = std::make_unique<TowerTemplates>(MakeTowerTemplates(*loaded.art));
+    loaded.tower =
+        std::make_unique<TowerTemplates>(MakeTowerTemplates(*loaded.art, loaded.sounds.get()));
     loaded.scene = std::make_unique<engine::Scene>(setup.services);
     engine::Scene& scene = *loaded.scene;
     scene.Random().Seed(setup.seed);
@@ -102,6 +104,8 @@ LoadedScene BuildScene(const SceneSetup& setup) {
     tower.regionGenerator->playerReference = &heroObject;
     tower.regionGenerator->uiManagerReference = &ui;
     tower.regionGenerator->storyMenu = m.storyMenu;
+    tower.enemyGenerator->playerReference = &heroObject;
+    tower.enemyGenerator->uiManagerReference = &ui;
 
     SceneObject& cameraObject = scene.CreateObject("Main Camera", &game);
     auto& camera = cameraObject.Add<engine::Camera>();

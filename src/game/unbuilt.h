@@ -16,9 +16,7 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 44> kUnbuiltReferences{{
-    // The enemy generator.
-    "RegionGenerator.enemyGenerator",
+inline constexpr std::array<std::string_view, 43> kUnbuiltReferences{{
     // The achievements screen.
     "SaveManager.achievementsMenu",
     // The badges screen: the slots' equip sound, each badge's widgets and upgrade panel.

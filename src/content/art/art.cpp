@@ -9,6 +9,7 @@ Art::Art(engine::SpriteLibrary& library) : library_(library) {
     DrawTowerArt(sink);
     DrawDecorationArt(sink);
     DrawCreatureArt(sink);
+    DrawEnemyArt(sink);
     DrawPickupArt(sink);
     DrawHeroArt(sink);
     DrawUiArt(sink);

@@ -31,6 +31,7 @@ private:
 void DrawTowerArt(ArtSink& sink);
 void DrawDecorationArt(ArtSink& sink);
 void DrawCreatureArt(ArtSink& sink);
+void DrawEnemyArt(ArtSink& sink);
 void DrawPickupArt(ArtSink& sink);
 void DrawHeroArt(ArtSink& sink);
 void DrawUiArt(ArtSink& sink);

@@ -162,10 +162,41 @@ std::vector<float> Menu() {
     return song.Samples();
 }
 
+// The tower's air, under the run's music on the HUD: gusts of filtered wind that swell and fade
+// over a low open fifth, eight seconds that loop without a seam.
+std::vector<float> Ambience() {
+    constexpr double kLength = 8.0;
+    std::vector<float> out(static_cast<size_t>(kLength * kSampleRate), 0.0f);
+    for (int i = 0; i < 4; ++i) {
+        Tone gust;
+        gust.wave = Wave::Noise;
+        gust.frequency = 2500.0f + 700.0f * i;
+        gust.gate = 1.6f;
+        gust.envelope = {1.2f, 0.2f, 0.8f, 1.4f};
+        gust.lowpass = 380.0f + 90.0f * i;
+        gust.seed = 40u + static_cast<uint32_t>(i);
+        MixInto(out, Render(gust), 2.0 * i + 0.3, 0.8f, true);
+    }
+    for (float midi : {33.0f, 40.0f}) {  // A1 and E2
+        Tone pad;
+        pad.wave = Wave::Sine;
+        pad.frequency = MidiToHz(midi);
+        pad.gate = 3.2f;
+        pad.envelope = {0.8f, 0.2f, 0.9f, 0.8f};
+        pad.vibratoDepth = 0.08f;
+        pad.vibratoRate = 0.3f;
+        MixInto(out, Render(pad), 0.0, 0.35f, true);
+        MixInto(out, Render(pad), 4.0, 0.35f, true);
+    }
+    return out;
+}
+
 }  // namespace
 
 std::vector<NamedClip> MakeMusic() {
-    return {{"music_gameplay", Gameplay(), 0.6f}, {"music_menu", Menu(), 0.55f}};
+    return {{"music_gameplay", Gameplay(), 0.6f},
+            {"music_menu", Menu(), 0.55f},
+            {"music_ambience", Ambience(), 0.3f}};
 }
 
 }  // namespace content

@@ -188,6 +188,90 @@ std::vector<float> LevelUp() {
     return Layers(layers);
 }
 
+// A drop leaving the slime: a wet pluck falling in pitch.
+std::vector<float> SlimeDrip() {
+    Tone pluck = Make(Wave::Sine, 900.0f, 0.03f, 0.09f);
+    pluck.slide = -4.0f;
+    Tone wet = Make(Wave::Noise, 2000.0f, 0.02f, 0.05f);
+    wet.lowpass = 1200.0f;
+    return Layers({{pluck}, {wet, 0.0f, 0.4f}});
+}
+
+// A bow: the string's twang and the whoosh of the arrow leaving.
+std::vector<float> BowShot() {
+    Tone twang = Make(Wave::Triangle, 220.0f, 0.05f, 0.16f);
+    twang.vibratoDepth = 0.6f;
+    twang.vibratoRate = 30.0f;
+    twang.slide = -0.6f;
+    Tone whoosh = Make(Wave::Noise, 20000.0f, 0.08f, 0.08f);
+    whoosh.envelope.attack = 0.02f;
+    whoosh.highpass = 3000.0f;
+    return Layers({{twang}, {whoosh, 0.02f, 0.5f}});
+}
+
+// An arrowhead going into wood or stone: a short knock and a quiver.
+std::vector<float> ArrowHit() {
+    Tone knock = Make(Wave::Noise, 6000.0f, 0.01f, 0.05f);
+    knock.lowpass = 3000.0f;
+    Tone quiver = Make(Wave::Square, 140.0f, 0.08f, 0.08f);
+    quiver.duty = 0.3f;
+    quiver.vibratoDepth = 2.0f;
+    quiver.vibratoRate = 40.0f;
+    quiver.lowpass = 1500.0f;
+    return Layers({{knock}, {quiver, 0.01f, 0.5f}});
+}
+
+// A goblin rider running into the hero: a growl and a heavy thump.
+std::vector<float> GoblinHit() {
+    Tone growl = Make(Wave::Saw, 110.0f, 0.14f, 0.1f);
+    growl.vibratoDepth = 2.5f;
+    growl.vibratoRate = 18.0f;
+    growl.lowpass = 900.0f;
+    Tone thump = Make(Wave::Triangle, 90.0f, 0.04f, 0.15f);
+    thump.slide = -2.5f;
+    Tone scuff = Make(Wave::Noise, 4000.0f, 0.04f, 0.08f);
+    scuff.lowpass = 2500.0f;
+    return Layers({{growl, 0.0f, 0.7f}, {thump}, {scuff, 0.0f, 0.5f}});
+}
+
+// A sword on a swing and a clang of iron.
+std::vector<float> ShieldStrike() {
+    Tone swish = Make(Wave::Noise, 25000.0f, 0.06f, 0.06f);
+    swish.envelope.attack = 0.03f;
+    swish.highpass = 2000.0f;
+    std::vector<Layer> layers = {{swish, 0.0f, 0.6f}};
+    for (float f : {1250.0f, 1870.0f, 2960.0f}) {
+        layers.push_back({Make(Wave::Square, f, 0.01f, 0.18f), 0.08f, 0.2f});
+    }
+    Tone body = Make(Wave::Triangle, 180.0f, 0.02f, 0.1f);
+    body.slide = -1.5f;
+    layers.push_back({body, 0.08f, 0.6f});
+    return Layers(layers);
+}
+
+// A stomp: a crunch of bones underfoot and a bright pop as the coin jumps out.
+std::vector<float> Stomp() {
+    Tone crunch = Make(Wave::Noise, 3000.0f, 0.04f, 0.08f);
+    crunch.lowpass = 2000.0f;
+    Tone boing = Make(Wave::Square, 200.0f, 0.06f, 0.06f);
+    boing.slide = 3.0f;
+    boing.duty = 0.25f;
+    Tone coin = Make(Wave::Square, MidiToHz(88), 0.06f, 0.12f);
+    coin.arpDelay = 0.04f;
+    coin.arpSemitones = 7.0f;
+    coin.lowpass = 9000.0f;
+    return Layers({{crunch}, {boing, 0.0f, 0.6f}, {coin, 0.08f, 0.4f}});
+}
+
+// The door giving way beneath the hero: a low crack under the shatter of its ice.
+std::vector<float> DoorBreak() {
+    Tone crack = Make(Wave::Noise, 1800.0f, 0.02f, 0.12f);
+    crack.lowpass = 1400.0f;
+    Tone drop = Make(Wave::Sine, 70.0f, 0.05f, 0.2f);
+    drop.slide = -1.0f;
+    return Layers({{crack}, {drop, 0.0f, 0.8f}});
+}
+
 std::vector<float> Click() {
     Tone tick = Make(Wave::Square, 1800.0f, 0.012f, 0.02f);
     tick.envelope.attack = 0.001f;
@@ -211,6 +295,13 @@ std::vector<NamedClip> MakeSoundEffects() {
         {"hit_2", Hit(3200.0f, Wave::Saw, 160.0f, 4), 0.75f},
         {"level_up", LevelUp(), 0.65f},
         {"click", Click(), 0.45f},
+        {"slime_drip", SlimeDrip(), 0.35f},
+        {"bow_shot", BowShot(), 0.45f},
+        {"arrow_hit", ArrowHit(), 0.45f},
+        {"goblin_hit", GoblinHit(), 0.7f},
+        {"shield_strike", ShieldStrike(), 0.55f},
+        {"stomp", Stomp(), 0.6f},
+        {"door_break", DoorBreak(), 0.5f},
     };
     for (int i = 1; i <= 6; ++i) {
         clips.push_back({"door_break_" + std::to_string(i),

@@ -221,6 +221,8 @@ Hero BuildHero(engine::SceneObject& hero, const Art& art, const SoundBank& sound
     control.enterRestFloorGlassHit = AddSound(soundRoot, sounds, "rest_glass");
     control._coinGainFX = AddSound(soundRoot, sounds, "coin_gain");
     control._slimeHitFX = AddSound(soundRoot, sounds, "slime_hit");
+    control._doorBreakFX = AddSound(soundRoot, sounds, "door_break");
+    control._goblinHitFX = AddSound(soundRoot, sounds, "goblin_hit");
     AddNumberedSounds(stats.hit, soundRoot, sounds, "hit_");
     AddNumberedSounds(stats.glassBreak, soundRoot, sounds, "glass_break_");
 

@@ -91,6 +91,11 @@ void BuildScreens(const ScreenSetup& setup) {
     menuMusic.playOnEnable = true;
 
     const s::HudScreen hud = s::BuildHud(canvas, ui, art);
+    // The HUD's music: the tower's wind under the run's music, for as long as the HUD shows.
+    auto& hudMusic = ui.gameUI->Add<engine::AudioSource>();
+    hudMusic.clip = setup.sounds->Get("music_ambience");
+    hudMusic.loop = true;
+    hudMusic.playOnEnable = true;
     s::BuildMoveButtons(canvas, ui, art);
     s::BuildPauseMenu(canvas, ui, art);
     s::BuildEndGameMenu(canvas, ui, art);

@@ -123,6 +123,41 @@ inline constexpr float kRestTriggerY = 0.1f;
 inline constexpr engine::Vec2 kRestGlassSize{kRoomWidth, 0.2f};
 inline constexpr float kRestGlassY = 1.35f;
 
+// The enemies. Their roots are placed by the generator: an archer 1 … 2.65 above its room's
+// bottom wall (in the air; it hovers on a wisp and has no body, so it never blocks a way), rider
+// and shield 0.35 and 0.314 above it, on the room's centre line. Heights below are from the root.
+inline constexpr engine::Vec2 kArcherSize{0.6f, 0.7f};
+inline constexpr engine::Vec2 kWispSize{0.6f, 0.3f};
+inline constexpr float kWispY = -0.36f;
+inline constexpr engine::Vec2 kArrowSize{0.5f, 0.125f};
+inline constexpr engine::Vec2 kArrowCollider{0.42f, 0.06f};
+inline constexpr float kArrowGlowSize = 0.4f;
+inline constexpr float kArrowMass = 0.5f;  // 4 units of impulse: 8 units a second
+// The rider patrols from the room's centre to 1.5 on either side (it turns beyond 1.46) and back,
+// in 5 s: 1.2 units a second.
+inline constexpr engine::Vec2 kRiderSize{0.8f, 0.65f};
+inline constexpr float kRiderSpriteY = 0.15f;
+inline constexpr engine::Vec2 kRiderBody{0.56f, 0.3f};  // the solid wolf
+inline constexpr float kRiderBodyY = 0.0f;
+inline constexpr engine::Vec2 kRiderTrigger{0.62f, 0.62f};  // the whole figure, above the wolf
+inline constexpr float kRiderTriggerY = 0.14f;
+inline constexpr float kRiderPatrolReach = 1.5f;
+inline constexpr float kRiderPatrolSeconds = 5.0f;
+inline constexpr engine::Vec2 kShieldSize{0.75f, 0.75f};
+inline constexpr float kShieldSpriteY = 0.21f;
+inline constexpr engine::Vec2 kShieldTrigger{0.4f, 0.6f};
+inline constexpr float kShieldTriggerY = 0.19f;
+inline constexpr engine::Vec2 kShieldStrike{0.36f, 0.42f};
+inline constexpr float kShieldStrikeX = 0.36f;
+inline constexpr float kShieldStrikeY = 0.2f;
+// Its aggression bounds fill its room: from the floor surface up to the ceiling, wall to wall.
+inline constexpr engine::Vec2 kShieldBounds{3.3f, 2.8f};
+inline constexpr float kShieldBoundsY = 1.34f;
+inline constexpr float kSlimePieceRadius = 0.07f;
+inline constexpr float kSlimePieceSize = 0.16f;
+inline constexpr float kSlimePieceMass = 0.1f;
+inline constexpr float kSlimePieceGravityScale = 1.5f;
+
 // Draw order, back to front.
 namespace order {
 inline constexpr int kBackWall = -100;
@@ -138,6 +173,8 @@ inline constexpr int kGlow = 3;
 inline constexpr int kHazard = 3;
 inline constexpr int kPickup = 4;
 inline constexpr int kFigure = 4;
+inline constexpr int kEnemy = 5;
+inline constexpr int kMissile = 6;
 inline constexpr int kParticle = 10;
 }  // namespace order
 

@@ -5,8 +5,13 @@
 #include <memory>
 #include <optional>
 
+#include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "game/inhabitants/particles/particle_variants.h"
+
+namespace engine {
+struct Sound;
+}
 
 namespace content {
 
@@ -17,6 +22,15 @@ namespace parts {
 // Every recipe keeps the pictures it draws with alive for as long as the template lives.
 using Sprites = std::shared_ptr<const TowerSprites>;
 
+// The clips of the enemies' own sounds; null ones leave that sound out (tests build silently).
+struct EnemySounds {
+    const engine::Sound* drip = nullptr;
+    const engine::Sound* bow = nullptr;
+    const engine::Sound* arrowHit = nullptr;
+    const engine::Sound* strike = nullptr;
+    const engine::Sound* stomp = nullptr;
+};
+
 // x of the seven thorn and slime slots of a bottom wall, clear of the door's gap if it has one.
 std::array<float, 7> SlotPositions(std::optional<float> doorX);
 
@@ -25,7 +39,8 @@ engine::Template SideWall(const Sprites& sprites);
 engine::Template CoverWall(const char* name, float outward, const Sprites& sprites);
 // variant 0: solid; 1 … 4: the door walls.
 engine::Template BottomWall(int variant, const Sprites& sprites, const engine::Template& roomCoin,
-                            const game::ParticleVariants& flameParticle);
+                            const game::ParticleVariants& flameParticle,
+                            const engine::Template& slimePiece, const EnemySounds& sounds);
 engine::Template MidWall(int variant, const Sprites& sprites);
 engine::Template BackWall(const Sprites& sprites);
 engine::Template RestFloor(const Sprites& sprites);
@@ -33,7 +48,8 @@ engine::Template RestFloor(const Sprites& sprites);
 engine::Template Chest(const Sprites& sprites);
 engine::Template Merchant(const Sprites& sprites);
 engine::Template RoomCoin(const Sprites& sprites);
-engine::Template StompCoin(const Sprites& sprites);
+// The coin a stomp drops; it sounds the stomp as it appears.
+engine::Template StompCoin(const Sprites& sprites, const EnemySounds& sounds);
 game::ParticleVariants FlameParticles(const Sprites& sprites);
 
 engine::Template Torch(const Sprites& sprites);
@@ -43,6 +59,18 @@ engine::Template Decoration07(const Sprites& sprites);
 // look 0 … 3: banner_1, banner_2, banner_4, banner_5
 engine::Template Banner(const char* name, size_t look, const Sprites& sprites);
 engine::Template DirectionSign(const Sprites& sprites);
+
+// The slime of a slime slot, built into the slot object.
+void AddSlime(engine::SceneObject& slot, const Sprites& sprites, const engine::Template& piece,
+              const EnemySounds& sounds);
+engine::Template Slime(const Sprites& sprites, const engine::Template& piece,
+                       const EnemySounds& sounds);
+engine::Template SlimePiece(const Sprites& sprites);  // clones: "Slime Piece(Clone)"
+engine::Template Arrow(const Sprites& sprites, const EnemySounds& sounds);  // "Arrow(Clone)"
+engine::Template SkeletonArcher(const Sprites& sprites, const engine::Template& arrow,
+                                const EnemySounds& sounds);
+engine::Template GoblinRider(const Sprites& sprites);
+engine::Template SkeletonShield(const Sprites& sprites, const EnemySounds& sounds);
 
 }  // namespace parts
 }  // namespace content

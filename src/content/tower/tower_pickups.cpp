@@ -4,6 +4,7 @@
 #include "content/tower/tower_layout.h"
 #include "content/tower/tower_parts.h"
 #include "content/tower/tower_sprites.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
 #include "game/inhabitants/chest.h"
 #include "game/inhabitants/coin.h"
@@ -79,8 +80,14 @@ engine::Template RoomCoin(const Sprites& sprites) {
     return {"Coin_", [sprites](SceneObject& root) { BuildCoin(root, *sprites); }};
 }
 
-engine::Template StompCoin(const Sprites& sprites) {
-    return {"Coin", [sprites](SceneObject& root) { BuildCoin(root, *sprites); }};
+engine::Template StompCoin(const Sprites& sprites, const EnemySounds& sounds) {
+    return {"Coin", [sprites, sounds](SceneObject& root) {
+                BuildCoin(root, *sprites);
+                if (!sounds.stomp) return;
+                auto& stomp = root.Add<engine::AudioSource>();
+                stomp.clip = sounds.stomp;
+                stomp.playOnEnable = true;
+            }};
 }
 
 game::ParticleVariants FlameParticles(const Sprites& sprites) {

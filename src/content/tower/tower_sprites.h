@@ -39,6 +39,19 @@ struct TowerSprites {
     engine::AnimationState candle5Flicker;
     engine::AnimationState chestOpenLeft;
     engine::AnimationState chestOpenRight;
+
+    // The enemies'.
+    const engine::Sprite* slimePiece;
+    const engine::Sprite* arrow;
+    engine::AnimationState slimeWobble;
+    engine::AnimationState archerWisp;
+    engine::AnimationState archerIdle;
+    engine::AnimationState archerAttack;     // the arrow leaves 0.46 s in, at the release frame
+    engine::AnimationState riderPatrolIdle;  // "Goblin Rider Idle"
+    engine::AnimationState riderRide;        // "Goblin Rider Sprite Change"
+    engine::AnimationState shieldIdle;
+    engine::AnimationState shieldRun;
+    engine::AnimationState shieldAttack;  // frames only: each clone adds its strike events
 };
 
 }  // namespace content

@@ -1,27 +1,46 @@
 #include "content/tower/tower_templates.h"
 
+#include "content/audio/sound_bank.h"
 #include "content/tower/tower_parts.h"
 #include "content/tower/tower_sprites.h"
 #include "engine/scene/scene_object.h"
 #include "game/tower/decoration_generator.h"
 #include "game/tower/direction_sign_generator.h"
+#include "game/tower/enemy_generator.h"
 #include "game/tower/position_generator.h"
 #include "game/tower/region_generator.h"
 
 namespace content {
 
-TowerTemplates MakeTowerTemplates(const Art& art) {
+namespace {
+
+parts::EnemySounds EnemySoundsOf(const SoundBank* bank) {
+    if (!bank) return {};
+    return {bank->Get("slime_drip"), bank->Get("bow_shot"), bank->Get("arrow_hit"),
+            bank->Get("shield_strike"), bank->Get("stomp")};
+}
+
+}  // namespace
+
+TowerTemplates MakeTowerTemplates(const Art& art, const SoundBank* bank) {
     const parts::Sprites sprites = std::make_shared<const TowerSprites>(art);
+    const parts::EnemySounds sounds = EnemySoundsOf(bank);
     TowerTemplates t;
     t.flameParticle = parts::FlameParticles(sprites);
     t.roomCoin = parts::RoomCoin(sprites);
-    t.stompCoin = parts::StompCoin(sprites);
+    t.stompCoin = parts::StompCoin(sprites, sounds);
+    t.slimePiece = parts::SlimePiece(sprites);
+    t.slime = parts::Slime(sprites, t.slimePiece, sounds);
+    t.arrow = parts::Arrow(sprites, sounds);
+    t.skeletonArcher = parts::SkeletonArcher(sprites, t.arrow, sounds);
+    t.goblinRider = parts::GoblinRider(sprites);
+    t.skeletonShield = parts::SkeletonShield(sprites, sounds);
     t.sideWall = parts::SideWall(sprites);
     t.leftCoverWall = parts::CoverWall("Left Cover Wall", -1.0f, sprites);
     t.rightCoverWall = parts::CoverWall("Right Cover Wall", 1.0f, sprites);
     for (size_t v = 0; v < t.bottomWall.size(); ++v) {
-        t.bottomWall[v] =
-            parts::BottomWall(static_cast<int>(v), sprites, t.roomCoin, t.flameParticle);
+        t.bottomWall[v] = parts::BottomWall(static_cast<int>(v), sprites, t.roomCoin,
+                                            t.flameParticle, t.slimePiece, sounds);
     }
     for (size_t v = 0; v < t.midWall.size(); ++v)
         t.midWall[v] = parts::MidWall(static_cast<int>(v), sprites);
@@ -42,7 +61,9 @@ TowerTemplates MakeTowerTemplates(const Art& art) {
 void WireTower(const TowerTemplates& templates, game::RegionGenerator& regionGenerator,
                game::PositionGenerator& positionGenerator,
                game::DecorationGenerator& decorationGenerator,
-               game::DirectionSignGenerator& directionSignGenerator) {
+               game::DirectionSignGenerator& directionSignGenerator,
+               game::EnemyGenerator& enemyGenerator) {
+    regionGenerator.enemyGenerator = &enemyGenerator;
     regionGenerator.decorationGenerator = &decorationGenerator;
     regionGenerator.directionSignGenerator = &directionSignGenerator;
     regionGenerator.positionGenerator = &positionGenerator;
@@ -64,6 +85,11 @@ void WireTower(const TowerTemplates& templates, game::RegionGenerator& regionGen
     decorationGenerator.banner = templates.banner;
 
     directionSignGenerator.directionSignPrefab = templates.directionSign;
+
+    enemyGenerator.skeletonArcherPrefab = templates.skeletonArcher;
+    enemyGenerator.goblinRiderPrefab = templates.goblinRider;
+    enemyGenerator.slimePrefab = templates.slime;
+    enemyGenerator.skeletonShieldPrefab = templates.skeletonShield;
 }
 
 TowerGenerators AddTowerGenerators(engine::SceneObject& host, const TowerTemplates& templates) {
@@ -71,9 +97,10 @@ TowerGenerators AddTowerGenerators(engine::SceneObject& host, const TowerTemplat
     g.positionGenerator = &host.Add<game::PositionGenerator>();
     g.decorationGenerator = &host.Add<game::DecorationGenerator>();
     g.directionSignGenerator = &host.Add<game::DirectionSignGenerator>();
+    g.enemyGenerator = &host.Add<game::EnemyGenerator>();
     g.regionGenerator = &host.Add<game::RegionGenerator>();
     WireTower(templates, *g.regionGenerator, *g.positionGenerator, *g.decorationGenerator,
-              *g.directionSignGenerator);
+              *g.directionSignGenerator, *g.enemyGenerator);
     return g;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // Every spawn template of the tower, and the wiring of the four tower generators with them.
 //
-//   content::TowerTemplates t = content::MakeTowerTemplates(art);
-//   content::WireTower(t, regionGenerator, positionGenerator, decorationGenerator, signGenerator);
+//   content::TowerTemplates t = content::MakeTowerTemplates(art, &sounds);
+//   content::WireTower(t, regionGenerator, positionGenerator, decorationGenerator, signGenerator,
+//                      enemyGenerator);
 //
 // or, for a scene that needs no other placement of the generators, AddTowerGenerators(host, t)
-// puts all four on one object and wires them. The scene still sets the region generator's
-// playerReference, uiManagerReference, storyMenu, mainCamera and enemyGenerator.
+// puts all five on one object and wires them. The scene still sets the region generator's
+// playerReference, uiManagerReference, storyMenu and mainCamera, and the enemy generator's
+// playerReference and uiManagerReference.
 #include <array>
 
 #include "engine/scene/template.h"
@@ -21,11 +23,13 @@ class RegionGenerator;
 class PositionGenerator;
 class DecorationGenerator;
 class DirectionSignGenerator;
+class EnemyGenerator;
 }  // namespace game
 
 namespace content {
 
 class Art;
+class SoundBank;
 
 struct TowerTemplates {
     engine::Template sideWall;
@@ -44,26 +48,35 @@ struct TowerTemplates {
     std::array<engine::Template, 4> banner;  // banner_1, banner_2, banner_4, banner_5
     engine::Template directionSign;
     game::ParticleVariants flameParticle;  // the flame diamond's burst
-    engine::Template roomCoin;   // "Coin_": the coins lying in rooms (clones "Coin_(Clone)")
-    engine::Template stompCoin;  // "Coin": the coin a stomped enemy drops (clones "Coin(Clone)")
+    engine::Template roomCoin;    // "Coin_": the coins lying in rooms (clones "Coin_(Clone)")
+    engine::Template stompCoin;   // "Coin": the coin a stomped enemy drops (clones "Coin(Clone)")
+    engine::Template slimePiece;  // clones: "Slime Piece(Clone)"
+    engine::Template slime;       // a slime on its own, as the slime slots hold one
+    engine::Template arrow;       // clones: "Arrow(Clone)"
+    engine::Template skeletonArcher;  // the enemies the enemy generator places
+    engine::Template goblinRider;
+    engine::Template skeletonShield;
 };
 
-// The templates draw with the art's sprites, so its SpriteLibrary must outlive them.
-TowerTemplates MakeTowerTemplates(const Art& art);
+// The templates draw with the art's sprites and play the bank's sounds, so the SpriteLibrary and
+// the SoundBank must outlive them. Without a bank the enemies and the stomp are silent.
+TowerTemplates MakeTowerTemplates(const Art& art, const SoundBank* sounds = nullptr);
 
 void WireTower(const TowerTemplates& templates, game::RegionGenerator& regionGenerator,
                game::PositionGenerator& positionGenerator,
                game::DecorationGenerator& decorationGenerator,
-               game::DirectionSignGenerator& directionSignGenerator);
+               game::DirectionSignGenerator& directionSignGenerator,
+               game::EnemyGenerator& enemyGenerator);
 
 struct TowerGenerators {
     game::RegionGenerator* regionGenerator = nullptr;
     game::PositionGenerator* positionGenerator = nullptr;
     game::DecorationGenerator* decorationGenerator = nullptr;
     game::DirectionSignGenerator* directionSignGenerator = nullptr;
+    game::EnemyGenerator* enemyGenerator = nullptr;
 };
 
-// Adds the four generators to `host` (position generator first, so its grid exists before the
+// Adds the five generators to `host` (position generator first, so its grid exists before the
 // region generator can ask for spots) and wires them with `templates`.
 TowerGenerators AddTowerGenerators(engine::SceneObject& host, const TowerTemplates& templates);
 

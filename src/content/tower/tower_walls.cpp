@@ -15,7 +15,6 @@
 #include "engine/scene/scene.h"
 #include "game/inhabitants/book.h"
 #include "game/inhabitants/flame_diamond.h"
-#include "game/inhabitants/slime.h"
 #include "game/inhabitants/thorn.h"
 #include "game/tower/bottom_wall.h"
 #include "game/tower/mid_wall.h"
@@ -58,13 +57,12 @@ void AddThornSlot(SceneObject& wall, game::BottomWall& slots, size_t index, floa
     slots.thorn[index] = engine::HandleTo(&slot);
 }
 
+// An inactive slot costs nothing per frame; a slime switched on wobbles and drips.
 void AddSlimeSlot(SceneObject& wall, game::BottomWall& slots, size_t index, float x,
-                  const TowerSprites& art) {
+                  const Sprites& sprites, const engine::Template& piece,
+                  const EnemySounds& sounds) {
     SceneObject& slot = kit::Child(wall, "Slime", {x, -L::kFloorTop - L::kSlimeSize.y / 2.0f});
-    slot.Add<game::Slime>();
-    // A still picture: a slot costs nothing per frame, and the slime's own dripping decides
-    // how it moves once it is switched on.
-    kit::AddSprite(slot, art.slime, L::kSlimeSize, L::order::kHazard);
+    AddSlime(slot, sprites, piece, sounds);
     slot.SetActive(false);
     slots.slime[index] = engine::HandleTo(&slot);
 }
@@ -102,9 +100,10 @@ void AddWallPart(SceneObject& wall, const char* name, float x0, float x1, const 
     kit::AddTiles(part, art.stone, {x1 - x0, L::kWallThickness}, L::order::kWall);
 }
 
-void BuildBottomWall(SceneObject& root, int variant, const TowerSprites& art,
-                     const engine::Template& roomCoin,
-                     const game::ParticleVariants& flameParticle) {
+void BuildBottomWall(SceneObject& root, int variant, const Sprites& sprites,
+                     const engine::Template& roomCoin, const game::ParticleVariants& flameParticle,
+                     const engine::Template& slimePiece, const EnemySounds& sounds) {
+    const TowerSprites& art = *sprites;
     root.SetStatic(true);
     auto& slots = root.Add<game::BottomWall>();
     AddStaticBody(root);
@@ -129,7 +128,8 @@ void BuildBottomWall(SceneObject& root, int variant, const TowerSprites& art,
     AddJumpCountRestart(root, art);
     const std::array<float, L::kSlotCount> slotX = SlotPositions(doorX);
     for (size_t i = 0; i < slotX.size(); ++i) AddThornSlot(root, slots, i, slotX[i], art);
-    for (size_t i = 0; i < slotX.size(); ++i) AddSlimeSlot(root, slots, i, slotX[i], art);
+    for (size_t i = 0; i < slotX.size(); ++i)
+        AddSlimeSlot(root, slots, i, slotX[i], sprites, slimePiece, sounds);
     AddBookSlot(root, slots,
                 variant == 0 ? 0.0f : L::kDoorWalls[static_cast<size_t>(variant - 1)].bookX, art);
     if (variant == 0) {
@@ -225,11 +225,13 @@ engine::Template CoverWall(const char* name, float outward, const Sprites& sprit
 }
 
 engine::Template BottomWall(int variant, const Sprites& sprites, const engine::Template& roomCoin,
-                            const game::ParticleVariants& flameParticle) {
+                            const game::ParticleVariants& flameParticle,
+                            const engine::Template& slimePiece, const EnemySounds& sounds) {
     if (variant < 0 || variant > static_cast<int>(L::kDoorWalls.size())) variant = 0;
     return {"Bottom Wall " + std::to_string(variant),
-            [variant, sprites, roomCoin, flameParticle](SceneObject& root) {
-                BuildBottomWall(root, variant, *sprites, roomCoin, flameParticle);
+            [variant, sprites, roomCoin, flameParticle, slimePiece, sounds](SceneObject& root) {
+                BuildBottomWall(root, variant, sprites, roomCoin, flameParticle, slimePiece,
+                                sounds);
             }};
 }
 

@@ -132,6 +132,8 @@ void Collider::CreateFixture(b2Body& body, RigidBody* owner) {
     attachedTo_ = owner;
     if (owner && &owner->Object() != &Object()) {
         attachedOffset_ = toBody({});
+        attachedRotation_ = Object().Rotation() - bodyObject.Rotation();
+        attachedScale_ = Object().WorldScale();
         Object().AddTransformListener(this);
     }
 }
@@ -169,8 +171,31 @@ void Collider::TransformChanged() {
     // A child collider of a body: rebuild only when it moved relative to the body.
     if (attachedTo_) {
         const Vec2 now = attachedTo_->Object().WorldToLocal(Object().Position());
-        if ((now - attachedOffset_).Length() > 1e-5f) Rebuild();
+        const Vec2 delta = now - attachedOffset_;
+        if (delta.Length() <= 1e-5f) return;
+        if (!ShiftInBody(delta)) Rebuild();
     }
+}
+
+bool Collider::ShiftInBody(Vec2 delta) {
+    if (!attachedTo_ || attachedTo_->Type() != BodyType::Kinematic) return false;
+    const float rotation = Object().Rotation() - attachedTo_->Object().Rotation();
+    if (rotation != attachedRotation_ || Object().WorldScale() != attachedScale_) return false;
+    b2Shape* shape = fixture_->GetShape();
+    const b2Vec2 d(delta.x, delta.y);
+    if (shape->GetType() == b2Shape::e_polygon) {
+        auto* polygon = static_cast<b2PolygonShape*>(shape);
+        for (int i = 0; i < polygon->m_count; ++i) polygon->m_vertices[i] += d;
+        polygon->m_centroid += d;
+    } else if (shape->GetType() == b2Shape::e_circle) {
+        static_cast<b2CircleShape*>(shape)->m_p += d;
+    } else {
+        return false;
+    }
+    attachedOffset_ = attachedOffset_ + delta;
+    // An awake kinematic body has its fixtures' bounds refreshed at the end of the next step.
+    fixture_->GetBody()->SetAwake(true);
+    return true;
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 // A collider shape on an object: a box, a circle or an edge, solid or a trigger. It becomes a
 // fixture of the nearest body at or above its object, or of a static body of its own.
-// Disabling the component or deactivating the object takes it out of the world.
+// Disabling the component or deactivating the object takes it out of the world. A collider that
+// moves relative to its body is rebuilt, except in a kinematic body, where its shape is moved in
+// place, so that what it touches stays touched (no end and new begin on every move).
 #include <cstdint>
 
 #include "engine/scene/component.h"
@@ -68,6 +70,9 @@ public:
 
 private:
     void Rebuild();
+    // Moves the fixture of a child collider in its kinematic body by `delta` (body frame)
+    // without taking it out of the world; false when only a rebuild will do.
+    bool ShiftInBody(Vec2 delta);
 
     Shape shape_;
     bool trigger_;
@@ -79,6 +84,8 @@ private:
     b2Body* ownStatic_ = nullptr;
     RigidBody* attachedTo_ = nullptr;
     Vec2 attachedOffset_;
+    float attachedRotation_ = 0.0f;  // relative to the body, degrees
+    Vec2 attachedScale_{1.0f, 1.0f};
     uint64_t serial_ = 0;
 };
 

@@ -15,6 +15,9 @@ const std::string kNoState;
 float AnimationState::Length() const {
     float total = 0.0f;
     for (const AnimationFrame& f : frames) total += std::max(0.0f, f.duration);
+    for (const MotionTrack& track : motion) {
+        if (!track.keys.empty()) total = std::max(total, track.keys.back().time);
+    }
     return total;
 }
 
@@ -101,8 +104,27 @@ void AnimationPlayer::FrameTick(float dt) {
     ShowFrame();
 }
 
+void AnimationPlayer::ApplyMotion() {
+    for (const MotionTrack& track : states_[current_].motion) {
+        if (track.keys.empty()) continue;
+        SceneObject* child = Object().FindChild(track.child);
+        if (!child) continue;
+        const auto& keys = track.keys;
+        size_t k = 0;
+        while (k + 1 < keys.size() && keys[k + 1].time <= time_) ++k;
+        Vec2 p = keys[k].position;
+        if (k + 1 < keys.size() && time_ > keys[k].time) {
+            const float span = keys[k + 1].time - keys[k].time;
+            const float t = span > 0.0f ? (time_ - keys[k].time) / span : 1.0f;
+            p = Lerp(keys[k].position, keys[k + 1].position, std::clamp(t, 0.0f, 1.0f));
+        }
+        if (child->LocalPosition() != p) child->SetLocalPosition(p);
+    }
+}
+
 void AnimationPlayer::ShowFrame() {
     const AnimationState& state = states_[current_];
+    ApplyMotion();
     if (state.frames.empty()) return;
     SpriteRenderer* renderer = Object().Get<SpriteRenderer>();
     if (!renderer) return;

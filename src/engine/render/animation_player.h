@@ -6,6 +6,11 @@
 // pass when the state's clock reaches their time (an event at the very end of a looping state
 // fires at the wrap, before those at time 0 of the next pass). Asking for the state that is
 // already current leaves it running, so callers may request their state on every tick.
+//
+// A state may also move children of its object: each motion track names a child and gives its
+// local position at key times, in between the position runs on a straight line. Moving stops
+// with the player (a disabled player leaves the child where it is), which is how a patrol is
+// halted and resumed.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,6 +18,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
+#include "engine/scene/math.h"
 
 namespace engine {
 
@@ -26,13 +32,25 @@ struct AnimationEvent {
     std::function<void()> fn{};
 };
 
+struct MotionKey {
+    float time = 0.0f;  // seconds from the start of the state
+    Vec2 position{};    // the child's local position at that time
+};
+
+struct MotionTrack {
+    std::string child{};            // name of a direct child of the player's object
+    std::vector<MotionKey> keys{};  // in time order
+};
+
 struct AnimationState {
     std::string name{};
     std::vector<AnimationFrame> frames{};
     bool loop = true;
     std::vector<AnimationEvent> events{};
     std::string next{};  // played when a non-looping state ends; empty: hold the last frame
+    std::vector<MotionTrack> motion{};
 
+    // The frames' total length, or the last motion key's time when that is later.
     float Length() const;
 };
 
@@ -60,6 +78,7 @@ private:
     // the state or destroyed the object, so the caller must stop.
     bool FireUpTo(float t);
     void ShowFrame();
+    void ApplyMotion();
 
     std::vector<AnimationState> states_;
     size_t current_ = 0;

@@ -16,6 +16,7 @@
 #include "game/badges/badge.h"
 #include "game/inhabitants/book.h"
 #include "game/inhabitants/chest.h"
+#include "game/inhabitants/enemies/skeleton_shield.h"
 #include "game/inhabitants/flame_diamond.h"
 #include "game/inhabitants/merchant.h"
 #include "game/progression/character_stats.h"
@@ -178,6 +179,7 @@ void PlayerControl::TouchDoor(engine::Collider& other) {
     uiManager->UpdateTexts();
     Remove(other.Object());
     PlayOneOf(GetScene().Random().cosmetic, doorIceBreak);
+    if (_doorBreakFX) _doorBreakFX->Play();
     characterStats->IncreaseEXP();
 }
 
@@ -216,13 +218,16 @@ void PlayerControl::TurnAmuletSign(engine::Collider& other) {
 }
 
 void PlayerControl::TouchGoblinRider(engine::Collider& other) {
-    if (!Stomp(other)) playerStats->TakeDamage(kGoblinRiderDamage);
+    if (Stomp(other)) return;
+    playerStats->TakeDamage(kGoblinRiderDamage);
+    if (_goblinHitFX) _goblinHitFX->Play();
 }
 
 void PlayerControl::TouchThorn(engine::Collider&) { playerStats->TakeDamage(kThornDamage); }
 
-// The skeleton shield reacts to the hero inside its bounds once it exists in the tower.
-void PlayerControl::EnterSkeletonShieldBounds(engine::Collider&) {}
+void PlayerControl::EnterSkeletonShieldBounds(engine::Collider& other) {
+    SetShieldAggroed(other, true);
+}
 
 void PlayerControl::TouchSkeletonShield(engine::Collider& other) {
     if (!Stomp(other)) playerStats->TakeDamage(kSkeletonShieldDamage);
@@ -332,7 +337,15 @@ void PlayerControl::LeaveRestFloor(engine::Collider& other) {
     audioManager->gamePlayMusic->UnPause();
 }
 
-void PlayerControl::LeaveSkeletonShieldBounds(engine::Collider&) {}
+void PlayerControl::LeaveSkeletonShieldBounds(engine::Collider& other) {
+    SetShieldAggroed(other, false);
+}
+
+// The bounds are a direct child of the shield's root.
+void PlayerControl::SetShieldAggroed(engine::Collider& bounds, bool aggroed) {
+    engine::SceneObject* root = bounds.Object().Parent();
+    if (auto* shield = root ? root->Get<SkeletonShield>() : nullptr) shield->aggroed = aggroed;
+}
 
 // --- collision begin ---
 

@@ -108,6 +108,8 @@ public:
     engine::AudioSource* enterRestFloorGlassHit = nullptr;
     engine::AudioSource* _coinGainFX = nullptr;
     engine::AudioSource* _slimeHitFX = nullptr;
+    engine::AudioSource* _doorBreakFX = nullptr;  // the door giving way, under the ice shatter
+    engine::AudioSource* _goblinHitFX = nullptr;  // a goblin rider running into the hero
     std::array<engine::AudioSource*, 6> doorIceBreak{};  // doorIceBreak1 … doorIceBreak6
     engine::Template coinPrefab;
     // The Boots of Warrior badge object (Badge).
@@ -199,6 +201,7 @@ private:
     void LeaveMantisClaw(engine::Collider& other);
     void LeaveRestFloor(engine::Collider& other);
     void LeaveSkeletonShieldBounds(engine::Collider& other);
+    void SetShieldAggroed(engine::Collider& bounds, bool aggroed);
     // Collision begin.
     void HitByArrow(engine::Collider& other);
     void HitBySlimePiece(engine::Collider& other);

@@ -3,7 +3,7 @@
 #include "engine/scene/references.h"
 #include "engine/scene/scene.h"
 #include "game/inhabitants/book.h"
-#include "game/inhabitants/slime.h"
+#include "game/inhabitants/enemies/slime.h"
 #include "game/progression/story_menu.h"
 
 namespace game {

@@ -7,6 +7,7 @@
 #include "game/tower/bottom_wall.h"
 #include "game/tower/decoration_generator.h"
 #include "game/tower/direction_sign_generator.h"
+#include "game/tower/enemy_generator.h"
 #include "game/tower/position_generator.h"
 #include "game/tower/side_wall.h"
 
@@ -39,6 +40,7 @@ constexpr int kEntriesKept = 20;
 
 constexpr int kFirstSubRegionFloor = 20;
 constexpr int kNoSlimeFloorDigit = 9;  // floors 9, 19, 29, … have no slimes
+constexpr int kHeroStartFloor = 1;
 
 void DestroyIfLive(engine::Scene& scene, const engine::ObjectHandle& handle) {
     if (engine::SceneObject* o = handle.Get()) scene.Destroy(*o);
@@ -255,6 +257,7 @@ void RegionGenerator::BuildBottomWalls(FloorKind kind, engine::SceneObject& floo
                                        int numOfRooms) {
     REQUIRE_REF(positionGenerator);
     REQUIRE_REF(decorationGenerator);
+    REQUIRE_REF(enemyGenerator);
     engine::Scene& scene = GetScene();
     engine::Random& random = scene.Random().gameplay;
     const int doorRoom = random.Range(1, numOfRooms + 1) - 1;
@@ -286,8 +289,10 @@ void RegionGenerator::BuildBottomWalls(FloorKind kind, engine::SceneObject& floo
         if (!isDoorRoom) GenerateUpgrade(floor, wallObject);
         const std::array<engine::Vec2, 3> positions = positionGenerator->GeneratePositions();
         decorationGenerator->GenerateDecoration(floor, wallObject, positions[0]);
-        // Ordinary rooms also get their enemy roll here, on positions[2], once the enemies exist
-        // (enemyGenerator is on the list of unbuilt parts).
+        // The run's first floor is where the hero drops in at the start, in the middle of its
+        // only room, where a rider or a shield would stand: it gets no enemy.
+        if (kind == FloorKind::Ordinary && floorNum != kHeroStartFloor)
+            enemyGenerator->GenerateEnemy(floor, wallObject, positions[2]);
         scene.Clone(backWallPrefab, {x, roomY}, &floor);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "content/hero/hero_template.h"
 #include "game/run/hero_tuning.h"
+#include "game/tower/enemy_generator.h"
 #include "game/tower/region_generator.h"
 
 namespace content::testing {
@@ -76,6 +77,16 @@ TowerTest::TowerTest() {
     generators = AddTowerGenerators(*host, Shared().templates);
     storyMenu = &host->Add<game::StoryMenu>();
     generators.regionGenerator->storyMenu = storyMenu;
+    engine::SceneObject& screens = scene->CreateObject("Screens");
+    screens.SetActive(false);
+    ui = &screens.Add<game::UIManager>();
+    ui->menuOpen = true;
+    heroStandIn = &scene->CreateObject("Hero Stand-in");
+    heroStandIn->SetPosition({0.0f, 1000.0f});
+    generators.regionGenerator->playerReference = heroStandIn;
+    generators.regionGenerator->uiManagerReference = ui;
+    generators.enemyGenerator->playerReference = heroStandIn;
+    generators.enemyGenerator->uiManagerReference = ui;
 }
 
 TowerTest::~TowerTest() = default;

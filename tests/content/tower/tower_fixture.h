@@ -17,6 +17,7 @@
 #include "engine/scene/scene.h"
 #include "engine/store/memory_store.h"
 #include "game/progression/story_menu.h"
+#include "game/shell/ui_manager.h"
 
 namespace content::testing {
 
@@ -81,6 +82,11 @@ protected:
     engine::SceneObject* host = nullptr;
     TowerGenerators generators;
     game::StoryMenu* storyMenu = nullptr;
+    // What the generated slimes and enemies are handed: a screen manager that never starts
+    // (with a menu open, so the tower keeps still unless a test closes it) and a stand-in for
+    // the hero far above the tower.
+    game::UIManager* ui = nullptr;
+    engine::SceneObject* heroStandIn = nullptr;
 };
 
 // Children of `parent` carrying a T, in order.

@@ -6,7 +6,7 @@
 
 #include "content/tower/tower_fixture.h"
 #include "game/inhabitants/book.h"
-#include "game/inhabitants/slime.h"
+#include "game/inhabitants/enemies/slime.h"
 
 namespace game {
 namespace {

@@ -1,0 +1,44 @@
+#include "game/inhabitants/enemies/goblin_rider_movement_stopper.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/animation_player.h"
+#include "engine/scene/references.h"
+#include "engine/scene/scene.h"
+#include "game/inhabitants/enemies/enemy_pause.h"
+
+namespace game {
+
+void GoblinRiderMovementStopper::Start() {
+    heroStats_ = player ? player->Get<PlayerStats>() : nullptr;
+    if (auto* patrol = Object().Get<engine::AnimationPlayer>()) patrol->SetEnabled(false);
+    PlaySprite(kIdleState);
+}
+
+void GoblinRiderMovementStopper::PhysicsTick(float) {
+    REQUIRE_REF(uiManager);
+    const bool paused = EnemiesPaused(*uiManager, heroStats_);
+    if (auto* patrol = Object().Get<engine::AnimationPlayer>()) patrol->SetEnabled(!paused);
+    PlaySprite(paused ? kIdleState : kRideState);
+}
+
+void GoblinRiderMovementStopper::CollisionBegin(const engine::Collision& collision) {
+    if (!collision.other) return;
+    engine::SceneObject& hit = collision.other->Object();
+    if (hit.Name() != kHeroName) return;
+    if (auto* body = hit.Get<engine::RigidBody>()) body->AddImpulse({0.0f, kBump});
+    GetScene().Destroy(Object());
+}
+
+void GoblinRiderMovementStopper::PlaySprite(const char* state) {
+    REQUIRE_REF(spriteObject);
+    if (auto* animation = spriteObject->Get<engine::AnimationPlayer>()) animation->Play(state);
+}
+
+void GoblinRiderMovementStopper::VisitReferences(engine::References& refs) {
+    refs.Required("spriteObject", spriteObject)
+        .Required("uiManager", uiManager)
+        .Required("player", player);
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+// The goblin rider's root. Its own animation player carries the patrol (it moves the rider to
+// and fro across the room); this component switches that player off while the enemies are
+// paused, so the rider stands still, and back on when play goes on. The rider's sprite idles
+// while it stands and rides otherwise. The rider bumps the hero up and is gone.
+#include "engine/scene/component.h"
+
+namespace engine {
+class References;
+class SceneObject;
+}  // namespace engine
+
+namespace game {
+
+class PlayerStats;
+class UIManager;
+
+class GoblinRiderMovementStopper : public engine::Component {
+public:
+    static constexpr const char* kIdleState = "Goblin Rider Idle";
+    static constexpr const char* kRideState = "Goblin Rider Sprite Change";
+    static constexpr const char* kHeroName = "Player";
+    static constexpr float kBump = 5.0f;
+
+    engine::SceneObject* spriteObject = nullptr;
+    UIManager* uiManager = nullptr;
+    engine::SceneObject* player = nullptr;
+
+    void Start() override;
+    void PhysicsTick(float dt) override;
+    void CollisionBegin(const engine::Collision& collision) override;
+    void VisitReferences(engine::References& refs) override;
+
+private:
+    void PlaySprite(const char* state);
+    PlayerStats* heroStats_ = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#include "game/inhabitants/enemies/skeleton_archer_sprite.h"
+
+#include "engine/render/animation_player.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/references.h"
+#include "engine/scene/scene_object.h"
+#include "game/inhabitants/enemies/skeleton_archer.h"
+
+namespace game {
+
+void SkeletonArcherSprite::Start() {
+    attackCooldown = kAttackCooldown;
+    timer = kAttackCooldown;
+}
+
+void SkeletonArcherSprite::PhysicsTick(float dt) {
+    REQUIRE_REF(skeletonArcher);
+    REQUIRE_REF(player);
+    timer -= dt;
+    if (timer <= 0.0f) {
+        if (auto* animation = Object().Get<engine::AnimationPlayer>())
+            animation->Play(kAttackState);
+        timer = attackCooldown;
+        if (auto* archer = skeletonArcher->Get<SkeletonArcher>()) archer->DelayedShootArrow();
+    }
+    if (auto* sprite = Object().Get<engine::SpriteRenderer>())
+        sprite->flipX = player->Position().x < Object().Position().x;
+}
+
+void SkeletonArcherSprite::VisitReferences(engine::References& refs) {
+    refs.Required("skeletonArcher", skeletonArcher).Required("player", player);
+}
+
+}  // namespace game

@@ -1,0 +1,113 @@
+#include "game/inhabitants/enemies/skeleton_shield.h"
+
+#include "engine/physics/rigid_body.h"
+#include "engine/render/animation_player.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/references.h"
+#include "engine/scene/scene_object.h"
+#include "game/inhabitants/enemies/enemy_pause.h"
+#include "game/inhabitants/enemies/skeleton_shield_attack_started.h"
+
+namespace game {
+
+void SkeletonShield::Start() {
+    heroStats_ = playerRef ? playerRef->Get<PlayerStats>() : nullptr;
+    speed = kSpeed;
+    aggroed = false;
+    attackStarted = false;
+    if (attackColliderRight) attackColliderRight->SetActive(false);
+    if (attackColliderLeft) attackColliderLeft->SetActive(false);
+    tresholdDistance = kTresholdDistance;
+    IdleAnimation();
+}
+
+void SkeletonShield::PhysicsTick(float) {
+    REQUIRE_REF(uiManager);
+    REQUIRE_REF(playerRef);
+    REQUIRE_REF(skeletonShieldMovement);
+    if (EnemiesPaused(*uiManager, heroStats_) || !aggroed) {
+        Idle();
+        return;
+    }
+    const float diff = skeletonShieldMovement->Position().x - playerRef->Position().x;
+    const float lx = skeletonShieldMovement->LocalPosition().x;
+    const float d = tresholdDistance;
+    if (diff < -d) {
+        Face(false);
+        if (lx < kReach) {
+            Walk(speed);
+        } else {
+            Idle();
+        }
+    } else if (diff > d) {
+        Face(true);
+        if (lx > -kReach) {
+            Walk(-speed);
+        } else {
+            Idle();
+        }
+    } else {
+        // At exactly the threshold on either side nothing at all happens in this tick.
+        if (diff == -d || diff == d) return;
+        Face(diff > 0.0f);
+        SetVelocityX(0.0f);
+        REQUIRE_REF(skeletonShieldSprite);
+        const auto* running = skeletonShieldSprite->Get<SkeletonShieldAttackStarted>();
+        if (running && running->attackStarted) return;
+        attackStarted = true;
+        AttackAnimation();
+    }
+}
+
+void SkeletonShield::Idle() {
+    IdleAnimation();
+    SetVelocityX(0.0f);
+}
+
+void SkeletonShield::Walk(float velocityX) {
+    RunAnimation();
+    SetVelocityX(velocityX);
+}
+
+void SkeletonShield::SetVelocityX(float velocityX) {
+    REQUIRE_REF(skeletonShieldMovement);
+    if (auto* body = skeletonShieldMovement->Get<engine::RigidBody>())
+        body->SetVelocity({velocityX, 0.0f});
+}
+
+void SkeletonShield::Face(bool left) {
+    REQUIRE_REF(skeletonShieldSprite);
+    if (auto* sprite = skeletonShieldSprite->Get<engine::SpriteRenderer>()) sprite->flipX = left;
+}
+
+void SkeletonShield::Play(const char* state) {
+    REQUIRE_REF(skeletonShieldSprite);
+    if (auto* animation = skeletonShieldSprite->Get<engine::AnimationPlayer>())
+        animation->Play(state);
+}
+
+void SkeletonShield::IdleAnimation() { Play(kIdleState); }
+void SkeletonShield::RunAnimation() { Play(kRunState); }
+void SkeletonShield::AttackAnimation() { Play(kAttackState); }
+
+void SkeletonShield::AttackRight() {
+    attackStarted = true;
+    AttackAnimation();
+}
+
+void SkeletonShield::AttackLeft() {
+    attackStarted = true;
+    AttackAnimation();
+}
+
+void SkeletonShield::VisitReferences(engine::References& refs) {
+    refs.Required("playerRef", playerRef)
+        .Required("uiManager", uiManager)
+        .Required("aggressionBounds", aggressionBounds)
+        .Required("skeletonShieldMovement", skeletonShieldMovement)
+        .Required("skeletonShieldSprite", skeletonShieldSprite)
+        .Required("attackColliderRight", attackColliderRight)
+        .Required("attackColliderLeft", attackColliderLeft);
+}
+
+}  // namespace game

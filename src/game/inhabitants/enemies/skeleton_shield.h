@@ -1,0 +1,59 @@
+#pragma once
+// The skeleton shield: idle until the hero enters its aggression bounds (the hero's contact
+// handler sets `aggroed`), then it walks toward the hero at 1.5 units a second, no further than
+// 1.35 from its room's centre, and strikes once the hero is within 0.2. The strike itself is the
+// attack animation's business: while it plays it holds the sprite's SkeletonShieldAttackStarted
+// flag and switches the attack collider on the facing side on during the blow.
+#include "engine/scene/component.h"
+
+namespace engine {
+class References;
+class SceneObject;
+}  // namespace engine
+
+namespace game {
+
+class PlayerStats;
+class UIManager;
+
+class SkeletonShield : public engine::Component {
+public:
+    static constexpr const char* kIdleState = "Skeleton Shield Idle";
+    static constexpr const char* kRunState = "Skeleton Shield Run";
+    static constexpr const char* kAttackState = "Skeleton Shield Attack";
+    static constexpr float kSpeed = 1.5f;
+    static constexpr float kTresholdDistance = 0.2f;
+    static constexpr float kReach = 1.35f;  // the farthest it walks from its room's centre
+
+    engine::SceneObject* playerRef = nullptr;
+    UIManager* uiManager = nullptr;
+    engine::SceneObject* aggressionBounds = nullptr;
+    engine::SceneObject* skeletonShieldMovement = nullptr;
+    engine::SceneObject* skeletonShieldSprite = nullptr;
+    engine::SceneObject* attackColliderRight = nullptr;
+    engine::SceneObject* attackColliderLeft = nullptr;
+    bool aggroed = false;
+    bool attackStarted = false;
+    float tresholdDistance = kTresholdDistance;
+    float speed = kSpeed;
+
+    void Start() override;
+    void PhysicsTick(float dt) override;
+    void VisitReferences(engine::References& refs) override;
+
+    void IdleAnimation();
+    void RunAnimation();
+    void AttackAnimation();
+    void AttackRight();
+    void AttackLeft();
+
+private:
+    void Idle();
+    void Walk(float velocityX);
+    void SetVelocityX(float velocityX);
+    void Face(bool left);
+    void Play(const char* state);
+    PlayerStats* heroStats_ = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,76 @@
+#include "game/tower/enemy_generator.h"
+
+#include "engine/scene/references.h"
+#include "engine/scene/scene.h"
+#include "game/inhabitants/enemies/goblin_rider_movement_stopper.h"
+#include "game/inhabitants/enemies/skeleton_archer.h"
+#include "game/inhabitants/enemies/skeleton_shield.h"
+#include "game/inhabitants/enemies/slime.h"
+
+namespace game {
+
+void EnemyGenerator::GenerateEnemy(engine::SceneObject& floor, engine::SceneObject& bottomWall,
+                                   engine::Vec2 posOffset) {
+    engine::Random& random = GetScene().Random().gameplay;
+    if (random.Value() < kEnemyChance) return;
+    switch (random.Range(1, 4)) {
+        case kSkeletonShieldRoll:
+            GenerateSkeletonShield(floor, bottomWall, posOffset);
+            break;
+        case kGoblinRiderRoll:
+            GenerateGoblinRider(floor, bottomWall, posOffset);
+            break;
+        case kSkeletonArcherRoll:
+            GenerateSkeletonArcher(floor, bottomWall, posOffset);
+            break;
+        default:
+            break;
+    }
+}
+
+void EnemyGenerator::GenerateSkeletonArcher(engine::SceneObject& floor,
+                                            engine::SceneObject& bottomWall, engine::Vec2) {
+    engine::Random& random = GetScene().Random().gameplay;
+    const float s = random.Range(-kArcherSpread, kArcherSpread);
+    const float t = random.Range(kArcherLow, kArcherHigh);
+    Place(skeletonArcherPrefab, floor, bottomWall.Position() + engine::Vec2{s, t});
+}
+
+void EnemyGenerator::GenerateGoblinRider(engine::SceneObject& floor,
+                                         engine::SceneObject& bottomWall, engine::Vec2) {
+    Place(goblinRiderPrefab, floor, bottomWall.Position() + kGoblinRiderOffset);
+}
+
+void EnemyGenerator::GenerateSkeletonShield(engine::SceneObject& floor,
+                                            engine::SceneObject& bottomWall, engine::Vec2) {
+    Place(skeletonShieldPrefab, floor, bottomWall.Position() + kSkeletonShieldOffset);
+}
+
+engine::SceneObject& EnemyGenerator::Place(const engine::Template& enemy,
+                                           engine::SceneObject& parent, engine::Vec2 at) {
+    engine::SceneObject& root = GetScene().Clone(enemy, at, &parent);
+    if (auto* archer = root.Get<SkeletonArcher>()) {
+        archer->player = playerReference;
+        archer->uiManager = uiManagerReference;
+    }
+    if (auto* rider = root.Get<GoblinRiderMovementStopper>()) {
+        rider->player = playerReference;
+        rider->uiManager = uiManagerReference;
+    }
+    if (auto* shield = root.Get<SkeletonShield>()) {
+        shield->playerRef = playerReference;
+        shield->uiManager = uiManagerReference;
+    }
+    if (auto* slime = root.Get<Slime>()) {
+        slime->player = playerReference;
+        slime->uiManager = uiManagerReference;
+    }
+    return root;
+}
+
+void EnemyGenerator::VisitReferences(engine::References& refs) {
+    refs.Required("playerReference", playerReference)
+        .Required("uiManagerReference", uiManagerReference);
+}
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#pragma once
+// At most one enemy in a room of an ordinary floor: with probability one half none; otherwise a
+// skeleton archer, a goblin rider or a skeleton shield, each as likely. The archer hangs at a
+// random spot over the room's middle; rider and shield stand on the floor, centred. Every enemy
+// is a child of its floor and is handed the hero and the screen manager on its root.
+#include "engine/scene/component.h"
+#include "engine/scene/math.h"
+#include "engine/scene/template.h"
+
+namespace engine {
+class References;
+class SceneObject;
+}  // namespace engine
+
+namespace game {
+
+class UIManager;
+
+class EnemyGenerator : public engine::Component {
+public:
+    static constexpr float kEnemyChance = 0.5f;  // a draw below this places no enemy
+    static constexpr int kSkeletonArcherRoll = 1;
+    static constexpr int kGoblinRiderRoll = 2;
+    static constexpr int kSkeletonShieldRoll = 3;
+    static constexpr float kArcherSpread = 0.7f;  // archer x: bottom wall x ± this
+    static constexpr float kArcherLow = 1.0f;     // archer y: this to kArcherHigh above the wall
+    static constexpr float kArcherHigh = 2.65f;
+    static constexpr engine::Vec2 kGoblinRiderOffset{0.0f, 0.35f};
+    static constexpr engine::Vec2 kSkeletonShieldOffset{0.0f, 0.314f};
+
+    engine::SceneObject* playerReference = nullptr;
+    UIManager* uiManagerReference = nullptr;
+    engine::Template skeletonArcherPrefab;
+    engine::Template goblinRiderPrefab;
+    engine::Template slimePrefab;  // no placement uses it
+    engine::Template skeletonShieldPrefab;
+
+    void GenerateEnemy(engine::SceneObject& floor, engine::SceneObject& bottomWall,
+                       engine::Vec2 posOffset);
+    void GenerateSkeletonArcher(engine::SceneObject& floor, engine::SceneObject& bottomWall,
+                                engine::Vec2 posOffset);
+    void GenerateGoblinRider(engine::SceneObject& floor, engine::SceneObject& bottomWall,
+                             engine::Vec2 posOffset);
+    void GenerateSkeletonShield(engine::SceneObject& floor, engine::SceneObject& bottomWall,
+                                engine::Vec2 posOffset);
+
+    // Clones an enemy template at a world position as a child of `parent` and hands its root
+    // components the hero and the screen manager: the one way every enemy enters the tower.
+    engine::SceneObject& Place(const engine::Template& enemy, engine::SceneObject& parent,
+                               engine::Vec2 at);
+
+    void VisitReferences(engine::References& refs) override;
+};
+
+}  // namespace game
