@@ -229,3 +229,34 @@ TEST_F(PhysicsTest, InterpolationBlendsTheLastTwoPhysicsStates) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A part moving inside a kinematic body (a patrolling rider) keeps what it touches touched: its
+// shape moves in place, and the overlap only ends when it has really moved off.
+TEST_F(PhysicsTest, AChildColliderMovingInAKinematicBodyKeepsItsContacts) {
+    auto& ball = Ball("ball", {0.3f, 0});
+    auto& listener = ball.Add<Listener>();
+    auto& root = scene->CreateObject("rider");
+    root.Add<RigidBody>(BodyType::Kinematic);
+    auto& part = scene->CreateObject("part", &root);
+    part.Add<Collider>(Shape::Box({1, 1}), true);
+    Frame();
+    ASSERT_EQ(listener.Count("begin part"), 1);
+    for (int i = 1; i <= 10; ++i) {
+        part.SetLocalPosition({0.03f * static_cast<float>(i), 0});
+        Frame();
+    }
+    EXPECT_EQ(listener.Count("begin part"), 1) << "no new begin for a move within the overlap";
+    EXPECT_EQ(listener.Count("end part"), 0);
+    part.SetLocalPosition({3, 0});
+    Frame();
+    EXPECT_EQ(listener.Count("end part"), 1) << "the moved shape is where the part is";
+    part.SetLocalPosition({0.3f, 0});
+    Frames(2);  // the broad phase sees the moved shape at the end of the first step
+    EXPECT_EQ(listener.Count("begin part"), 2);
+}
+
+}  // namespace
+}  // namespace engine

@@ -118,3 +118,28 @@ TEST_F(AnimationPlayerTest, EventThatSwitchesStateEndsThePassOfTheOldState) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A motion track carries a child between its keys on straight lines, wraps with a looping
+// state, and holds still while the player is disabled.
+TEST_F(AnimationPlayerTest, MotionTracksMoveAChildAndStopWithThePlayer) {
+    SceneObject& rider = scene->CreateObject("Rider", &player->Object());
+    player->AddState({.name = "patrol",
+                      .motion = {{"Rider", {{0.0f, {0, 0}}, {1.0f, {2, 0}}, {2.0f, {0, 0}}}}}});
+    player->Play("patrol");
+    Seconds(0.5f);
+    EXPECT_NEAR(rider.LocalPosition().x, 1.0f, 0.05f);
+    Seconds(1.0f);
+    EXPECT_NEAR(rider.LocalPosition().x, 1.0f, 0.05f) << "on the way back";
+    Seconds(1.0f);
+    EXPECT_NEAR(rider.LocalPosition().x, 1.0f, 0.05f) << "the loop starts over";
+    player->SetEnabled(false);
+    Seconds(0.4f);
+    EXPECT_NEAR(rider.LocalPosition().x, 1.0f, 0.05f) << "a disabled player moves nothing";
+    EXPECT_EQ(player->CurrentState(), "patrol");
+}
+
+}  // namespace
+}  // namespace engine
