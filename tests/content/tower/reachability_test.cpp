@@ -21,6 +21,7 @@
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
 #include "game/shell/ui_manager.h"
+#include "game/tower/enemy_generator.h"
 
 namespace content {
 namespace {
@@ -68,15 +69,18 @@ struct ProbeState {
 
 using Goal = std::function<bool(const ProbeHero&)>;
 using Build = std::function<void(engine::Scene&)>;
+// What lives in the room, placed once the probe stands there (enemies need their hero).
+using Populate = std::function<void(engine::Scene&, SceneObject& hero)>;
 
 // A fresh scene with the pieces and a probe standing at its start.
 class Course {
 public:
-    Course(const Build& build, float startX, bool right) : right_(right) {
+    Course(const Build& build, float startX, bool right, const Populate& populate) : right_(right) {
         log_.SetEchoToStderr(false);
         scene_ = std::make_unique<engine::Scene>(engine::SceneServices{&log_, &store_, nullptr});
         build(*scene_);
         probe_ = &MakeProbeHero(*scene_, {startX, kStandingY});
+        if (populate) populate(*scene_, probe_->Object());
         for (int i = 0; i < 5; ++i) Tick();
     }
 
@@ -121,7 +125,8 @@ struct Found {
     std::vector<int> patterns;
 };
 
-Found Search(const Build& build, float startX, bool right, const Goal& goal, const Score& score) {
+Found Search(const Build& build, float startX, bool right, const Goal& goal, const Score& score,
+             const Populate& populate = {}) {
     struct Node {
         float score;
         int id;
@@ -141,7 +146,7 @@ Found Search(const Build& build, float startX, bool right, const Goal& goal, con
     std::priority_queue<Node> open;
     std::set<std::tuple<int, int, int, int, int, int>> seen;
     {
-        Course start(build, startX, right);
+        Course start(build, startX, right, populate);
         if (goal(start.Probe())) {
             found.reached = true;
             return found;
@@ -156,7 +161,7 @@ Found Search(const Build& build, float startX, bool right, const Goal& goal, con
         for (size_t p = 0; p < kPatterns.size(); ++p) {
             std::vector<int> next = path;
             next.push_back(static_cast<int>(p));
-            Course course(build, startX, right);
+            Course course(build, startX, right, populate);
             bool reached = false;
             for (int step : next) {
                 if (course.Run(kPatterns[static_cast<size_t>(step)], goal)) {
@@ -252,6 +257,21 @@ TEST(ProbeHeroTest, JumpsExactlyAsTheHeroOfTheAssembledGame) {
     EXPECT_GT(heroPath.back().x, kHighAbove.x + 1.0f) << "the jump carried the hero";
 }
 
+// One enemy acting in the room of floor 1, as the enemy generator places it, with its slimes'
+// and archer's missiles and the rider's bump pushing the probe about.
+Populate WithEnemy(const engine::Template& enemy, Vec2 offset) {
+    return [&enemy, offset](engine::Scene& scene, SceneObject& hero) {
+        SceneObject& screens = scene.CreateObject("Screens");
+        screens.SetActive(false);
+        auto& ui = screens.Add<game::UIManager>();  // no menu open: the enemy acts
+        SceneObject& host = scene.CreateObject("Floor 1");
+        auto& generator = host.Add<game::EnemyGenerator>();
+        generator.playerReference = &hero;
+        generator.uiManagerReference = &ui;
+        generator.Place(enemy, host, Vec2{0.0f, kCentreY - L::kRoomHeight / 2.0f} + offset);
+    };
+}
+
 class ReachabilityTest : public ::testing::Test {
 protected:
     const TowerTemplates& Templates() const { return testing::Shared().templates; }
@@ -297,6 +317,63 @@ TEST_F(ReachabilityTest, EveryDoorCanBeReachedFromAnywhereInItsRoom) {
                 return -std::abs(s.position.x - doorX);
             };
             const Found found = Search(DoorRoom(Templates(), variant), start, right, goal, score);
+            EXPECT_TRUE(found.reached) << "patterns: " << Describe(found.patterns);
+        }
+    }
+}
+
+// The same with an enemy in the room: an archer hovering over the middle, a rider patrolling,
+// a skeleton shield, a slime dripping from the ceiling.
+TEST_F(ReachabilityTest, EveryDoorCanStillBeReachedWithAnEnemyInTheRoom) {
+    const Goal goal = [](const ProbeHero& p) { return p.Touched("Door"); };
+    const TowerTemplates& t = Templates();
+    const std::vector<std::pair<const char*, Populate>> enemies = {
+        {"archer", WithEnemy(t.skeletonArcher, {0.5f, 1.8f})},
+        {"rider", WithEnemy(t.goblinRider, game::EnemyGenerator::kGoblinRiderOffset)},
+        {"shield", WithEnemy(t.skeletonShield, game::EnemyGenerator::kSkeletonShieldOffset)},
+        {"slime",
+         WithEnemy(t.slime, {0.3f, L::kRoomHeight - L::kFloorTop - L::kSlimeSize.y / 2.0f})},
+    };
+    for (const auto& [kind, populate] : enemies) {
+        for (int variant = 1; variant <= 4; ++variant) {
+            const float doorX = L::kDoorWalls[static_cast<size_t>(variant - 1)].doorX;
+            for (float start : {-1.35f, 0.0f, 1.35f}) {
+                SCOPED_TRACE(std::string(kind) + ", door wall " + std::to_string(variant) +
+                             ", from x " + std::to_string(start));
+                const Score score = [doorX](const ProbeState& s) {
+                    return -std::abs(s.position.x - doorX);
+                };
+                const Found found =
+                    Search(DoorRoom(t, variant), start, doorX > start, goal, score, populate);
+                EXPECT_TRUE(found.reached) << "patterns: " << Describe(found.patterns);
+            }
+        }
+    }
+}
+
+// And every mid wall with a rider patrolling each of the two rooms (the one enemy with a body).
+TEST_F(ReachabilityTest, EveryMidWallCanStillBePassedWithRidersInBothRooms) {
+    const float through = L::kMidWallWidth / 2.0f + game::hero_tuning::kColliderSize.x / 2.0f + 0.05f;
+    const TowerTemplates& t = Templates();
+    const Populate riders = [&t](engine::Scene& scene, SceneObject& hero) {
+        for (float x : {-L::kRoomWidth / 2.0f, L::kRoomWidth / 2.0f})
+            WithEnemy(t.goblinRider, Vec2{x, 0.0f} + game::EnemyGenerator::kGoblinRiderOffset)(
+                scene, hero);
+    };
+    for (int variant = 0; variant < 4; ++variant) {
+        for (bool right : {true, false}) {
+            const float side = right ? 1.0f : -1.0f;
+            const Goal goal = [side, through](const ProbeHero& p) {
+                return side * p.Object().Position().x > through;
+            };
+            const Score score = [side](const ProbeState& s) {
+                const float height = s.position.y - kStandingY;
+                return side * s.position.x + (std::abs(s.position.x) < 0.8f ? 1.5f : 0.2f) * height;
+            };
+            SCOPED_TRACE("mid wall " + std::to_string(variant) +
+                         (right ? ", to the right" : ", to the left"));
+            const Found found =
+                Search(TwoRooms(t, variant), side * -0.9f, right, goal, score, riders);
             EXPECT_TRUE(found.reached) << "patterns: " << Describe(found.patterns);
         }
     }
