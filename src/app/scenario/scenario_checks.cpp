@@ -1,5 +1,7 @@
 #include "app/scenario/scenario_checks.h"
 
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
 #include "engine/scene/scene.h"
@@ -8,6 +10,9 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
+#include "game/run/player_stats.h"
+#include "game/tower/enemy_generator.h"
+#include "game/tower/region_generator.h"
 
 namespace app::scenario {
 
@@ -34,7 +39,42 @@ std::string WhyTapFailed(engine::Scene& scene, const engine::SceneObject& object
     return name + " is covered by " + Quoted(top->Name());
 }
 
+// The statistics `expect stat` reads, by name.
+struct Stat {
+    std::string_view name;
+    float (*read)(const game::PlayerStats&);
+};
+constexpr Stat kStats[] = {
+    {"health", [](const game::PlayerStats& s) { return s.health; }},
+    {"maxHealth", [](const game::PlayerStats& s) { return s.maxHealth; }},
+    {"jumpCount", [](const game::PlayerStats& s) { return static_cast<float>(s.jumpCount); }},
+    {"maxJumpCount", [](const game::PlayerStats& s) { return static_cast<float>(s.maxJumpCount); }},
+    {"coin", [](const game::PlayerStats& s) { return static_cast<float>(s.coin); }},
+    {"slimed", [](const game::PlayerStats& s) { return s.slimed ? 1.0f : 0.0f; }},
+};
+
+constexpr std::string_view kTowerObject = "Tower Generators";
+constexpr std::string_view kHeroObject = "Player";
+
 }  // namespace
+
+std::string PlaceEnemy(engine::Scene& scene, std::string_view name, engine::Vec2 at) {
+    engine::SceneObject* tower = scene.Find(kTowerObject);
+    auto* enemies = tower ? tower->Get<game::EnemyGenerator>() : nullptr;
+    auto* region = tower ? tower->Get<game::RegionGenerator>() : nullptr;
+    engine::SceneObject* container = region ? region->region.Get() : nullptr;
+    if (!enemies || !container) return "place " + Quoted(name) + ": no run's tower to place it in";
+    for (const engine::Template* t : {&enemies->skeletonArcherPrefab, &enemies->goblinRiderPrefab,
+                                      &enemies->skeletonShieldPrefab, &enemies->slimePrefab}) {
+        if (t->name != name) continue;
+        // Its own name, so that a script can tell it from the generated ones; the hero's
+        // contacts go by the names of its parts, which keep theirs.
+        enemies->Place(*t, *container, at).SetName("Placed " + std::string(name));
+        return {};
+    }
+    return "place " + Quoted(name) +
+           ": no such enemy (Skeleton Archer, Goblin Rider, Skeleton Shield, Slime)";
+}
 
 std::string TapButton(engine::Scene& scene, std::string_view name) {
     engine::SceneObject* object = scene.Find(name);
@@ -85,6 +125,29 @@ std::string CheckLog(const engine::Log& log, std::string_view start, int count) 
     if (found == count) return {};
     return "expected " + engine::FormatNumber(count) + " log lines starting " + Quoted(start) +
            ", found " + engine::FormatNumber(found);
+}
+
+std::string CheckAbsent(const engine::Scene& scene, std::string_view name) {
+    const engine::SceneObject* object = scene.Find(name);
+    if (!object) return {};
+    return "expected no " + Quoted(name) + ", found it at " + Point(object->Position());
+}
+
+std::string CheckStat(const engine::Scene& scene, std::string_view stat, float value,
+                      float tolerance) {
+    const engine::SceneObject* hero = scene.Find(kHeroObject);
+    const auto* stats = hero ? hero->Get<game::PlayerStats>() : nullptr;
+    if (!stats) return "expected stat " + Quoted(stat) + ": " + NoObject(kHeroObject);
+    for (const Stat& s : kStats) {
+        if (s.name != stat) continue;
+        const float found = s.read(*stats);
+        if (std::abs(found - value) <= tolerance) return {};
+        return "expected stat " + Quoted(stat) + " " + engine::FormatNumber(value) + " within " +
+               engine::FormatNumber(tolerance) + ", found " + engine::FormatNumber(found);
+    }
+    std::string why = "expected stat " + Quoted(stat) + ": no such statistic:";
+    for (const Stat& s : kStats) why += " " + std::string(s.name);
+    return why;
 }
 
 }  // namespace app::scenario

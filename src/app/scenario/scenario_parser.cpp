@@ -38,6 +38,9 @@ constexpr Usage kUsages[] = {
     {Op::ExpectInactive, "expect inactive NAME", When::Started},
     {Op::ExpectNear, "expect near NAME X Y TOLERANCE", When::Started},
     {Op::ExpectLog, "expect log TEXT = VALUE", When::Anytime},
+    {Op::ExpectAbsent, "expect absent NAME", When::Started},
+    {Op::ExpectStat, "expect stat NAME X TOLERANCE", When::Started},
+    {Op::Place, "place NAME X Y", When::Started},
     {Op::Restart, "restart", When::Started},
 };
 

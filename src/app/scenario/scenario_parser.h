@@ -29,6 +29,9 @@ enum class Op {
     ExpectInactive,
     ExpectNear,
     ExpectLog,
+    ExpectAbsent,
+    ExpectStat,
+    Place,
     Restart,
 };
 
@@ -43,7 +46,7 @@ struct Command {
     int value = 0;
     double seconds = 0.0;
     engine::Key key = engine::Key::Space;
-    float x = 0.0f;
+    float x = 0.0f;  // also the value of `expect stat`
     float y = 0.0f;
     float tolerance = 0.0f;
 

@@ -74,6 +74,9 @@ public:
             case Op::ExpectActive:
             case Op::ExpectInactive:
             case Op::ExpectNear:
+            case Op::ExpectAbsent:
+            case Op::ExpectStat:
+            case Op::Place:
                 return session_ ? PlayOnScene(c, *session_) : "the scene is not started";
         }
         return {};
@@ -103,6 +106,12 @@ private:
                 return CheckActive(session.Scene(), c.name, c.op == Op::ExpectActive);
             case Op::ExpectNear:
                 return CheckNear(session.Scene(), c.name, {c.x, c.y}, c.tolerance);
+            case Op::ExpectAbsent:
+                return CheckAbsent(session.Scene(), c.name);
+            case Op::ExpectStat:
+                return CheckStat(session.Scene(), c.name, c.x, c.tolerance);
+            case Op::Place:
+                return PlaceEnemy(session.Scene(), c.name, {c.x, c.y});
             case Op::Seed:
             case Op::Store:
             case Op::AdsFail:

@@ -10,6 +10,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
+#include "game/run/player_stats.h"
 
 namespace app::scenario {
 namespace {
@@ -130,6 +131,32 @@ TEST_F(ScenarioChecks, TextActiveAndNearNameWhatTheyFound) {
          "expected \"Gone\" near (1.5, -2) within 1, found no object named \"Gone\""},
     };
     for (const auto& c : cases) EXPECT_EQ(c.found, c.expected);
+}
+
+TEST_F(ScenarioChecks, StatsAreTheHerosAndAbsentMeansNoLiveObject) {
+    EXPECT_EQ(CheckStat(*scene, "health", 1.0f, 0.0f),
+              "expected stat \"health\": no object named \"Player\"");
+    SceneObject& hero = scene->CreateObject("Player");
+    auto& stats = hero.Add<game::PlayerStats>();
+    stats.SetEnabled(false);
+    stats.health = 7.5f;
+    stats.slimed = true;
+    EXPECT_EQ(CheckStat(*scene, "health", 7.52f, 0.05f), "");
+    EXPECT_EQ(CheckStat(*scene, "slimed", 1.0f, 0.0f), "");
+    EXPECT_EQ(CheckStat(*scene, "health", 7.0f, 0.25f),
+              "expected stat \"health\" 7 within 0.25, found 7.5");
+    EXPECT_EQ(CheckStat(*scene, "luck", 1.0f, 0.0f),
+              "expected stat \"luck\": no such statistic: health maxHealth jumpCount "
+              "maxJumpCount coin slimed");
+    EXPECT_EQ(CheckAbsent(*scene, "Rider"), "");
+    EXPECT_EQ(CheckAbsent(*scene, "Player"), "expected no \"Player\", found it at (0, 0)");
+    scene->Destroy(hero);
+    EXPECT_EQ(CheckAbsent(*scene, "Player"), "") << "gone from the destroy call on";
+}
+
+TEST_F(ScenarioChecks, PlacingNeedsARunsTower) {
+    EXPECT_EQ(PlaceEnemy(*scene, "Goblin Rider", {0.0f, 0.0f}),
+              "place \"Goblin Rider\": no run's tower to place it in");
 }
 
 }  // namespace

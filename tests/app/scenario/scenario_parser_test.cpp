@@ -56,6 +56,12 @@ TEST(ScenarioParser, ReadsEveryCommand) {
           {.op = Op::Start, .line = 3},
           {.op = Op::Clock, .line = 4},
           {.op = Op::ExpectLog, .line = 5, .text = "error: x : ", .value = 1}}},
+        {"start\nplace \"Goblin Rider\" 0.5 -7.4\nexpect absent \"Goblin Rider(Clone)\"\n"
+         "expect stat health 9.5 0.01",
+         {{.op = Op::Start, .line = 1},
+          {.op = Op::Place, .line = 2, .name = "Goblin Rider", .x = 0.5f, .y = -7.4f},
+          {.op = Op::ExpectAbsent, .line = 3, .name = "Goblin Rider(Clone)"},
+          {.op = Op::ExpectStat, .line = 4, .name = "health", .x = 9.5f, .tolerance = 0.01f}}},
         {"start\nrestart\nrestart",
          {{.op = Op::Start, .line = 1},
           {.op = Op::Restart, .line = 2},
@@ -123,11 +129,15 @@ TEST(ScenarioParser, NamesTheFirstMalformedLineAndWhy) {
          {2,
           "usage: expect store NAME = VALUE or expect store NAME absent or "
           "expect text NAME = TEXT or expect active NAME or expect inactive NAME or "
-          "expect near NAME X Y TOLERANCE or expect log TEXT = VALUE"}},
+          "expect near NAME X Y TOLERANCE or expect log TEXT = VALUE or "
+          "expect absent NAME or expect stat NAME X TOLERANCE"}},
         {"start\nexpect near Hero 1 2", {2, "usage: expect near NAME X Y TOLERANCE"}},
         {"start\nexpect near Hero x 2 1", {2, "'x' is not a number"}},
         {"start\nexpect near Hero 1 inf 1", {2, "'inf' is not a number"}},
         {"start\nexpect near Hero 1 2 -0.5", {2, "a tolerance cannot be below 0"}},
+        {"start\nplace Slime 1", {2, "usage: place NAME X Y"}},
+        {"start\nexpect stat health 1 -1", {2, "a tolerance cannot be below 0"}},
+        {"place Slime 1 2", {1, "place needs a started scene: start first"}},
         // Only bare words are keywords.
         {"\"start\"", {1, "unknown command 'start'"}},
         {"start\nexpect store k \"absent\"",

@@ -74,11 +74,11 @@ TEST_F(GoblinRiderTest, TurnsAtBothEndsOfItsPatrol) {
 
 TEST_F(GoblinRiderTest, BumpsTheHeroUpAndIsGone) {
     ui->menuOpen = true;  // stands in the middle
-    const engine::ObjectHandle rider = engine::HandleTo(root);
+    const engine::ObjectHandle alive = engine::HandleTo(root);
     HeroAt({0.0f, 1.0f});
     hero->Body().SetGravityScale(4.0f);
-    for (int i = 0; i < 30 && rider; ++i) Frame();
-    EXPECT_FALSE(rider) << "gone";
+    for (int i = 0; i < 30 && alive; ++i) Frame();
+    EXPECT_FALSE(alive) << "gone";
     EXPECT_GT(hero->Body().Velocity().y, 1.0f) << "sent up";
     EXPECT_TRUE(hero->Touched("Goblin Rider")) << "the hero met its trigger first";
 }
