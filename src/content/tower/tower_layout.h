@@ -137,19 +137,19 @@ inline constexpr float kArrowMass = 0.5f;  // 4 units of impulse: 8 units a seco
 // in 5 s: 1.2 units a second.
 inline constexpr engine::Vec2 kRiderSize{0.8f, 0.65f};
 inline constexpr float kRiderSpriteY = 0.15f;
-// Both shapes are narrower than the picture (the wolf's head and tail are out of them), so that
+// Both shapes are narrower than the picture (the wolf's snout and tail are out of them), so that
 // a rider standing in its room's middle stays clear of every door's gap above: the doors keep
-// 0.7 from the middle and their gaps are 1 wide.
-inline constexpr engine::Vec2 kRiderBody{0.38f, 0.3f};  // the solid wolf
+// 0.85 from the middle and their gaps are 1 wide, so a gap starts 0.35 from the middle.
+inline constexpr engine::Vec2 kRiderBody{0.5f, 0.3f};  // the solid wolf
 inline constexpr float kRiderBodyY = 0.0f;
-inline constexpr engine::Vec2 kRiderTrigger{0.38f, 0.62f};  // the whole figure, above the wolf
+inline constexpr engine::Vec2 kRiderTrigger{0.56f, 0.62f};  // the whole figure, above the wolf
 inline constexpr float kRiderTriggerY = 0.14f;
 inline constexpr float kRiderPatrolReach = 1.5f;
 inline constexpr float kRiderPatrolSeconds = 5.0f;
 inline constexpr engine::Vec2 kShieldSize{0.75f, 0.75f};
 inline constexpr float kShieldSpriteY = 0.21f;
-inline constexpr engine::Vec2 kShieldTrigger{0.36f,
-                                             0.6f};  // clear of the door gaps above, as the rider
+// Narrower than the picture too, clear of the door gaps above as the rider's are.
+inline constexpr engine::Vec2 kShieldTrigger{0.44f, 0.6f};
 inline constexpr float kShieldTriggerY = 0.19f;
 inline constexpr engine::Vec2 kShieldStrike{0.36f, 0.42f};
 inline constexpr float kShieldStrikeX = 0.36f;

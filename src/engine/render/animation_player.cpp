@@ -126,15 +126,15 @@ void AnimationPlayer::ShowFrame() {
     const AnimationState& state = states_[current_];
     ApplyMotion();
     if (state.frames.empty()) return;
-    SpriteRenderer* renderer = Object().Get<SpriteRenderer>();
-    if (!renderer) return;
+    if (!renderer_) renderer_ = Object().Get<SpriteRenderer>();
+    if (!renderer_) return;
     size_t frame = 0;
     float end = 0.0f;
     for (; frame + 1 < state.frames.size(); ++frame) {
         end += std::max(0.0f, state.frames[frame].duration);
         if (time_ < end) break;
     }
-    renderer->sprite = state.frames[frame].sprite;
+    renderer_->sprite = state.frames[frame].sprite;
 }
 
 }  // namespace engine

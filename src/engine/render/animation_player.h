@@ -22,6 +22,8 @@
 
 namespace engine {
 
+class SpriteRenderer;
+
 struct AnimationFrame {
     const Sprite* sprite = nullptr;
     float duration = 0.1f;
@@ -87,6 +89,8 @@ private:
     float time_ = 0.0f;
     size_t nextEvent_ = 0;
     unsigned generation_ = 0;  // bumped on every state change, to notice changes from events
+    // The object's renderer, found once: components live as long as their object.
+    SpriteRenderer* renderer_ = nullptr;
 };
 
 }  // namespace engine

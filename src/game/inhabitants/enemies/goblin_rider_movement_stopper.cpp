@@ -11,14 +11,16 @@ namespace game {
 
 void GoblinRiderMovementStopper::Start() {
     heroStats_ = player ? player->Get<PlayerStats>() : nullptr;
-    if (auto* patrol = Object().Get<engine::AnimationPlayer>()) patrol->SetEnabled(false);
+    patrol_ = Object().Get<engine::AnimationPlayer>();
+    spriteAnimation_ = spriteObject ? spriteObject->Get<engine::AnimationPlayer>() : nullptr;
+    if (patrol_) patrol_->SetEnabled(false);
     PlaySprite(kIdleState);
 }
 
 void GoblinRiderMovementStopper::PhysicsTick(float) {
     REQUIRE_REF(uiManager);
     const bool paused = EnemiesPaused(*uiManager, heroStats_);
-    if (auto* patrol = Object().Get<engine::AnimationPlayer>()) patrol->SetEnabled(!paused);
+    if (patrol_) patrol_->SetEnabled(!paused);
     PlaySprite(paused ? kIdleState : kRideState);
 }
 
@@ -32,7 +34,7 @@ void GoblinRiderMovementStopper::CollisionBegin(const engine::Collision& collisi
 
 void GoblinRiderMovementStopper::PlaySprite(const char* state) {
     REQUIRE_REF(spriteObject);
-    if (auto* animation = spriteObject->Get<engine::AnimationPlayer>()) animation->Play(state);
+    if (spriteAnimation_) spriteAnimation_->Play(state);
 }
 
 void GoblinRiderMovementStopper::VisitReferences(engine::References& refs) {

@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 
 namespace engine {
+class AnimationPlayer;
 class References;
 class SceneObject;
 }  // namespace engine
@@ -33,7 +34,10 @@ public:
 
 private:
     void PlaySprite(const char* state);
+    // Found at the start: the parts of a clone live as long as the clone.
     PlayerStats* heroStats_ = nullptr;
+    engine::AnimationPlayer* patrol_ = nullptr;
+    engine::AnimationPlayer* spriteAnimation_ = nullptr;
 };
 
 }  // namespace game

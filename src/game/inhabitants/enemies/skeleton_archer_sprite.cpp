@@ -11,6 +11,8 @@ namespace game {
 void SkeletonArcherSprite::Start() {
     attackCooldown = kAttackCooldown;
     timer = kAttackCooldown;
+    animation_ = Object().Get<engine::AnimationPlayer>();
+    sprite_ = Object().Get<engine::SpriteRenderer>();
 }
 
 void SkeletonArcherSprite::PhysicsTick(float dt) {
@@ -23,8 +25,7 @@ void SkeletonArcherSprite::PhysicsTick(float dt) {
         timer = attackCooldown;
         if (auto* archer = skeletonArcher->Get<SkeletonArcher>()) archer->DelayedShootArrow();
     }
-    if (auto* sprite = Object().Get<engine::SpriteRenderer>())
-        sprite->flipX = player->Position().x < Object().Position().x;
+    if (sprite_) sprite_->flipX = player->Position().x < Object().Position().x;
 }
 
 void SkeletonArcherSprite::VisitReferences(engine::References& refs) {

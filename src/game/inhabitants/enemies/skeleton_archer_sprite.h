@@ -5,7 +5,9 @@
 #include "engine/scene/component.h"
 
 namespace engine {
+class AnimationPlayer;
 class References;
+class SpriteRenderer;
 class SceneObject;
 }  // namespace engine
 
@@ -24,6 +26,10 @@ public:
     void Start() override;
     void PhysicsTick(float dt) override;
     void VisitReferences(engine::References& refs) override;
+
+private:
+    engine::AnimationPlayer* animation_ = nullptr;
+    engine::SpriteRenderer* sprite_ = nullptr;
 };
 
 }  // namespace game

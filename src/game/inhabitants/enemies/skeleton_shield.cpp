@@ -12,6 +12,12 @@ namespace game {
 
 void SkeletonShield::Start() {
     heroStats_ = playerRef ? playerRef->Get<PlayerStats>() : nullptr;
+    body_ = skeletonShieldMovement ? skeletonShieldMovement->Get<engine::RigidBody>() : nullptr;
+    if (skeletonShieldSprite) {
+        sprite_ = skeletonShieldSprite->Get<engine::SpriteRenderer>();
+        animation_ = skeletonShieldSprite->Get<engine::AnimationPlayer>();
+        attackRunning_ = skeletonShieldSprite->Get<SkeletonShieldAttackStarted>();
+    }
     speed = kSpeed;
     aggroed = false;
     attackStarted = false;
@@ -25,6 +31,7 @@ void SkeletonShield::PhysicsTick(float) {
     REQUIRE_REF(uiManager);
     REQUIRE_REF(playerRef);
     REQUIRE_REF(skeletonShieldMovement);
+    REQUIRE_REF(skeletonShieldSprite);
     if (EnemiesPaused(*uiManager, heroStats_) || !aggroed) {
         Idle();
         return;
@@ -51,9 +58,7 @@ void SkeletonShield::PhysicsTick(float) {
         if (diff == -d || diff == d) return;
         Face(diff > 0.0f);
         SetVelocityX(0.0f);
-        REQUIRE_REF(skeletonShieldSprite);
-        const auto* running = skeletonShieldSprite->Get<SkeletonShieldAttackStarted>();
-        if (running && running->attackStarted) return;
+        if (attackRunning_ && attackRunning_->attackStarted) return;
         attackStarted = true;
         AttackAnimation();
     }
@@ -70,20 +75,15 @@ void SkeletonShield::Walk(float velocityX) {
 }
 
 void SkeletonShield::SetVelocityX(float velocityX) {
-    REQUIRE_REF(skeletonShieldMovement);
-    if (auto* body = skeletonShieldMovement->Get<engine::RigidBody>())
-        body->SetVelocity({velocityX, 0.0f});
+    if (body_) body_->SetVelocity({velocityX, 0.0f});
 }
 
 void SkeletonShield::Face(bool left) {
-    REQUIRE_REF(skeletonShieldSprite);
-    if (auto* sprite = skeletonShieldSprite->Get<engine::SpriteRenderer>()) sprite->flipX = left;
+    if (sprite_) sprite_->flipX = left;
 }
 
 void SkeletonShield::Play(const char* state) {
-    REQUIRE_REF(skeletonShieldSprite);
-    if (auto* animation = skeletonShieldSprite->Get<engine::AnimationPlayer>())
-        animation->Play(state);
+    if (animation_) animation_->Play(state);
 }
 
 void SkeletonShield::IdleAnimation() { Play(kIdleState); }

@@ -7,12 +7,16 @@
 #include "engine/scene/component.h"
 
 namespace engine {
+class AnimationPlayer;
 class References;
+class RigidBody;
 class SceneObject;
+class SpriteRenderer;
 }  // namespace engine
 
 namespace game {
 
+class SkeletonShieldAttackStarted;
 class PlayerStats;
 class UIManager;
 
@@ -53,7 +57,12 @@ private:
     void SetVelocityX(float velocityX);
     void Face(bool left);
     void Play(const char* state);
+    // Found at the start: the parts of a clone live as long as the clone.
     PlayerStats* heroStats_ = nullptr;
+    engine::RigidBody* body_ = nullptr;
+    engine::SpriteRenderer* sprite_ = nullptr;
+    engine::AnimationPlayer* animation_ = nullptr;
+    const SkeletonShieldAttackStarted* attackRunning_ = nullptr;
 };
 
 }  // namespace game
