@@ -176,10 +176,11 @@ void PlayerControl::TouchHeart(engine::Collider& other) {
 void PlayerControl::TouchDoor(engine::Collider& other) {
     REQUIRE_REF(uiManager);
     REQUIRE_REF(characterStats);
+    REQUIRE_REF(_doorBreakFX);
     uiManager->UpdateTexts();
     Remove(other.Object());
     PlayOneOf(GetScene().Random().cosmetic, doorIceBreak);
-    if (_doorBreakFX) _doorBreakFX->Play();
+    _doorBreakFX->Play();
     characterStats->IncreaseEXP();
 }
 
@@ -218,9 +219,10 @@ void PlayerControl::TurnAmuletSign(engine::Collider& other) {
 }
 
 void PlayerControl::TouchGoblinRider(engine::Collider& other) {
+    REQUIRE_REF(_goblinHitFX);
     if (Stomp(other)) return;
     playerStats->TakeDamage(kGoblinRiderDamage);
-    if (_goblinHitFX) _goblinHitFX->Play();
+    _goblinHitFX->Play();
 }
 
 void PlayerControl::TouchThorn(engine::Collider&) { playerStats->TakeDamage(kThornDamage); }

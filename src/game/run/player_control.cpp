@@ -45,6 +45,8 @@ void PlayerControl::VisitReferences(engine::References& refs) {
         .Required("enterRestFloorGlassHit", enterRestFloorGlassHit)
         .Required("_coinGainFX", _coinGainFX)
         .Required("_slimeHitFX", _slimeHitFX)
+        .Required("_doorBreakFX", _doorBreakFX)
+        .Required("_goblinHitFX", _goblinHitFX)
         .Required("doorIceBreak", doorIceBreak)
         .Required("coinPrefab", coinPrefab)
         .Required("bootsOfWarrior", bootsOfWarrior);

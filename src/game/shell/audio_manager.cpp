@@ -108,9 +108,9 @@ void AudioManager::UpdateVolumes() {
     REQUIRE_REF(playerControl);
     REQUIRE_REF(playerStats);
     const PlayerControl& p = *playerControl;
-    for (engine::AudioSource* s : {p._jumpSoundFX, p._slimedJumpSoundFX, p._blinkSoundFX,
-                                   p._doorBreakFX, p._slimeHitFX, p._goblinHitFX, p._coinGainFX,
-                                   p.chestOpening, p.bookSound, p.enterRestFloorGlassHit}) {
+    for (engine::AudioSource* s :
+         {p._jumpSoundFX, p._slimedJumpSoundFX, p._blinkSoundFX, p._doorBreakFX, p._slimeHitFX,
+          p._goblinHitFX, p._coinGainFX, p.chestOpening, p.bookSound, p.enterRestFloorGlassHit}) {
         SetVolume(s, effects);
     }
     for (engine::AudioSource* s : p.doorIceBreak) SetVolume(s, effects);
