@@ -52,7 +52,7 @@ struct DeepRun {
         hero->SetPosition({0.0f, -205.0f * 3.3f + 0.5f});
         // In play the main menu is closed, so every enemy acts; five seconds fill the tower with
         // drips and arrows in flight.
-        if (inPlay) scene.Find("UIManager")->Get<game::UIManager>()->menuOpen = false;
+        if (inPlay) scene.Find("UIManager")->Get<game::UIManager>()->ResumeRun();
         const int warmUp = inPlay ? 250 : 10;
         for (int i = 0; i < warmUp; ++i) Tick();
     }
