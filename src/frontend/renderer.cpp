@@ -7,7 +7,11 @@
 namespace frontend {
 
 Renderer::Renderer(Window& window, engine::Log& log)
-    : window_(window), sdl_(window.Renderer()), log_(log), sprites_(sdl_), texts_(sdl_, log) {}
+    : window_(window),
+      sdl_(window.Renderer()),
+      log_(log),
+      sprites_(sdl_, stats_),
+      texts_(sdl_, log, stats_) {}
 
 Renderer::~Renderer() {
     if (canvas_) SDL_DestroyTexture(canvas_);
@@ -32,8 +36,8 @@ bool Renderer::PrepareCanvas() {
 bool Renderer::Draw(engine::Scene& scene) {
     if (!PrepareCanvas()) return false;
     SDL_SetRenderTarget(sdl_, canvas_);
-    PaintWorld(scene, sdl_, sprites_, canvasWidth_, canvasHeight_);
-    PaintUI(scene, sdl_, sprites_, texts_, canvasWidth_, canvasHeight_);
+    PaintWorld(scene, sdl_, sprites_, canvasWidth_, canvasHeight_, stats_);
+    PaintUI(scene, sdl_, sprites_, texts_, canvasWidth_, canvasHeight_, stats_);
     SDL_SetRenderTarget(sdl_, nullptr);
     return true;
 }

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "engine/core/log.h"
+#include "frontend/render_stats.h"
 #include "frontend/sprite_textures.h"
 #include "frontend/text_cache.h"
 
@@ -32,6 +33,7 @@ public:
     // The last drawn canvas, the size of the letterboxed area (null before the first Draw).
     SDL_Texture* CanvasTexture() const { return canvas_; }
     SDL_Renderer* Sdl() const { return sdl_; }
+    const RenderStats& Stats() const { return stats_; }
 
 private:
     bool PrepareCanvas();
@@ -39,6 +41,7 @@ private:
     Window& window_;
     SDL_Renderer* sdl_;
     engine::Log& log_;
+    RenderStats stats_;
     SpriteTextures sprites_;
     TextCache texts_;
     SDL_Texture* canvas_ = nullptr;

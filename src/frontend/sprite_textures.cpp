@@ -1,10 +1,14 @@
 #include "frontend/sprite_textures.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 namespace frontend {
 
 namespace {
 
-SDL_Texture* Upload(SDL_Renderer* renderer, const engine::Sprite& sprite) {
+SDL_Texture* Upload(SDL_Renderer* renderer, const engine::Sprite& sprite, RenderStats& stats) {
     if (sprite.width <= 0 || sprite.height <= 0 ||
         sprite.pixels.size() <
             static_cast<size_t>(sprite.width) * static_cast<size_t>(sprite.height)) {
@@ -14,6 +18,8 @@ SDL_Texture* Upload(SDL_Renderer* renderer, const engine::Sprite& sprite) {
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888,
                                              SDL_TEXTUREACCESS_STATIC, sprite.width, sprite.height);
     if (!texture) return nullptr;
+    ++stats.textureCreations;
+    ++stats.textureUploads;
     SDL_UpdateTexture(texture, nullptr, sprite.pixels.data(), sprite.width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     // Pixel art stays crisp at any zoom.
@@ -21,18 +27,132 @@ SDL_Texture* Upload(SDL_Renderer* renderer, const engine::Sprite& sprite) {
     return texture;
 }
 
+int Hundredths(float pixels) { return static_cast<int>(std::lround(pixels * 100.0f)); }
+
+uint32_t Packed(SDL_Color c) {
+    return static_cast<uint32_t>(c.r) << 24 | static_cast<uint32_t>(c.g) << 16 |
+           static_cast<uint32_t>(c.b) << 8 | c.a;
+}
+
+constexpr SDL_Color kWhite{255, 255, 255, 255};
+
 }  // namespace
+
+size_t SpriteTextures::SizedKeyHash::operator()(const SizedKey& k) const {
+    size_t h = std::hash<const void*>{}(k.sprite);
+    for (int v : {k.width, k.height, k.tileWidth100, k.tileHeight100}) {
+        h = h * 1000003u ^ std::hash<int>{}(v);
+    }
+    return h * 1000003u ^ std::hash<uint32_t>{}(k.tint);
+}
 
 SpriteTextures::~SpriteTextures() {
     for (auto& [sprite, entry] : textures_) SDL_DestroyTexture(entry.texture);
+    for (const Sized& s : sized_) SDL_DestroyTexture(s.texture);
 }
 
 SDL_Texture* SpriteTextures::Get(const engine::Sprite& sprite) {
     Entry& entry = textures_[&sprite];
     if (entry.texture && entry.id == sprite.id) return entry.texture;
     if (entry.texture) SDL_DestroyTexture(entry.texture);
-    entry = {sprite.id, Upload(renderer_, sprite)};
+    entry = {sprite.id, Upload(renderer_, sprite, stats_)};
     return entry.texture;
+}
+
+SDL_Texture* SpriteTextures::Find(const SizedKey& key, uint32_t id) {
+    auto it = sizedIndex_.find(key);
+    if (it == sizedIndex_.end()) return nullptr;
+    if (it->second->id == id) {
+        sized_.splice(sized_.begin(), sized_, it->second);
+        return it->second->texture;
+    }
+    // The sprite's pixels were replaced: the copy is stale.
+    sizedPixels_ -= static_cast<int64_t>(key.width) * key.height;
+    SDL_DestroyTexture(it->second->texture);
+    sized_.erase(it->second);
+    sizedIndex_.erase(it);
+    return nullptr;
+}
+
+SizedTexture SpriteTextures::GetSized(const engine::Sprite& sprite, const SizedSprite& size) {
+    if (size.width <= 0 || size.height <= 0 ||
+        static_cast<int64_t>(size.width) * size.height > kSizedPixelBudget / 4) {
+        return {};
+    }
+    SizedKey key{&sprite,
+                 size.width,
+                 size.height,
+                 Hundredths(size.tileWidth),
+                 Hundredths(size.tileHeight),
+                 Packed(size.tint)};
+    if (SDL_Texture* found = Find(key, sprite.id)) return {found, true};
+    SizedKey untinted = key;
+    untinted.tint = Packed(kWhite);
+    int& tints = tintsBaked_[untinted];
+    const bool bakeTint = tints < kMaxTintsPerSize;
+    if (!bakeTint) {
+        if (SDL_Texture* found = Find(untinted, sprite.id)) return {found, false};
+        key = untinted;
+    }
+    SDL_Texture* source = Get(sprite);
+    if (!source) return {};
+    SizedSprite bake = size;
+    if (!bakeTint) bake.tint = kWhite;
+    SDL_Texture* baked = Bake(source, sprite, bake);
+    if (!baked) return {};
+    if (bakeTint) ++tints;
+    sized_.push_front({key, sprite.id, baked});
+    sizedIndex_[key] = sized_.begin();
+    sizedPixels_ += static_cast<int64_t>(size.width) * size.height;
+    EvictSized();
+    return {baked, bakeTint};
+}
+
+SDL_Texture* SpriteTextures::Bake(SDL_Texture* source, const engine::Sprite& sprite,
+                                  const SizedSprite& size) {
+    SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_TARGET, size.width, size.height);
+    if (!target) return nullptr;
+    ++stats_.textureCreations;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureColorMod(source, size.tint.r, size.tint.g, size.tint.b);
+    SDL_SetTextureAlphaMod(source, size.tint.a);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    const float w = static_cast<float>(size.width);
+    const float h = static_cast<float>(size.height);
+    if (size.tileWidth > 0.0f && size.tileHeight > 0.0f) {
+        for (float y = 0.0f; y < h - 0.01f; y += size.tileHeight) {
+            const float th = std::min(size.tileHeight, h - y);
+            for (float x = 0.0f; x < w - 0.01f; x += size.tileWidth) {
+                const float tw = std::min(size.tileWidth, w - x);
+                const SDL_Rect src{
+                    0, 0, std::max(1, static_cast<int>(sprite.width * tw / size.tileWidth + 0.5f)),
+                    std::max(1, static_cast<int>(sprite.height * th / size.tileHeight + 0.5f))};
+                const SDL_FRect part{x, y, tw, th};
+                SDL_RenderCopyF(renderer_, source, &src, &part);
+            }
+        }
+    } else {
+        SDL_RenderCopy(renderer_, source, nullptr, nullptr);
+    }
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
+    return target;
+}
+
+void SpriteTextures::EvictSized() {
+    while (sizedPixels_ > kSizedPixelBudget && sized_.size() > 1) {
+        const Sized& last = sized_.back();
+        sizedPixels_ -= static_cast<int64_t>(last.key.width) * last.key.height;
+        SDL_DestroyTexture(last.texture);
+        sizedIndex_.erase(last.key);
+        sized_.pop_back();
+    }
 }
 
 }  // namespace frontend

@@ -36,7 +36,8 @@ int WrappedAlign(engine::TextAlign align) {
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, engine::Log& log) : renderer_(renderer), log_(log) {
+TextCache::TextCache(SDL_Renderer* renderer, engine::Log& log, RenderStats& stats)
+    : renderer_(renderer), log_(log), stats_(stats) {
     ready_ = TTF_Init() == 0;
     if (!ready_) log_.Error(std::string("text cannot be drawn: ") + TTF_GetError());
 }
@@ -80,6 +81,10 @@ TextTexture TextCache::Render(const TextRequest& r) {
         font, r.text.c_str(), opaque, static_cast<Uint32>(std::max(r.wrapWidth, 0)));
     if (!surface) return {};
     TextTexture t{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+    if (t.texture) {
+        ++stats_.textureCreations;
+        ++stats_.textureUploads;
+    }
     SDL_FreeSurface(surface);
     if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     return t;

@@ -13,6 +13,7 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/ui_text.h"
+#include "frontend/render_stats.h"
 
 namespace frontend {
 
@@ -36,7 +37,7 @@ public:
     static constexpr size_t kMaxTextures = 256;
     static constexpr size_t kMaxFonts = 24;
 
-    TextCache(SDL_Renderer* renderer, engine::Log& log);
+    TextCache(SDL_Renderer* renderer, engine::Log& log, RenderStats& stats);
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
     ~TextCache();
@@ -56,6 +57,7 @@ private:
 
     SDL_Renderer* renderer_;
     engine::Log& log_;
+    RenderStats& stats_;
     bool ready_ = false;
     bool reportedFontFailure_ = false;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;

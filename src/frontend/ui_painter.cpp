@@ -10,6 +10,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 #include "frontend/sdl_color.h"
+#include "frontend/sprite_draw.h"
 
 namespace frontend {
 
@@ -25,20 +26,33 @@ struct Mapping {
     }
 };
 
-void FillRect(SDL_Renderer* sdl, const SDL_FRect& r, SDL_Color c) {
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+// An opaque fill needs no blending, which a renderer without a GPU pays for per pixel.
+SDL_BlendMode FillBlend(SDL_Color c) {
+    return c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
+// One white pixel: a large translucent fill (a menu's dimming of the run behind it) is drawn as
+// this sprite's sized copy, because the renderer's blended fill goes pixel by pixel.
+const engine::Sprite& WhitePixel() {
+    static const engine::Sprite white{.width = 1, .height = 1, .pixels = {0xFFFFFFFFu}};
+    return white;
+}
+
+void FillRect(SDL_Renderer* sdl, RenderStats& stats, SpriteTextures& sprites, const SDL_FRect& r,
+              SDL_Color c) {
+    if (c.a != 255 && r.w * r.h >= SpriteTextures::kMinSizedArea) {
+        DrawSprite(sdl, sprites, stats, WhitePixel(), {.dst = r, .tint = c});
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(sdl, FillBlend(c));
     SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+    ++stats.drawCalls;
     SDL_RenderFillRectF(sdl, &r);
 }
 
-void DrawSprite(SDL_Renderer* sdl, SDL_Texture* texture, const SDL_FRect& r, SDL_Color c) {
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_RenderCopyF(sdl, texture, nullptr, &r);
-}
-
 // A rectangle with quarter-circle corners, as a triangle fan around its centre.
-void FillRoundedRect(SDL_Renderer* sdl, const SDL_FRect& r, float radius, SDL_Color c) {
+void FillRoundedRect(SDL_Renderer* sdl, RenderStats& stats, const SDL_FRect& r, float radius,
+                     SDL_Color c) {
     constexpr int kSegments = 6;
     radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) / 2.0f);
     const SDL_FPoint corners[4] = {{r.x + r.w - radius, r.y + radius},
@@ -62,7 +76,8 @@ void FillRoundedRect(SDL_Renderer* sdl, const SDL_FRect& r, float radius, SDL_Co
     for (int i = 0; i < ring; ++i) {
         indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % ring});
     }
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(sdl, FillBlend(c));
+    ++stats.drawCalls;
     SDL_RenderGeometry(sdl, nullptr, vertices.data(), static_cast<int>(vertices.size()),
                        indices.data(), static_cast<int>(indices.size()));
 }
@@ -73,15 +88,15 @@ SDL_Color Darker(SDL_Color c, float f) {
 }
 
 // A button face over a darker lip along its bottom edge, so it reads as something to press.
-void DrawButton(SDL_Renderer* sdl, const SDL_FRect& r, SDL_Color c) {
+void DrawButton(SDL_Renderer* sdl, RenderStats& stats, const SDL_FRect& r, SDL_Color c) {
     const float radius = std::min(r.w, r.h) * 0.22f;
     const float lip = std::max(2.0f, r.h * 0.08f);
-    FillRoundedRect(sdl, r, radius, Darker(c, 0.6f));
-    FillRoundedRect(sdl, {r.x, r.y, r.w, r.h - lip}, radius, c);
+    FillRoundedRect(sdl, stats, r, radius, Darker(c, 0.6f));
+    FillRoundedRect(sdl, stats, {r.x, r.y, r.w, r.h - lip}, radius, c);
 }
 
-void DrawText(SDL_Renderer* sdl, TextCache& texts, const engine::UIDrawItem& item,
-              const SDL_FRect& r, float scale) {
+void DrawText(SDL_Renderer* sdl, RenderStats& stats, TextCache& texts,
+              const engine::UIDrawItem& item, const SDL_FRect& r, float scale) {
     const SDL_Color c = ToSdl(item.color);
     TextRequest request{item.text,
                         static_cast<int>(std::lround(item.fontSize * scale)),
@@ -97,60 +112,60 @@ void DrawText(SDL_Renderer* sdl, TextCache& texts, const engine::UIDrawItem& ite
     const SDL_FRect dst{std::round(x), std::round(r.y + (r.h - t.height) / 2.0f), float(t.width),
                         float(t.height)};
     SDL_SetTextureAlphaMod(t.texture, c.a);
+    ++stats.drawCalls;
     SDL_RenderCopyF(sdl, t.texture, nullptr, &dst);
 }
 
 // The keyboard or controller focus: a bright ring just outside the button, thick enough to see
 // on a phone-sized window.
-void DrawFocusRing(SDL_Renderer* sdl, const SDL_FRect& r, float scale) {
+void DrawFocusRing(SDL_Renderer* sdl, RenderStats& stats, SpriteTextures& sprites,
+                   const SDL_FRect& r, float scale) {
     const float t = std::max(3.0f, 10.0f * scale);
     const SDL_Color ring{255, 226, 120, 235};
     const SDL_FRect sides[4] = {{r.x - t, r.y - t, r.w + 2 * t, t},
                                 {r.x - t, r.y + r.h, r.w + 2 * t, t},
                                 {r.x - t, r.y, t, r.h},
                                 {r.x + r.w, r.y, t, r.h}};
-    for (const SDL_FRect& side : sides) FillRect(sdl, side, ring);
+    for (const SDL_FRect& side : sides) FillRect(sdl, stats, sprites, side, ring);
 }
 
 }  // namespace
 
 void PaintUI(const engine::Scene& scene, SDL_Renderer* sdl, SpriteTextures& sprites,
-             TextCache& texts, int width, int height) {
+             TextCache& texts, int width, int height, RenderStats& stats) {
     const Mapping map{width / engine::Canvas::kWidth, height / engine::Canvas::kHeight};
     for (const engine::UIDrawItem& item : engine::CollectUI(scene)) {
         const SDL_FRect r = map.ToPixels(item.rect);
         const SDL_Color c = ToSdl(item.color);
         switch (item.kind) {
-            case engine::UIDrawKind::Image: {
-                SDL_Texture* texture = item.sprite ? sprites.Get(*item.sprite) : nullptr;
-                if (texture) {
-                    DrawSprite(sdl, texture, r, c);
+            case engine::UIDrawKind::Image:
+                if (item.sprite) {
+                    DrawSprite(sdl, sprites, stats, *item.sprite, {.dst = r, .tint = c});
                 } else {
-                    FillRect(sdl, r, c);
+                    FillRect(sdl, stats, sprites, r, c);
                 }
                 break;
-            }
             case engine::UIDrawKind::Button:
-                DrawButton(sdl, r, c);
+                DrawButton(sdl, stats, r, c);
                 break;
             case engine::UIDrawKind::Slider: {
-                FillRect(sdl, r, c);
+                FillRect(sdl, stats, sprites, r, c);
                 const SDL_FRect fill{r.x, r.y, r.w * std::clamp(item.value, 0.0f, 1.0f), r.h};
-                SDL_Texture* texture = item.fillSprite ? sprites.Get(*item.fillSprite) : nullptr;
-                if (texture) {
-                    DrawSprite(sdl, texture, fill, ToSdl(item.fillColor));
+                if (item.fillSprite) {
+                    DrawSprite(sdl, sprites, stats, *item.fillSprite,
+                               {.dst = fill, .tint = ToSdl(item.fillColor)});
                 } else {
-                    FillRect(sdl, fill, ToSdl(item.fillColor));
+                    FillRect(sdl, stats, sprites, fill, ToSdl(item.fillColor));
                 }
                 break;
             }
             case engine::UIDrawKind::Text:
-                DrawText(sdl, texts, item, r, map.sy);
+                DrawText(sdl, stats, texts, item, r, map.sy);
                 break;
         }
     }
     if (const engine::SceneObject* focused = scene.UI().Focused()) {
-        DrawFocusRing(sdl, map.ToPixels(engine::LayoutRect(*focused)), map.sy);
+        DrawFocusRing(sdl, stats, sprites, map.ToPixels(engine::LayoutRect(*focused)), map.sy);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "frontend/sdl_color.h"
+#include "frontend/sprite_draw.h"
 
 namespace frontend {
 
@@ -43,29 +44,10 @@ engine::Vec2 DrawPosition(const engine::SceneObject& object, float alpha) {
     return p + body->InterpolatedPosition(alpha) - body->Object().Position();
 }
 
-// Repeats the texture at the sprite's own size from the top-left corner of `dst`, cropping the
-// last row and column; tiled pieces are never rotated or mirrored.
-void PaintTiled(SDL_Renderer* sdl, SDL_Texture* texture, const engine::Sprite& sprite,
-                const SDL_FRect& dst, float unitsToPixels) {
-    const float tileW = sprite.width / sprite.pixelsPerUnit * unitsToPixels;
-    const float tileH = sprite.height / sprite.pixelsPerUnit * unitsToPixels;
-    if (tileW <= 0.0f || tileH <= 0.0f) return;
-    for (float y = 0.0f; y < dst.h - 0.01f; y += tileH) {
-        const float h = std::min(tileH, dst.h - y);
-        for (float x = 0.0f; x < dst.w - 0.01f; x += tileW) {
-            const float w = std::min(tileW, dst.w - x);
-            const SDL_Rect src{0, 0, std::max(1, static_cast<int>(sprite.width * w / tileW + 0.5f)),
-                               std::max(1, static_cast<int>(sprite.height * h / tileH + 0.5f))};
-            const SDL_FRect part{dst.x + x, dst.y + y, w, h};
-            SDL_RenderCopyF(sdl, texture, &src, &part);
-        }
-    }
-}
-
 }  // namespace
 
 void PaintWorld(engine::Scene& scene, SDL_Renderer* sdl, SpriteTextures& textures, int width,
-                int height) {
+                int height, RenderStats& stats) {
     Visible visible;
     for (const auto& root : scene.Roots()) Collect(*root, visible);
     const engine::Color background =
@@ -96,23 +78,31 @@ void PaintWorld(engine::Scene& scene, SDL_Renderer* sdl, SpriteTextures& texture
             py - reach > height) {
             continue;
         }
-        SDL_Texture* texture = textures.Get(*sr->sprite);
-        if (!texture) continue;
         const engine::Vec2 pivot = sr->sprite->pivot;
         const SDL_FRect dst{px - pivot.x * w, py - (1.0f - pivot.y) * h, w, h};
-        const SDL_FPoint centre{pivot.x * w, (1.0f - pivot.y) * h};
         const engine::Vec2 scale = object.WorldScale();
         int flip = SDL_FLIP_NONE;
         if (sr->flipX != (scale.x < 0.0f)) flip |= SDL_FLIP_HORIZONTAL;
         if (sr->flipY != (scale.y < 0.0f)) flip |= SDL_FLIP_VERTICAL;
         const SDL_Color tint = ToSdl(sr->color);
-        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(texture, tint.a);
-        if (sr->tiled) {
-            PaintTiled(sdl, texture, *sr->sprite, dst, unitsToPixels);
+        // Tiled pieces are never rotated or mirrored.
+        if (sr->tiled || (flip == SDL_FLIP_NONE && object.Rotation() == 0.0f)) {
+            SpriteDraw draw{.dst = dst, .tint = tint};
+            if (sr->tiled) {
+                draw.tileWidth = sr->sprite->width / sr->sprite->pixelsPerUnit * unitsToPixels;
+                draw.tileHeight = sr->sprite->height / sr->sprite->pixelsPerUnit * unitsToPixels;
+                if (draw.tileWidth <= 0.0f || draw.tileHeight <= 0.0f) continue;
+            }
+            DrawSprite(sdl, textures, stats, *sr->sprite, draw);
             continue;
         }
+        SDL_Texture* texture = textures.Get(*sr->sprite);
+        if (!texture) continue;
+        const SDL_FPoint centre{pivot.x * w, (1.0f - pivot.y) * h};
+        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture, tint.a);
         // Our rotation turns counter-clockwise with y up; SDL's turns clockwise with y down.
+        ++stats.drawCalls;
         SDL_RenderCopyExF(sdl, texture, nullptr, &dst, -object.Rotation(), &centre,
                           static_cast<SDL_RendererFlip>(flip));
     }

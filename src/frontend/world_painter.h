@@ -4,6 +4,7 @@
 // physics states, so motion stays smooth when frames and physics ticks do not line up.
 #include <SDL.h>
 
+#include "frontend/render_stats.h"
 #include "frontend/sprite_textures.h"
 
 namespace engine {
@@ -14,6 +15,6 @@ namespace frontend {
 
 // Draws into the current render target, which is `width` x `height` pixels of canvas.
 void PaintWorld(engine::Scene& scene, SDL_Renderer* sdl, SpriteTextures& textures, int width,
-                int height);
+                int height, RenderStats& stats);
 
 }  // namespace frontend

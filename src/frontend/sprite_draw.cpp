@@ -1,0 +1,63 @@
+#include "frontend/sprite_draw.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace frontend {
+
+namespace {
+
+void Tint(SDL_Texture* texture, SDL_Color c) {
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+}
+
+// Repeats the texture tile by tile, cropping the last row and column.
+void CopyTiled(SDL_Renderer* sdl, RenderStats& stats, SDL_Texture* texture,
+               const engine::Sprite& sprite, const SpriteDraw& d) {
+    for (float y = 0.0f; y < d.dst.h - 0.01f; y += d.tileHeight) {
+        const float h = std::min(d.tileHeight, d.dst.h - y);
+        for (float x = 0.0f; x < d.dst.w - 0.01f; x += d.tileWidth) {
+            const float w = std::min(d.tileWidth, d.dst.w - x);
+            const SDL_Rect src{
+                0, 0, std::max(1, static_cast<int>(sprite.width * w / d.tileWidth + 0.5f)),
+                std::max(1, static_cast<int>(sprite.height * h / d.tileHeight + 0.5f))};
+            const SDL_FRect part{d.dst.x + x, d.dst.y + y, w, h};
+            ++stats.drawCalls;
+            SDL_RenderCopyF(sdl, texture, &src, &part);
+        }
+    }
+}
+
+}  // namespace
+
+void DrawSprite(SDL_Renderer* sdl, SpriteTextures& textures, RenderStats& stats,
+                const engine::Sprite& sprite, const SpriteDraw& d) {
+    const bool tiled = d.tileWidth > 0.0f && d.tileHeight > 0.0f;
+    const int w = static_cast<int>(std::lround(d.dst.w));
+    const int h = static_cast<int>(std::lround(d.dst.h));
+    if (w * h >= SpriteTextures::kMinSizedArea) {
+        SizedSprite size{w, h, 0.0f, 0.0f, d.tint};
+        if (tiled) size = {w, h, d.tileWidth, d.tileHeight, d.tint};
+        if (const SizedTexture copy = textures.GetSized(sprite, size); copy.texture) {
+            SDL_Texture* sized = copy.texture;
+            Tint(sized, copy.tinted ? SDL_Color{255, 255, 255, 255} : d.tint);
+            const SDL_Rect dst{static_cast<int>(std::lround(d.dst.x)),
+                               static_cast<int>(std::lround(d.dst.y)), w, h};
+            ++stats.drawCalls;
+            SDL_RenderCopy(sdl, sized, nullptr, &dst);
+            return;
+        }
+    }
+    SDL_Texture* texture = textures.Get(sprite);
+    if (!texture) return;
+    Tint(texture, d.tint);
+    if (tiled) {
+        CopyTiled(sdl, stats, texture, sprite, d);
+        return;
+    }
+    ++stats.drawCalls;
+    SDL_RenderCopyF(sdl, texture, nullptr, &d.dst);
+}
+
+}  // namespace frontend
