@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <string>
 
@@ -176,6 +177,28 @@ TEST_F(EnemyGeneratorTest, NoEnemySpawnsOnTheHerosLandingSpotOfAFreshFloor) {
         }
     }
     EXPECT_GT(checked, 500);
+}
+
+// The first two regions (floors 1 … 19, where the tower is one and two rooms wide) hold 26
+// enemy rolls; over many runs nearly every one puts every kind of enemy there, slimes too.
+TEST_F(EnemyGeneratorTest, ANewPlayerMeetsEveryEnemyWithinTheFirstTwoRegions) {
+    RegionGenerator& region = *generators.regionGenerator;
+    constexpr int kRuns = 200;
+    int complete = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        scene->Random().Seed(static_cast<uint64_t>(run) + 1);
+        region.Restart();
+        Frame();
+        std::map<std::string, int> met;
+        for (int n = 1; n < 20; ++n) {
+            const SceneObject& floor = *region.floors[static_cast<size_t>(n)];
+            for (const SceneObject* e : EnemiesOn(floor)) ++met[e->Name()];
+            met["Slime"] += content::testing::CountActive(floor, "Slime");
+        }
+        complete += met.size() == 4 ? 1 : 0;
+    }
+    std::printf("all four enemies in the first two regions in %d of %d runs\n", complete, kRuns);
+    EXPECT_GE(complete, kRuns * 9 / 10);
 }
 
 }  // namespace
