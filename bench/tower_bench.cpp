@@ -15,6 +15,8 @@
 #include "engine/scene/scene.h"
 #include "engine/store/memory_store.h"
 #include "game/progression/story_menu.h"
+#include "game/shell/ui_manager.h"
+#include "game/tower/enemy_generator.h"
 #include "game/tower/region_generator.h"
 
 namespace {
@@ -37,8 +39,21 @@ struct Tower {
         scene = std::make_unique<engine::Scene>(engine::SceneServices{&log, &store, nullptr});
         scene->Random().Seed(7);
         engine::SceneObject& host = scene->CreateObject("Tower");
-        region = content::AddTowerGenerators(host, Templates()).regionGenerator;
+        const content::TowerGenerators generators = content::AddTowerGenerators(host, Templates());
+        region = generators.regionGenerator;
         region->storyMenu = &host.Add<game::StoryMenu>();
+        // What the slimes and enemies are handed: a screen manager that never starts, with a
+        // menu open (the tower keeps still, as a built tower does until play goes on), and a
+        // stand-in for the hero.
+        engine::SceneObject& screens = scene->CreateObject("Screens");
+        screens.SetActive(false);
+        auto& ui = screens.Add<game::UIManager>();
+        ui.FreezeRun();
+        engine::SceneObject& hero = scene->CreateObject("Hero Stand-in");
+        region->playerReference = &hero;
+        region->uiManagerReference = &ui;
+        generators.enemyGenerator->playerReference = &hero;
+        generators.enemyGenerator->uiManagerReference = &ui;
     }
     // The rest of the frame in which generation happened: one physics tick (the new pieces
     // enter the broad phase), the new components start, destroyed pieces are deleted.
