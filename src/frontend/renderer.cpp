@@ -37,7 +37,7 @@ bool Renderer::Draw(engine::Scene& scene) {
     if (!PrepareCanvas()) return false;
     SDL_SetRenderTarget(sdl_, canvas_);
     PaintWorld(scene, sdl_, sprites_, canvasWidth_, canvasHeight_, stats_);
-    PaintUI(scene, sdl_, sprites_, texts_, canvasWidth_, canvasHeight_, stats_);
+    PaintUI(scene, sdl_, sprites_, texts_, layers_, canvasWidth_, canvasHeight_, stats_);
     SDL_SetRenderTarget(sdl_, nullptr);
     return true;
 }

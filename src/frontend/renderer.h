@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "engine/core/log.h"
+#include "frontend/layer_flattener.h"
 #include "frontend/render_stats.h"
 #include "frontend/sprite_textures.h"
 #include "frontend/text_cache.h"
@@ -44,6 +45,7 @@ private:
     RenderStats stats_;
     SpriteTextures sprites_;
     TextCache texts_;
+    LayerFlattener layers_;
     SDL_Texture* canvas_ = nullptr;
     int canvasWidth_ = 0;
     int canvasHeight_ = 0;

@@ -129,13 +129,44 @@ void DrawFocusRing(SDL_Renderer* sdl, RenderStats& stats, SpriteTextures& sprite
     for (const SDL_FRect& side : sides) FillRect(sdl, stats, sprites, side, ring);
 }
 
+// How many items from `first` on are pictures of one size over the rectangle of the first.
+size_t StackLength(const std::vector<engine::UIDrawItem>& items, size_t first) {
+    const engine::UIDrawItem& base = items[first];
+    if (base.kind != engine::UIDrawKind::Image || !base.sprite) return 1;
+    size_t n = 1;
+    while (first + n < items.size()) {
+        const engine::UIDrawItem& next = items[first + n];
+        if (next.kind != engine::UIDrawKind::Image || !next.sprite || !(next.rect == base.rect) ||
+            next.sprite->width != base.sprite->width ||
+            next.sprite->height != base.sprite->height) {
+            break;
+        }
+        ++n;
+    }
+    return n;
+}
+
 }  // namespace
 
 void PaintUI(const engine::Scene& scene, SDL_Renderer* sdl, SpriteTextures& sprites,
-             TextCache& texts, int width, int height, RenderStats& stats) {
+             TextCache& texts, LayerFlattener& layers, int width, int height, RenderStats& stats) {
     const Mapping map{width / engine::Canvas::kWidth, height / engine::Canvas::kHeight};
-    for (const engine::UIDrawItem& item : engine::CollectUI(scene)) {
+    const std::vector<engine::UIDrawItem> items = engine::CollectUI(scene);
+    for (size_t index = 0; index < items.size(); ++index) {
+        const engine::UIDrawItem& item = items[index];
         const SDL_FRect r = map.ToPixels(item.rect);
+        const size_t n = StackLength(items, index);
+        if (n > 1 && r.w * r.h >= LayerFlattener::kMinArea) {
+            std::vector<Layer> stack;
+            for (size_t k = 0; k < n; ++k) {
+                stack.push_back({items[index + k].sprite, ToSdl(items[index + k].color)});
+            }
+            if (const engine::Sprite* flat = layers.Flatten(stack)) {
+                DrawSprite(sdl, sprites, stats, *flat, {.dst = r});
+                index += n - 1;
+                continue;
+            }
+        }
         const SDL_Color c = ToSdl(item.color);
         switch (item.kind) {
             case engine::UIDrawKind::Image:

@@ -3,6 +3,7 @@
 // list, mapped from the 1080 x 1920 reference canvas onto the pixels of the canvas texture.
 #include <SDL.h>
 
+#include "frontend/layer_flattener.h"
 #include "frontend/render_stats.h"
 #include "frontend/sprite_textures.h"
 #include "frontend/text_cache.h"
@@ -15,6 +16,6 @@ namespace frontend {
 
 // Draws into the current render target, which is `width` x `height` pixels of canvas.
 void PaintUI(const engine::Scene& scene, SDL_Renderer* sdl, SpriteTextures& sprites,
-             TextCache& texts, int width, int height, RenderStats& stats);
+             TextCache& texts, LayerFlattener& layers, int width, int height, RenderStats& stats);
 
 }  // namespace frontend
