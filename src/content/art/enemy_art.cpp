@@ -178,22 +178,24 @@ PixelCanvas GoblinRider(int frame) {
         c.Line(legX[i], body + 4, legX[i] + spread[static_cast<size_t>(i)], 24, fur);
         c.Line(legX[i] + 1, body + 4, legX[i] + 1 + spread[static_cast<size_t>(i)], 24, fur);
     }
-    // Tail.
-    c.Line(4, body + 1, 1, body - 2 + lift, kFur[1]);
-    c.Line(4, body + 2, 1, body - 1 + lift, kFur[0]);
-    // Body.
+    // A bushy tail held out behind, bobbing with the stride.
+    c.Ellipse(3.0f, body - 0.5f + lift, 3.2f, 1.6f,
+              [&](int x, int) { return x < 2 ? kFur[2] : kFur[1]; });
+    // Body: a dark back, a pale belly.
     c.Ellipse(15.0f, body + 2.5f, 11.0f, 4.5f, [&](int, int y) {
-        return y < body + 1 ? kFur[2] : (y > body + 4 ? kFur[0] : kFur[1]);
+        return y < body + 1 ? kFur[0] : (y > body + 4 ? kFur[2] : kFur[1]);
     });
-    // Head with snout and ears, in front.
-    c.Ellipse(27.0f, body - 1.0f + lift, 3.6f, 3.0f, [&](int, int) { return kFur[1]; });
-    c.Rect(28, body - 1 + lift, 4, 3, kFur[2]);
-    c.Set(31, body - 1 + lift, kInk);
-    c.Rect(28, body + 2 + lift, 3, 1, palette::kParchment[2]);  // teeth
-    c.Polygon(
-        {{24.0f, body - 3.0f + lift}, {25.5f, body - 7.0f + lift}, {27.0f, body - 3.0f + lift}},
-        kFur[0]);
-    c.Set(27, body - 2 + lift, kWolfEye);
+    // Head: a skull low in front, a long tapered snout with a pale jaw, two upright ears.
+    const float h = static_cast<float>(body - 1 + lift);
+    c.Ellipse(26.0f, h, 3.2f, 2.8f, [&](int, int) { return kFur[1]; });
+    c.Polygon({{27.0f, h - 1.5f}, {31.8f, h + 0.2f}, {31.8f, h + 1.6f}, {27.0f, h + 2.2f}},
+              [&](int, int y) { return y > h + 0.8f ? kFur[2] : kFur[1]; });
+    c.Set(31, static_cast<int>(h), kInk);                               // nose
+    c.Rect(28, static_cast<int>(h) + 2, 3, 1, palette::kParchment[2]);  // fangs
+    for (float ear : {23.5f, 26.0f}) {
+        c.Polygon({{ear, h - 1.5f}, {ear + 1.0f, h - 5.0f}, {ear + 2.2f, h - 1.5f}}, kFur[0]);
+    }
+    c.Set(27, static_cast<int>(h) - 1, kWolfEye);
     // Saddle.
     c.Rect(11, body - 1, 8, 2, kLeather[1]);
     c.Rect(11, body - 1, 8, 1, kLeather[2]);
