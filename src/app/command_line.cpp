@@ -34,6 +34,7 @@ ParseResult BadValue(std::string_view option, std::string_view value, std::strin
 std::string UsageText() {
     return "usage: downspire [options]           play the game in a window\n"
            "       downspire scenario FILE       run a scripted scenario without a window\n"
+           "       downspire sim [options]       play seeded runs with a bot (sim --help)\n"
            "\n"
            "options:\n"
            "  --help               show this text\n"

@@ -1,9 +1,14 @@
 #include "app/run.h"
 
+#include <unistd.h>
+
+#include <iostream>
+
 #include "app/command_line.h"
 #include "app/path_checks.h"
 #include "app/play.h"
 #include "app/scenario/scenario_file.h"
+#include "app/sim/sim_command.h"
 #include "engine/store/data_dir.h"
 
 #ifndef DOWNSPIRE_VERSION
@@ -13,6 +18,11 @@
 namespace app {
 
 int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err) {
+    // The simulator has a command line of its own.
+    if (!args.empty() && args.front() == "sim") {
+        const bool terminal = &err == &std::cerr && isatty(STDERR_FILENO) == 1;
+        return sim::RunSim({args.begin() + 1, args.end()}, out, err, terminal);
+    }
     const ParseResult parsed = ParseCommandLine(args);
     if (!parsed.options) {
         err << "downspire: " << parsed.error << "\n\n" << UsageText();

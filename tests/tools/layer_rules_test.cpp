@@ -31,7 +31,7 @@ TEST_P(LayerRulesTest, JudgesOneInclude) {
 
 constexpr const char* kGameIncludesContent =
     "game includes content/game_scene.h from the content layer above it (app > frontend > "
-    "content > game > engine; a layer includes only itself and the layers below)";
+    "bots > content > game > engine; a layer includes only itself and the layers below)";
 
 INSTANTIATE_TEST_SUITE_P(
     Includes, LayerRulesTest,
@@ -45,18 +45,27 @@ INSTANTIATE_TEST_SUITE_P(
                     kGameIncludesContent},
         IncludeCase{"LayerAboveSpaced", "game/run/a.cpp", "  #  include <content/game_scene.h>",
                     kGameIncludesContent},
-        IncludeCase{"LayerAboveRelative", "game/a.cpp", "#include \"../content/game_scene.h\"",
-                    "game includes ../content/game_scene.h from the content layer above it (app "
-                    "> frontend > content > game > engine; a layer includes only itself and the "
-                    "layers below)"},
-        IncludeCase{"EngineIncludesGame", "engine/scene/a.h", "#include \"game/unbuilt.h\"",
-                    "engine includes game/unbuilt.h from the game layer above it (app > "
-                    "frontend > content > game > engine; a layer includes only itself and the "
-                    "layers below)"},
+        IncludeCase{
+            "LayerAboveRelative", "game/a.cpp", "#include \"../content/game_scene.h\"",
+            "game includes ../content/game_scene.h from the content layer above it (app "
+            "> frontend > bots > content > game > engine; a layer includes only itself and the "
+            "layers below)"},
+        IncludeCase{
+            "EngineIncludesGame", "engine/scene/a.h", "#include \"game/unbuilt.h\"",
+            "engine includes game/unbuilt.h from the game layer above it (app > "
+            "frontend > bots > content > game > engine; a layer includes only itself and the "
+            "layers below)"},
         IncludeCase{"FrontendIncludesApp", "frontend/a.cpp", "#include \"app/run.h\"",
                     "frontend includes app/run.h from the app layer above it (app > frontend > "
-                    "content > game > engine; a layer includes only itself and the layers "
+                    "bots > content > game > engine; a layer includes only itself and the layers "
                     "below)"},
+        IncludeCase{"BotsSeeContent", "bots/a.cpp", "#include \"content/game_scene.h\"", ""},
+        IncludeCase{"ContentIncludesBots", "content/a.cpp", "#include \"bots/bot.h\"",
+                    "content includes bots/bot.h from the bots layer above it (app > frontend > "
+                    "bots > content > game > engine; a layer includes only itself and the layers "
+                    "below)"},
+        IncludeCase{"SdlInBots", "bots/a.cpp", "#include <SDL.h>",
+                    "SDL header <SDL.h> in bots; SDL belongs to frontend"},
         IncludeCase{"SdlInFrontend", "frontend/a.h", "#include <SDL.h>", ""},
         IncludeCase{"SdlInGame", "game/a.cpp", "#include <SDL.h>",
                     "SDL header <SDL.h> in game; SDL belongs to frontend"},

@@ -8,9 +8,9 @@ namespace layer_check {
 namespace {
 
 // Lowest first: each layer may include the ones before it.
-constexpr std::array<std::string_view, 5> kLayers = {"engine", "game", "content", "frontend",
-                                                     "app"};
-constexpr std::string_view kOrder = "app > frontend > content > game > engine";
+constexpr std::array<std::string_view, 6> kLayers = {"engine", "game",     "content",
+                                                     "bots",   "frontend", "app"};
+constexpr std::string_view kOrder = "app > frontend > bots > content > game > engine";
 
 struct Library {
     std::string_view name;

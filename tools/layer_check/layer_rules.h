@@ -1,5 +1,5 @@
 #pragma once
-// The layering of src/: app > frontend > content > game > engine. A layer includes only itself
+// The layering of src/: app > frontend > bots > content > game > engine. A layer includes only itself
 // and the layers below it, and the platform libraries stay where they belong: SDL in frontend
 // and app, Box2D and SQLite behind the engine. The build hides most wrong includes already; these
 // rules also catch what an include path cannot hide (headers in /usr/include, relative paths).

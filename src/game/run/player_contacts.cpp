@@ -221,29 +221,31 @@ void PlayerControl::TurnAmuletSign(engine::Collider& other) {
 void PlayerControl::TouchGoblinRider(engine::Collider& other) {
     REQUIRE_REF(_goblinHitFX);
     if (Stomp(other)) return;
-    playerStats->TakeDamage(kGoblinRiderDamage);
+    playerStats->TakeDamage(kGoblinRiderDamage, "Goblin Rider");
     _goblinHitFX->Play();
 }
 
-void PlayerControl::TouchThorn(engine::Collider&) { playerStats->TakeDamage(kThornDamage); }
+void PlayerControl::TouchThorn(engine::Collider&) {
+    playerStats->TakeDamage(kThornDamage, "Thorn");
+}
 
 void PlayerControl::EnterSkeletonShieldBounds(engine::Collider& other) {
     SetShieldAggroed(other, true);
 }
 
 void PlayerControl::TouchSkeletonShield(engine::Collider& other) {
-    if (!Stomp(other)) playerStats->TakeDamage(kSkeletonShieldDamage);
+    if (!Stomp(other)) playerStats->TakeDamage(kSkeletonShieldDamage, "Skeleton Shield");
 }
 
 void PlayerControl::TouchAttackColliderRight(engine::Collider&) {
     if (engine::RigidBody* body = Body()) body->AddImpulse(kShieldAttackPush);
-    playerStats->TakeDamage(kShieldAttackDamage);
+    playerStats->TakeDamage(kShieldAttackDamage, "Skeleton Shield");
 }
 
 void PlayerControl::TouchAttackColliderLeft(engine::Collider&) {
     if (engine::RigidBody* body = Body())
         body->AddImpulse({-kShieldAttackPush.x, kShieldAttackPush.y});
-    playerStats->TakeDamage(kShieldAttackDamage);
+    playerStats->TakeDamage(kShieldAttackDamage, "Skeleton Shield");
 }
 
 void PlayerControl::TouchSmallCoin(engine::Collider& other) {
@@ -351,12 +353,14 @@ void PlayerControl::SetShieldAggroed(engine::Collider& bounds, bool aggroed) {
 
 // --- collision begin ---
 
-void PlayerControl::HitByArrow(engine::Collider&) { playerStats->TakeDamage(kArrowDamage); }
+void PlayerControl::HitByArrow(engine::Collider&) {
+    playerStats->TakeDamage(kArrowDamage, "Arrow");
+}
 
 void PlayerControl::HitBySlimePiece(engine::Collider&) {
     REQUIRE_REF(_slimeHitFX);
     isSlimeActive = true;
-    playerStats->TakeDamage(kSlimePieceDamage);
+    playerStats->TakeDamage(kSlimePieceDamage, "Slime");
     playerStats->slimed = true;
     _slimeHitFX->Play();
     playerStats->slimedCooldownTimer = playerStats->slimedCooldown;

@@ -101,7 +101,7 @@ void PlayerStats::PhysicsTick(float dt) {
     }
 }
 
-void PlayerStats::TakeDamage(float damage) {
+void PlayerStats::TakeDamage(float damage, std::string_view source) {
     REQUIRE_REF(badgesMenu);
     REQUIRE_REF(badgesMenu->shieldOfEvasion);
     REQUIRE_REF(badgesMenu->shieldOfReduction);
@@ -131,6 +131,7 @@ void PlayerStats::TakeDamage(float damage) {
     }
 
     health -= damage;
+    hits.Count(source, health);
     redParticleGenerator->Explode();
     PlayOneOf(scene.Random().cosmetic, hit);
 }
@@ -320,6 +321,7 @@ void PlayerStats::FillRunValues(Bonus bonus, bool newRun) {
         coin = 0;
         crystal = 0;
         book = 0;
+        hits.Clear();
     }
 
     uiManager->ResumeRun();

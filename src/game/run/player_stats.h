@@ -11,8 +11,10 @@
 // stone-of-life revives do the same with the stone's bonus, keeping the badge state as it stands
 // and what the run has collected.
 #include <array>
+#include <string_view>
 
 #include "engine/scene/component.h"
+#include "game/run/hit_record.h"
 
 namespace engine {
 class AudioSource;
@@ -69,6 +71,8 @@ public:
     bool streakOn = false;
     int coinGainAmount = 0;
     int highScore = 0;
+    // The hits of this run by what dealt them; cleared by a new run, kept by a revive.
+    HitRecord hits;
 
     // Scene references.
     UIManager* uiManager = nullptr;
@@ -87,7 +91,8 @@ public:
     void VisitReferences(engine::References& refs) override;
     void PhysicsTick(float dt) override;
 
-    void TakeDamage(float damage);
+    // `source` names what hit the hero, as the hazard or enemy is named in the tower.
+    void TakeDamage(float damage, std::string_view source);
     void IncreaseHealth(int inputHealth);
     void IncreaseHealthBy(float amount);
     void IncreaseMaxHealth();

@@ -133,7 +133,7 @@ TEST_F(PlayerStatsTest, ChargedDeflectionAbsorbsOneHitThenEvasionAndReductionAct
     shield->cooldown = 15.0f;
     engine::Random untouched = scene->Random().gameplay;
 
-    stats->TakeDamage(50.0f);
+    stats->TakeDamage(50.0f, "Thorn");
     EXPECT_EQ(stats->health, 10.0f);
     EXPECT_FALSE(shield->activated);
     EXPECT_EQ(shield->timer, 15.0f);
@@ -144,9 +144,13 @@ TEST_F(PlayerStatsTest, ChargedDeflectionAbsorbsOneHitThenEvasionAndReductionAct
     EXPECT_EQ(scene->Random().gameplay.NextU32(), untouched.NextU32())
         << "an absorbed hit draws nothing";
     EXPECT_EQ(CountNamed("Red Particle(Clone)"), 0);
+    EXPECT_EQ(stats->hits.CountOf("Thorn"), 0) << "an absorbed hit is not counted";
 
-    stats->TakeDamage(3.0f);  // a thorn, with the shield recharging
+    stats->TakeDamage(3.0f, "Thorn");  // a thorn, with the shield recharging
     EXPECT_FLOAT_EQ(stats->health, 10.0f - 2.4f);
+    EXPECT_EQ(stats->hits.CountOf("Thorn"), 1);
+    EXPECT_EQ(stats->hits.LastSource(), "Thorn");
+    EXPECT_FLOAT_EQ(stats->hits.HealthAfterLast(), 10.0f - 2.4f);
     EXPECT_TRUE(Logged("Reduction"));
     EXPECT_EQ(CountNamed("Red Particle(Clone)"), 10);
     EXPECT_TRUE(std::any_of(stats->hit.begin(), stats->hit.end(),
@@ -155,9 +159,10 @@ TEST_F(PlayerStatsTest, ChargedDeflectionAbsorbsOneHitThenEvasionAndReductionAct
     Equip(badge_number::shieldOfEvasion);
     badgesMenu->shieldOfEvasion->evasionChance = 1.0f;
     for (auto* s : stats->hit) s->Stop();
-    stats->TakeDamage(3.0f);
+    stats->TakeDamage(3.0f, "Thorn");
     EXPECT_FLOAT_EQ(stats->health, 10.0f - 2.4f) << "evaded";
     EXPECT_TRUE(Logged("Evasion"));
+    EXPECT_EQ(stats->hits.CountOf("Thorn"), 1) << "an evaded hit is not counted";
     EXPECT_EQ(CountNamed("Red Particle(Clone)"), 10) << "no particles for an evaded hit";
     EXPECT_TRUE(std::none_of(stats->hit.begin(), stats->hit.end(),
                              [](const engine::AudioSource* s) { return s->IsPlaying(); }));
@@ -166,7 +171,7 @@ TEST_F(PlayerStatsTest, ChargedDeflectionAbsorbsOneHitThenEvasionAndReductionAct
 TEST_F(PlayerStatsTest, EvasionIsDrawnOnEveryHitCarriedOrNot) {
     engine::Random expected = scene->Random().gameplay;
     expected.Range(0.0f, 1.0f);
-    stats->TakeDamage(1.0f);
+    stats->TakeDamage(1.0f, "Thorn");
     EXPECT_EQ(stats->health, 9.0f);
     EXPECT_EQ(scene->Random().gameplay.NextU32(), expected.NextU32());
     EXPECT_FALSE(Logged("Reduction"));
@@ -174,7 +179,7 @@ TEST_F(PlayerStatsTest, EvasionIsDrawnOnEveryHitCarriedOrNot) {
 
 TEST_F(PlayerStatsTest, UnequippedShieldOfDeflectionAbsorbsNothing) {
     shield->activated = true;
-    stats->TakeDamage(2.0f);
+    stats->TakeDamage(2.0f, "Thorn");
     EXPECT_EQ(stats->health, 8.0f);
     EXPECT_TRUE(shield->activated);
 }

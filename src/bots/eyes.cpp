@@ -1,0 +1,216 @@
+#include "bots/eyes.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/ui_text.h"
+#include "game/run/player_control.h"
+#include "game/run/player_stats.h"
+#include "game/tower/region_generator.h"
+
+namespace bots {
+
+namespace {
+
+struct NamedKind {
+    std::string_view name;
+    ThingKind kind;
+};
+
+// Every name a bot reacts to. Enemies are listed by the names the tower gives them, so a kind of
+// enemy counts for the bots from the day it appears in the tower.
+constexpr std::array<NamedKind, 25> kNames{{
+    {"Door", ThingKind::Door},
+    {"Heart", ThingKind::Heart},
+    {"Coin(Clone)", ThingKind::Coin},
+    {"Coin_(Clone)", ThingKind::Coin},
+    {"Max Health Upgrade(Clone)", ThingKind::Pickup},
+    {"Max Jump Count Upgrade(Clone)", ThingKind::Pickup},
+    {"Crystal", ThingKind::Pickup},
+    {"Book", ThingKind::Pickup},
+    {"Chest(Clone)", ThingKind::Chest},
+    {"Merchant(Clone)", ThingKind::Merchant},
+    {"Thorn", ThingKind::Hazard},
+    {"Slime", ThingKind::Enemy},
+    {"Slime Piece(Clone)", ThingKind::Enemy},
+    {"Goblin Rider", ThingKind::Enemy},
+    {"Skeleton Shield", ThingKind::Enemy},
+    {"Attack Collider Right", ThingKind::Enemy},
+    {"Attack Collider Left", ThingKind::Enemy},
+    {"Skeleton Archer", ThingKind::Enemy},
+    {"Arrow(Clone)", ThingKind::Enemy},
+    {"Wall Left", ThingKind::Wall},
+    {"Wall Right", ThingKind::Wall},
+    {"Arch", ThingKind::Wall},
+    {"Step", ThingKind::Wall},
+    {"Window", ThingKind::Wall},
+    {"Ledge", ThingKind::Wall},
+}};
+
+constexpr float kRoomHeight = game::PlayerControl::kRoomHeight;
+
+const engine::SceneObject* Named(const engine::Scene& scene, std::string_view name) {
+    return scene.Find(name);
+}
+
+bool Shown(const engine::SceneObject* screen) { return screen && screen->ActiveInHierarchy(); }
+
+// The solid box of a wall piece in world space; walls are never rotated or scaled.
+engine::Vec2 SolidSize(const engine::SceneObject& object) {
+    const auto* collider = object.Get<engine::Collider>();
+    if (!collider || collider->GetShape().kind != engine::ShapeKind::Box) return {};
+    return collider->GetShape().size;
+}
+
+// The titles a chest's choice shows, by the reward they offer.
+struct RewardTitle {
+    std::string_view title;
+    ChestReward reward;
+};
+constexpr std::array<RewardTitle, 3> kRewardTitles{{
+    {"+1 MAX HEALTH", ChestReward::MaxHealth},
+    {"+1 MAX JUMPS", ChestReward::MaxJumps},
+    {"+10 COINS", ChestReward::Coins},
+}};
+
+const engine::UIText* TextOf(const engine::SceneObject* object) {
+    return object ? object->Get<engine::UIText>() : nullptr;
+}
+
+// The reward of one chest choice: the title of the control shown on its button.
+ChestReward RewardShownOn(const engine::SceneObject& button) {
+    for (const auto& control : button.Children()) {
+        if (control->Destroyed() || !control->ActiveInHierarchy()) continue;
+        for (const auto& part : control->Children()) {
+            const engine::UIText* title = part->Name() == "Title" ? TextOf(part.get()) : nullptr;
+            if (!title) continue;
+            for (const RewardTitle& entry : kRewardTitles) {
+                if (entry.title == title->text) return entry.reward;
+            }
+        }
+    }
+    return ChestReward::Unknown;
+}
+
+int PriceShownBy(const engine::SceneObject* label) {
+    const engine::UIText* text = TextOf(label);
+    if (!text) return -1;
+    int price = -1;
+    const char* end = text->text.data() + text->text.size();
+    const auto [at, error] = std::from_chars(text->text.data(), end, price);
+    return error == std::errc() && at == end ? price : -1;
+}
+
+}  // namespace
+
+const ThingKind* KindOfName(std::string_view name) {
+    for (const NamedKind& entry : kNames) {
+        if (entry.name == name) return &entry.kind;
+    }
+    return nullptr;
+}
+
+Eyes::Eyes(const engine::Scene& scene)
+    : hero_(Named(scene, "Player")),
+      mainMenu_(Named(scene, "firstMainMenu")),
+      loading_(Named(scene, "loadingScreen")),
+      chest_(Named(scene, "chestMenu")),
+      merchant_(Named(scene, "merchantMenu")),
+      pause_(Named(scene, "pauseMenu")),
+      endOfRun_(Named(scene, "endGameMenu")) {
+    for (size_t i = 0; i < chestButtons_.size(); ++i) {
+        chestButtons_[i] = Named(scene, "ChestOption" + std::to_string(i + 1) + "Button");
+        merchantPrices_[i] = Named(scene, "cost" + std::to_string(i + 1) + "Text");
+    }
+    if (hero_) {
+        stats_ = hero_->Get<game::PlayerStats>();
+        control_ = hero_->Get<game::PlayerControl>();
+    }
+}
+
+int Eyes::Floor() const {
+    if (!hero_) return 0;
+    return static_cast<int>(std::lround(-hero_->Position().y / kRoomHeight));
+}
+
+Screen Eyes::CurrentScreen() const {
+    // Menus over the run first: they cover the run screen when open.
+    if (Shown(endOfRun_)) return Screen::EndOfRun;
+    if (Shown(chest_)) return Screen::Chest;
+    if (Shown(merchant_)) return Screen::Merchant;
+    if (Shown(pause_)) return Screen::Pause;
+    if (Shown(loading_)) return Screen::Loading;
+    if (Shown(mainMenu_)) return Screen::MainMenu;
+    if (stats_ && control_ && !control_->inLobby && !stats_->dead) return Screen::Play;
+    return Screen::Other;
+}
+
+const engine::SceneObject* Eyes::FloorContainer(int floor) const {
+    if (!control_ || !control_->regionGenerator) return nullptr;
+    const engine::SceneObject* region = control_->regionGenerator->region.Get();
+    if (!region) return nullptr;
+    const std::string name = "Floor " + std::to_string(floor);
+    for (const auto& child : region->Children()) {
+        if (!child->Destroyed() && child->Name() == name) return child.get();
+    }
+    return nullptr;
+}
+
+void Eyes::Collect(const engine::SceneObject& object, std::vector<Thing>& into) const {
+    if (object.Destroyed() || !object.ActiveInHierarchy()) return;
+    if (const ThingKind* kind = KindOfName(object.Name())) {
+        const engine::Vec2 size = *kind == ThingKind::Wall ? SolidSize(object) : engine::Vec2{};
+        into.push_back({*kind, object.Name(), object.Position(), size});
+        // A wall piece's children are its art; an enemy's are its parts, found by their names.
+        if (*kind == ThingKind::Wall) return;
+    }
+    for (const auto& child : object.Children()) Collect(*child, into);
+}
+
+void Eyes::ReadMenus(View& view) const {
+    if (view.screen == Screen::Chest) {
+        for (size_t i = 0; i < chestButtons_.size(); ++i) {
+            if (chestButtons_[i]) view.chestChoices[i] = RewardShownOn(*chestButtons_[i]);
+        }
+    }
+    if (view.screen == Screen::Merchant) {
+        for (size_t i = 0; i < merchantPrices_.size(); ++i)
+            view.merchantPrices[i] = PriceShownBy(merchantPrices_[i]);
+    }
+}
+
+View Eyes::Look() const {
+    View view;
+    view.screen = CurrentScreen();
+    ReadMenus(view);
+    if (!hero_ || !stats_ || !control_) return view;
+    view.hero = hero_->Position();
+    if (const auto* body = hero_->Get<engine::RigidBody>()) view.velocity = body->Velocity();
+    view.floor = Floor();
+    view.onRestFloor = stats_->onRestFloor;
+    view.health = stats_->health;
+    view.maxHealth = stats_->maxHealth;
+    view.jumps = stats_->jumpCount;
+    view.maxJumps = stats_->maxJumpCount;
+    view.blinkReady = stats_->blinkCooldownTimer == 0.0f;
+    view.blinkDistance = stats_->blinkDistance;
+    view.slimed = stats_->slimed;
+    view.coins = stats_->coin;
+    view.score = stats_->floor;
+    if (control_->regionGenerator) {
+        view.leftBoundary = control_->regionGenerator->CalculateLeftBoundary(view.floor);
+        view.rightBoundary = control_->regionGenerator->CalculateRightBoundary(view.floor);
+    }
+    if (const engine::SceneObject* floor = FloorContainer(view.floor)) Collect(*floor, view.things);
+    if (const engine::SceneObject* floor = FloorContainer(view.floor + 1))
+        Collect(*floor, view.below);
+    return view;
+}
+
+}  // namespace bots

@@ -1,0 +1,117 @@
+#include "bots/run_player.h"
+
+#include <algorithm>
+
+#include "bots/bot.h"
+#include "bots/eyes.h"
+#include "content/game_scene.h"
+#include "engine/audio/null_audio_device.h"
+#include "engine/core/log.h"
+#include "engine/headless/headless_runner.h"
+#include "engine/scene/scene.h"
+#include "engine/store/memory_store.h"
+#include "game/progression/character_stats.h"
+#include "game/progression/save_manager.h"
+#include "game/run/player_stats.h"
+
+namespace bots {
+
+namespace {
+
+constexpr const char* kHealthDrain = "health drain";
+constexpr const char* kTimeLimit = "time limit";
+
+bool IsSaveKey(const std::string& key) {
+    return std::find(game::kSaveKeys.begin(), game::kSaveKeys.end(), key) != game::kSaveKeys.end();
+}
+
+// The save a run starts from, written before the game opens it, as an earlier session would
+// have left it.
+void WriteSave(const RunSetup& setup, engine::PreferenceStore& store) {
+    if (setup.character != 1) {
+        store.SetInt("Character " + std::to_string(setup.character) + " Unlocked", 1);
+        store.SetInt("Selected Character", setup.character);
+    }
+    for (const BadgeChoice& badge : setup.badges) {
+        store.SetInt(badge.name + " Level", badge.level);
+        store.SetInt(badge.name + " Equipped", 1);
+    }
+}
+
+std::string CauseOfDeath(const game::HitRecord& hits) {
+    // Health runs out the tick after it goes below zero; only a hit that took it there killed.
+    if (!hits.LastSource().empty() && hits.HealthAfterLast() < 0.0f) return hits.LastSource();
+    return kHealthDrain;
+}
+
+}  // namespace
+
+std::string CheckSetup(const RunSetup& setup) {
+    if (!MakeBot(setup.bot)) return "no bot named '" + setup.bot + "'";
+    if (setup.character < 1 || setup.character > game::kCharacterCount)
+        return "the character is a number from 1 to " + std::to_string(game::kCharacterCount);
+    for (const BadgeChoice& badge : setup.badges) {
+        if (!IsSaveKey(badge.name + " Equipped")) return "no badge named '" + badge.name + "'";
+        if (badge.level < 1) return "a badge's level is 1 or more";
+    }
+    if (!(setup.timeLimit > 0.0)) return "the time limit is above 0";
+    return {};
+}
+
+RunResult PlayRun(const RunSetup& setup) {
+    RunResult result;
+    result.seed = setup.seed;
+    result.bot = setup.bot;
+    result.character = setup.character;
+    std::unique_ptr<Bot> bot = MakeBot(setup.bot);
+    if (!bot || !CheckSetup(setup).empty()) return result;
+
+    engine::Log log;
+    log.SetEchoToStderr(false);
+    engine::MemoryStore store;
+    WriteSave(setup, store);
+    engine::NullAudioDevice audio;
+    content::LoadedScene loaded =
+        content::BuildScene({.services = {&log, &store, &audio}, .seed = setup.seed});
+    engine::Scene& scene = *loaded.scene;
+    engine::HeadlessRunner frames(scene, engine::Scene::kPhysicsStep);
+    frames.RunFrames(1);
+
+    const Eyes eyes(scene);
+    Controls controls(scene);
+    const auto* stats = scene.Find("Player")->Get<game::PlayerStats>();
+    if (!stats || !controls.Tap("RestartButton")) return result;
+    result.started = true;
+    const double start = scene.Time();
+    Screen last = Screen::Other;
+    for (uint64_t tick = 0; !stats->dead; ++tick) {
+        if (scene.Time() - start >= setup.timeLimit) {
+            result.cut = true;
+            break;
+        }
+        if (tick % kTicksPerDecision == 0) {
+            const View view = eyes.Look();
+            if (view.screen == Screen::Chest && last != Screen::Chest) ++result.chests;
+            if (view.screen == Screen::Merchant && last != Screen::Merchant) ++result.merchants;
+            if (view.screen == Screen::Play) result.floors = std::max(result.floors, view.floor);
+            // A pause the bot never asked for (none should come) is closed, as a player would.
+            if (view.screen == Screen::Pause) controls.Tap("ContinueButton");
+            bot->Act(view, controls);
+            last = view.screen;
+        }
+        frames.RunFrames(1);
+        controls.LetGo();
+    }
+    result.ticks = frames.Frame();
+    result.timeAlive = scene.Time() - start;
+    result.score = stats->floor;
+    result.coins = stats->coin;
+    result.crystal = stats->crystal;
+    result.books = stats->book;
+    result.causeOfDeath = result.cut ? kTimeLimit : CauseOfDeath(stats->hits);
+    for (const auto& entry : stats->hits.BySource())
+        result.hits.push_back({entry.source, entry.count});
+    return result;
+}
+
+}  // namespace bots
