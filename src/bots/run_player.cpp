@@ -71,8 +71,8 @@ RunResult PlayRun(const RunSetup& setup) {
     engine::MemoryStore store;
     WriteSave(setup, store);
     engine::NullAudioDevice audio;
-    content::LoadedScene loaded =
-        content::BuildScene({.services = {&log, &store, &audio}, .seed = setup.seed});
+    content::LoadedScene loaded = content::BuildScene(
+        {.services = {&log, &store, &audio}, .seed = setup.seed, .sharedSounds = setup.sounds});
     engine::Scene& scene = *loaded.scene;
     engine::HeadlessRunner frames(scene, engine::Scene::kPhysicsStep);
     frames.RunFrames(1);

@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+namespace content {
+class SoundBank;
+}
+
 namespace bots {
 
 inline constexpr double kDefaultTimeLimit = 900.0;
@@ -28,6 +32,9 @@ struct RunSetup {
     int character = 1;  // 1 … 6, the character menu's order
     std::vector<BadgeChoice> badges{};
     double timeLimit = kDefaultTimeLimit;
+    // Sounds shared by the runs of a sweep (content::SceneSetup::sharedSounds); unset, the run
+    // makes its own.
+    const content::SoundBank* sounds = nullptr;
 };
 
 struct Hits {

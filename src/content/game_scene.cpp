@@ -72,9 +72,9 @@ LoadedScene BuildScene(const SceneSetup& setup) {
     LoadedScene loaded;
     loaded.sprites = std::make_unique<engine::SpriteLibrary>();
     loaded.art = std::make_unique<Art>(*loaded.sprites);
-    loaded.sounds = std::make_unique<SoundBank>();
-    loaded.tower =
-        std::make_unique<TowerTemplates>(MakeTowerTemplates(*loaded.art, loaded.sounds.get()));
+    if (!setup.sharedSounds) loaded.sounds = std::make_unique<SoundBank>();
+    const SoundBank& sounds = setup.sharedSounds ? *setup.sharedSounds : *loaded.sounds;
+    loaded.tower = std::make_unique<TowerTemplates>(MakeTowerTemplates(*loaded.art, &sounds));
     loaded.scene = std::make_unique<engine::Scene>(setup.services);
     engine::Scene& scene = *loaded.scene;
     scene.Random().Seed(setup.seed);
@@ -88,7 +88,7 @@ LoadedScene BuildScene(const SceneSetup& setup) {
     SceneObject& game = scene.CreateObject("Game");
     game.SetActive(false);
     SceneObject& managersRoot = scene.CreateObject("Managers", &game);
-    const Managers m = BuildManagers(managersRoot, *loaded.sounds);
+    const Managers m = BuildManagers(managersRoot, sounds);
 
     SceneObject& towerRoot = scene.CreateObject("Tower Generators", &game);
     const TowerGenerators tower = AddTowerGenerators(towerRoot, *loaded.tower);
@@ -98,8 +98,8 @@ LoadedScene BuildScene(const SceneSetup& setup) {
     auto& ui = scene.CreateObject("UIManager", &game).Add<game::UIManager>();
 
     SceneObject& heroObject = scene.CreateObject("Player", &game);
-    const Hero hero = BuildHero(heroObject, art, *loaded.sounds, &canvasObject,
-                                m.characterMenu->selectedCharacter);
+    const Hero hero =
+        BuildHero(heroObject, art, sounds, &canvasObject, m.characterMenu->selectedCharacter);
     WireHero(hero, m, ui, *tower.regionGenerator, *loaded.tower);
     tower.regionGenerator->playerReference = &heroObject;
     tower.regionGenerator->uiManagerReference = &ui;
@@ -126,7 +126,7 @@ LoadedScene BuildScene(const SceneSetup& setup) {
     BuildScreens({.canvas = &canvasObject,
                   .ui = &ui,
                   .art = &art,
-                  .sounds = loaded.sounds.get(),
+                  .sounds = &sounds,
                   .managers = &m,
                   .hero = &hero,
                   .ads = loaded.ads.get(),

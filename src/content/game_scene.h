@@ -18,6 +18,10 @@ struct SceneSetup {
     uint64_t seed = 0;
     bool adsFail = false;
     bool debugMenu = false;
+    // Sounds made once for many scenes (a sweep of the simulator builds thousands); nothing
+    // changes a bank once it is made, so scenes on several threads may share one. Unset, the
+    // scene makes its own.
+    const SoundBank* sharedSounds = nullptr;
 };
 
 // Members are destroyed bottom up: the advertisements go before the scene they live in, and the
@@ -30,7 +34,7 @@ struct LoadedScene {
 
     std::unique_ptr<engine::SpriteLibrary> sprites;
     std::unique_ptr<Art> art;
-    std::unique_ptr<SoundBank> sounds;
+    std::unique_ptr<SoundBank> sounds;  // empty when the scene plays shared sounds
     std::unique_ptr<TowerTemplates> tower;
     std::unique_ptr<engine::Scene> scene;
     std::unique_ptr<engine::AdsSdk> ads;

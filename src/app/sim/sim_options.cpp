@@ -1,5 +1,7 @@
 #include "app/sim/sim_options.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <limits>
 
@@ -93,6 +95,11 @@ SimParse ParseSimArgs(const std::vector<std::string_view>& args) {
             if (options.merge.empty()) return Fail("--merge needs the folders of the sweeps");
             continue;
         }
+        static constexpr std::array<std::string_view, 9> kTakeValues{
+            "--runs",   "--seed", "--seeds",      "--bot", "--character",
+            "--badges", "--jobs", "--time-limit", "--out"};
+        if (std::find(kTakeValues.begin(), kTakeValues.end(), arg) == kTakeValues.end())
+            return Fail("unknown argument '" + std::string(args[i]) + "'");
         std::string_view v;
         if (inlineValue) {
             v = *inlineValue;
@@ -127,10 +134,8 @@ SimParse ParseSimArgs(const std::vector<std::string_view>& args) {
         } else if (arg == "--time-limit") {
             if (!ParseNumber(v, options.timeLimit) || !(options.timeLimit > 0.0))
                 return BadValue(arg, v, "seconds above 0");
-        } else if (arg == "--out") {
-            options.out = v;
         } else {
-            return Fail("unknown argument '" + std::string(args[i]) + "'");
+            options.out = v;
         }
     }
     if (rangeGiven && (runsGiven || seedGiven))

@@ -1,0 +1,94 @@
+// One run of the real game played by a bot, headless, from a fresh save.
+#include "bots/run_player.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "content/audio/sound_bank.h"
+
+namespace bots {
+namespace {
+
+bool SameRun(const RunResult& a, const RunResult& b) {
+    const auto hits = [](const RunResult& r) {
+        std::vector<std::pair<std::string, int>> out;
+        for (const Hits& h : r.hits) out.emplace_back(h.source, h.count);
+        return out;
+    };
+    return a.floors == b.floors && a.score == b.score && a.timeAlive == b.timeAlive &&
+           a.coins == b.coins && a.chests == b.chests && a.merchants == b.merchants &&
+           a.causeOfDeath == b.causeOfDeath && a.ticks == b.ticks && hits(a) == hits(b);
+}
+
+TEST(RunPlayerTest, AnIdleHeroIsDrainedOnTheFirstFloor) {
+    const RunResult r = PlayRun({.seed = 3, .bot = "idle"});
+    ASSERT_TRUE(r.started);
+    EXPECT_FALSE(r.cut);
+    EXPECT_EQ(r.causeOfDeath, "health drain");
+    EXPECT_TRUE(r.hits.empty());
+    EXPECT_LE(r.floors, 1);
+    // The knight's 15 health at 0.65 a second, a flame diamond on the way in, the loading screen.
+    EXPECT_GT(r.timeAlive, 20.0);
+    EXPECT_LT(r.timeAlive, 30.0);
+}
+
+TEST(RunPlayerTest, TheDoorBotBreaksDoorsAndGoesDown) {
+    const RunResult r = PlayRun({.seed = 3, .bot = "door"});
+    ASSERT_TRUE(r.started);
+    EXPECT_GE(r.floors, 5);
+}
+
+TEST(RunPlayerTest, ARunThatOutlivesTheTimeLimitIsCutThereAndCounted) {
+    const RunResult r = PlayRun({.seed = 3, .bot = "idle", .timeLimit = 5.0});
+    EXPECT_TRUE(r.cut);
+    EXPECT_EQ(r.causeOfDeath, "time limit");
+    EXPECT_NEAR(r.timeAlive, 5.0, 0.03);
+}
+
+TEST(RunPlayerTest, ASeedPlaysTheSameRunOnAnyThreadWithSharedOrOwnSounds) {
+    const content::SoundBank sounds;
+    const RunResult alone = PlayRun({.seed = 11, .bot = "greedy"});
+    RunResult a;
+    RunResult b;
+    std::thread first([&] { a = PlayRun({.seed = 11, .bot = "greedy", .sounds = &sounds}); });
+    std::thread second([&] { b = PlayRun({.seed = 11, .bot = "greedy", .sounds = &sounds}); });
+    first.join();
+    second.join();
+    EXPECT_TRUE(SameRun(alone, a));
+    EXPECT_TRUE(SameRun(a, b));
+    EXPECT_GT(alone.floors, 1) << "the greedy bot should leave the first floor";
+}
+
+TEST(RunPlayerTest, TheSaveStartsWithTheChosenCharacterAndBadges) {
+    // The Orb of Health adds health, so the same idle hero lives longer.
+    const RunResult plain = PlayRun({.seed = 3, .bot = "idle"});
+    const RunResult orb =
+        PlayRun({.seed = 3, .bot = "idle", .badges = {{.name = "Orb of Health", .level = 3}}});
+    EXPECT_GT(orb.timeAlive, plain.timeAlive + 1.0);
+    const RunResult red = PlayRun({.seed = 3, .bot = "idle", .character = 5});
+    EXPECT_NE(red.timeAlive, plain.timeAlive) << "the red character has more health";
+}
+
+TEST(RunPlayerTest, ASaveThatCannotBeMadeIsRefusedAndNotPlayed) {
+    struct Case {
+        RunSetup setup;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{.bot = "lazy"}, "no bot named 'lazy'"},
+        {{.character = 7}, "the character is a number from 1 to 6"},
+        {{.badges = {{.name = "Orb of Luck"}}}, "no badge named 'Orb of Luck'"},
+        {{.badges = {{.name = "Orb of Jump", .level = 0}}}, "a badge's level is 1 or more"},
+        {{.timeLimit = 0.0}, "the time limit is above 0"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CheckSetup(c.setup), c.why);
+        EXPECT_FALSE(PlayRun(c.setup).started) << c.why;
+    }
+    EXPECT_EQ(CheckSetup({.bot = "shopper", .character = 6, .badges = {{.name = "Orb of Jump"}}}),
+              "");
+}
+
+}  // namespace
+}  // namespace bots
