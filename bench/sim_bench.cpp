@@ -6,19 +6,19 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <thread>
+#include <ctime>
 
 #include "app/sim/sweep.h"
 #include "bots/run_player.h"
-#include "content/audio/sound_bank.h"
+#include "content/game_scene.h"
 
 namespace {
 
 // Registered first, so that the process's peak is that of one run and not of a sweep.
 void BM_SimPeakMemoryOfOneRun(benchmark::State& state) {
-    const content::SoundBank sounds;
+    const content::SharedAssets assets;
     for (auto _ : state) {
-        bots::RunResult result = bots::PlayRun({.seed = 1, .bot = "greedy", .sounds = &sounds});
+        bots::RunResult result = bots::PlayRun({.seed = 1, .bot = "greedy", .assets = &assets});
         benchmark::DoNotOptimize(result);
     }
     rusage usage{};
@@ -27,15 +27,25 @@ void BM_SimPeakMemoryOfOneRun(benchmark::State& state) {
 }
 BENCHMARK(BM_SimPeakMemoryOfOneRun)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The CPU time of this thread: on a machine busy with other work the wall clock also counts the
+// time the thread waited for a core.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void BM_SimGreedyGameSecondsPerWallSecond(benchmark::State& state) {
-    const content::SoundBank sounds;
+    const content::SharedAssets assets;
     uint64_t seed = 1;
     double gameSeconds = 0.0;
+    const double cpuStart = ThreadSeconds();
     for (auto _ : state) {
         const bots::RunResult r =
-            bots::PlayRun({.seed = seed++, .bot = "greedy", .sounds = &sounds});
+            bots::PlayRun({.seed = seed++, .bot = "greedy", .assets = &assets});
         gameSeconds += r.timeAlive;
     }
+    state.counters["game_s_per_cpu_s"] = gameSeconds / (ThreadSeconds() - cpuStart);
     state.counters["game_s_per_wall_s"] =
         benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
     state.counters["runs"] = static_cast<double>(seed - 1);

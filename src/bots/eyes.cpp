@@ -208,8 +208,6 @@ View Eyes::Look() const {
         view.rightBoundary = control_->regionGenerator->CalculateRightBoundary(view.floor);
     }
     if (const engine::SceneObject* floor = FloorContainer(view.floor)) Collect(*floor, view.things);
-    if (const engine::SceneObject* floor = FloorContainer(view.floor + 1))
-        Collect(*floor, view.below);
     return view;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // Builds a bot's View from the assembled scene, reading only. It keeps pointers to the hero, its
 // HUD values and the menus it found at the start (they live as long as the scene), and walks only
-// the floor containers the hero is in and above, so a look costs a few hundred objects, not the
-// whole tower.
+// the floor container the hero is in, so a look costs a few hundred objects, not the whole tower.
 #include <array>
 #include <string_view>
 

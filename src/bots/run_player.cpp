@@ -72,7 +72,7 @@ RunResult PlayRun(const RunSetup& setup) {
     WriteSave(setup, store);
     engine::NullAudioDevice audio;
     content::LoadedScene loaded = content::BuildScene(
-        {.services = {&log, &store, &audio}, .seed = setup.seed, .sharedSounds = setup.sounds});
+        {.services = {&log, &store, &audio}, .seed = setup.seed, .shared = setup.assets});
     engine::Scene& scene = *loaded.scene;
     engine::HeadlessRunner frames(scene, engine::Scene::kPhysicsStep);
     frames.RunFrames(1);

@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace content {
-class SoundBank;
+struct SharedAssets;
 }
 
 namespace bots {
@@ -32,9 +32,9 @@ struct RunSetup {
     int character = 1;  // 1 … 6, the character menu's order
     std::vector<BadgeChoice> badges{};
     double timeLimit = kDefaultTimeLimit;
-    // Sounds shared by the runs of a sweep (content::SceneSetup::sharedSounds); unset, the run
-    // makes its own.
-    const content::SoundBank* sounds = nullptr;
+    // Art and sounds shared by the runs of a sweep (content::SharedAssets); unset, the run makes
+    // its own.
+    const content::SharedAssets* assets = nullptr;
 };
 
 struct Hits {

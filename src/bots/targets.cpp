@@ -25,10 +25,6 @@ const Thing* Nearest(const View& view, const std::function<bool(const Thing&)>& 
     return best;
 }
 
-const Thing* NearestOfKind(const View& view, ThingKind kind) {
-    return Nearest(view, [kind](const Thing& t) { return t.kind == kind; });
-}
-
 bool DangerNear(const View& view, engine::Vec2 at, float clearance) {
     for (const Thing& t : view.things) {
         const bool danger = t.kind == ThingKind::Hazard || t.kind == ThingKind::Enemy;

@@ -10,7 +10,6 @@ namespace bots {
 
 // The thing of the hero's floor nearest the hero sideways among those `wanted` accepts.
 const Thing* Nearest(const View& view, const std::function<bool(const Thing&)>& wanted);
-const Thing* NearestOfKind(const View& view, ThingKind kind);
 // A hazard or an enemy within `clearance` sideways of a place, and about as high.
 bool DangerNear(const View& view, engine::Vec2 at, float clearance);
 // This close to the middle of a door the hero stands on its ice, which breaks, and is then

@@ -54,9 +54,8 @@ struct View {
     // The floor's outer walls, which stop a blink.
     float leftBoundary = 0.0f;
     float rightBoundary = 0.0f;
-    // Everything of the hero's floor and the one below, by floor.
+    // Everything of the hero's floor.
     std::vector<Thing> things;
-    std::vector<Thing> below;
     // The open chest's three choices and the open merchant's three prices (health, jumps, blink
     // cooldown; -1 where no price shows).
     std::array<ChestReward, 3> chestChoices{};

@@ -68,20 +68,29 @@ void WireHero(const Hero& hero, const Managers& m, game::UIManager& ui,
 
 }  // namespace
 
+SharedAssets::SharedAssets()
+    : sprites(std::make_unique<engine::SpriteLibrary>()),
+      art(std::make_unique<Art>(*sprites)),
+      sounds(std::make_unique<SoundBank>()) {}
+
+SharedAssets::~SharedAssets() = default;
+
 LoadedScene BuildScene(const SceneSetup& setup) {
     LoadedScene loaded;
-    loaded.sprites = std::make_unique<engine::SpriteLibrary>();
-    loaded.art = std::make_unique<Art>(*loaded.sprites);
-    if (!setup.sharedSounds) loaded.sounds = std::make_unique<SoundBank>();
-    const SoundBank& sounds = setup.sharedSounds ? *setup.sharedSounds : *loaded.sounds;
-    loaded.tower = std::make_unique<TowerTemplates>(MakeTowerTemplates(*loaded.art, &sounds));
+    if (!setup.shared) {
+        loaded.sprites = std::make_unique<engine::SpriteLibrary>();
+        loaded.art = std::make_unique<Art>(*loaded.sprites);
+        loaded.sounds = std::make_unique<SoundBank>();
+    }
+    const Art& art = setup.shared ? *setup.shared->art : *loaded.art;
+    const SoundBank& sounds = setup.shared ? *setup.shared->sounds : *loaded.sounds;
+    loaded.tower = std::make_unique<TowerTemplates>(MakeTowerTemplates(art, &sounds));
     loaded.scene = std::make_unique<engine::Scene>(setup.services);
     engine::Scene& scene = *loaded.scene;
     scene.Random().Seed(setup.seed);
     auto ads = std::make_unique<engine::SimulatedAdsSdk>(scene);
     ads->SetFailLoads(setup.adsFail);
     loaded.ads = std::move(ads);
-    const Art& art = *loaded.art;
 
     // Everything is built asleep under one root and woken at the end, fully wired, in this
     // order: managers (the store loads), tower, hero, camera, screens.

@@ -11,6 +11,7 @@ namespace content {
 
 class Art;
 class SoundBank;
+struct SharedAssets;
 struct TowerTemplates;
 
 struct SceneSetup {
@@ -18,10 +19,20 @@ struct SceneSetup {
     uint64_t seed = 0;
     bool adsFail = false;
     bool debugMenu = false;
-    // Sounds made once for many scenes (a sweep of the simulator builds thousands); nothing
-    // changes a bank once it is made, so scenes on several threads may share one. Unset, the
-    // scene makes its own.
-    const SoundBank* sharedSounds = nullptr;
+    // Art and sounds made once for many scenes (a sweep of the simulator builds thousands).
+    // Unset, the scene makes its own.
+    const SharedAssets* shared = nullptr;
+};
+
+// The generated sprites and the synthesised sounds, which are most of the cost of building a
+// scene. Nothing changes them once they are made, so scenes on several threads may share one set.
+struct SharedAssets {
+    SharedAssets();
+    ~SharedAssets();
+
+    std::unique_ptr<engine::SpriteLibrary> sprites;
+    std::unique_ptr<Art> art;
+    std::unique_ptr<SoundBank> sounds;
 };
 
 // Members are destroyed bottom up: the advertisements go before the scene they live in, and the
@@ -32,9 +43,10 @@ struct LoadedScene {
     LoadedScene& operator=(LoadedScene&&) noexcept;
     ~LoadedScene();
 
+    // The three are empty when the scene uses shared assets.
     std::unique_ptr<engine::SpriteLibrary> sprites;
     std::unique_ptr<Art> art;
-    std::unique_ptr<SoundBank> sounds;  // empty when the scene plays shared sounds
+    std::unique_ptr<SoundBank> sounds;
     std::unique_ptr<TowerTemplates> tower;
     std::unique_ptr<engine::Scene> scene;
     std::unique_ptr<engine::AdsSdk> ads;

@@ -3,7 +3,7 @@
 // fails here, and moving the band is then a decision written down beside it, not an accident.
 //
 // How the band was chosen. When this test was written the sweep below (seeds 1 … 128, 900 s
-// limit) gave a median of 12 floors (quartiles 11 and 13), and the 2000-run report in
+// limit) gave a median of 12 floors (quartiles 11 and 12.25), and the 2000-run report in
 // docs/balance/ gave 12 as well: the runs end in region 2, the first one two rooms wide. The
 // band is that median ± 3 floors, about a quarter. It leaves room for small changes (a bot
 // tweak, a new decoration) that move the median a floor, and catches what a player would notice:

@@ -5,7 +5,7 @@
 
 #include <thread>
 
-#include "content/audio/sound_bank.h"
+#include "content/game_scene.h"
 
 namespace bots {
 namespace {
@@ -46,13 +46,13 @@ TEST(RunPlayerTest, ARunThatOutlivesTheTimeLimitIsCutThereAndCounted) {
     EXPECT_NEAR(r.timeAlive, 5.0, 0.03);
 }
 
-TEST(RunPlayerTest, ASeedPlaysTheSameRunOnAnyThreadWithSharedOrOwnSounds) {
-    const content::SoundBank sounds;
+TEST(RunPlayerTest, ASeedPlaysTheSameRunOnAnyThreadWithSharedOrOwnAssets) {
+    const content::SharedAssets assets;
     const RunResult alone = PlayRun({.seed = 11, .bot = "greedy"});
     RunResult a;
     RunResult b;
-    std::thread first([&] { a = PlayRun({.seed = 11, .bot = "greedy", .sounds = &sounds}); });
-    std::thread second([&] { b = PlayRun({.seed = 11, .bot = "greedy", .sounds = &sounds}); });
+    std::thread first([&] { a = PlayRun({.seed = 11, .bot = "greedy", .assets = &assets}); });
+    std::thread second([&] { b = PlayRun({.seed = 11, .bot = "greedy", .assets = &assets}); });
     first.join();
     second.join();
     EXPECT_TRUE(SameRun(alone, a));

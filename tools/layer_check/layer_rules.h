@@ -1,8 +1,9 @@
 #pragma once
-// The layering of src/: app > frontend > bots > content > game > engine. A layer includes only itself
-// and the layers below it, and the platform libraries stay where they belong: SDL in frontend
-// and app, Box2D and SQLite behind the engine. The build hides most wrong includes already; these
-// rules also catch what an include path cannot hide (headers in /usr/include, relative paths).
+// The layering of src/: app > frontend > bots > content > game > engine. A layer includes only
+// itself and the layers below it, and the platform libraries stay where they belong: SDL in
+// frontend and app, Box2D and SQLite behind the engine. The build hides most wrong includes
+// already; these rules also catch what an include path cannot hide (headers in /usr/include,
+// relative paths).
 
 #include <istream>
 #include <string>

@@ -9,6 +9,8 @@
 #include "game/badges/badge_balance.h"
 #include "game/progression/character_menu.h"
 #include "game/shell/currency_manager.h"
+#include "game/shell/ui_manager.h"
+#include "game/shop/reward_offers.h"
 
 namespace app::sim {
 
@@ -89,32 +91,48 @@ std::string MainOf(const std::map<std::string, int>& counts) {
     return best;
 }
 
-// Runs of mean takings to go from the first-start balance to `price`; null when runs take
-// nothing of that currency.
-std::string RunsToAfford(int price, int startBalance, double meanPerRun) {
-    const double needed = std::max(0.0, static_cast<double>(price - startBalance));
-    if (needed == 0.0) return "0";
-    if (meanPerRun <= 0.0) return "null";
-    return Number(std::ceil(needed / meanPerRun));
+// Crystal comes from runs and from the shop's conversion of banked coins; a run's energy is
+// bought with coins the same way.
+constexpr const game::RewardOffer& kCoinsToCrystal = game::kRewardOffers[3];
+constexpr const game::RewardOffer& kCoinsToEnergy = game::kRewardOffers[4];
+static_assert(kCoinsToCrystal.menu == "convertCoinToCrystalRewardMenu");
+static_assert(kCoinsToEnergy.menu == "convertCoinToEnergyRewardMenu");
+constexpr int kMostRuns = 100000;
+
+// Runs of mean takings from the first-start balance until `price` crystal is in hand, the coins
+// converted whenever enough are banked; null when no number of runs gets there.
+std::string RunsToAfford(int price, double crystalPerRun, double coinsPerRun) {
+    const int start = game::CurrencyManager::kFirstStartCrystal;
+    for (int runs = 0; runs <= kMostRuns; ++runs) {
+        const double conversions = std::floor(coinsPerRun * runs / kCoinsToCrystal.price);
+        if (start + crystalPerRun * runs + conversions * kCoinsToCrystal.gain >= price)
+            return std::to_string(runs);
+        if (crystalPerRun <= 0.0 && coinsPerRun <= 0.0) break;
+    }
+    return "null";
 }
 
-void WritePrices(std::ostream& out, double crystalPerRun) {
-    const int start = game::CurrencyManager::kFirstStartCrystal;
-    out << "  \"first_start_crystal\": " << start << ",\n";
+void WritePrices(std::ostream& out, double crystalPerRun, double coinsPerRun) {
+    const double coinsPerRunsEnergy =
+        static_cast<double>(game::kRunEnergyCost) * kCoinsToEnergy.price / kCoinsToEnergy.gain;
+    out << "  \"first_start_crystal\": " << game::CurrencyManager::kFirstStartCrystal << ",\n";
     out << "  \"crystal_per_run\": " << Number(crystalPerRun) << ",\n";
+    out << "  \"coins_per_run\": " << Number(coinsPerRun) << ",\n";
+    out << "  \"coins_for_a_runs_energy\": " << Number(coinsPerRunsEnergy) << ",\n";
     out << "  \"characters\": [";
     for (size_t i = 1; i < game::kCharacters.size(); ++i) {
         const auto& c = game::kCharacters[i];
         out << (i == 1 ? "\n" : ",\n") << "    {\"name\": " << Quoted(c.name)
             << ", \"crystal\": " << c.price
-            << ", \"runs_to_afford\": " << RunsToAfford(c.price, start, crystalPerRun) << "}";
+            << ", \"runs_to_afford\": " << RunsToAfford(c.price, crystalPerRun, coinsPerRun) << "}";
     }
     out << "\n  ],\n  \"badges\": [";
     for (size_t i = 0; i < kBadgePrices.size(); ++i) {
         const Price& b = kBadgePrices[i];
         out << (i == 0 ? "\n" : ",\n") << "    {\"name\": " << Quoted(b.name)
             << ", \"crystal\": " << b.crystal
-            << ", \"runs_to_afford\": " << RunsToAfford(b.crystal, start, crystalPerRun) << "}";
+            << ", \"runs_to_afford\": " << RunsToAfford(b.crystal, crystalPerRun, coinsPerRun)
+            << "}";
     }
     out << "\n  ],\n";
 }
@@ -163,6 +181,7 @@ void WriteSummaryJson(std::ostream& out, const std::vector<bots::RunResult>& run
     }
     const double n = std::max<double>(1.0, static_cast<double>(runs.size()));
     const Spread crystal = SpreadOf(Column(runs, &R::crystal));
+    const Spread coins = SpreadOf(Column(runs, &R::coins));
 
     out << "{\n";
     out << "  \"runs\": " << runs.size() << ",\n";
@@ -174,7 +193,7 @@ void WriteSummaryJson(std::ostream& out, const std::vector<bots::RunResult>& run
     WriteSpread(out, "floors", SpreadOf(Column(runs, &R::floors)));
     WriteSpread(out, "score", SpreadOf(Column(runs, &R::score)));
     WriteSpread(out, "time_alive", SpreadOf(Column(runs, &R::timeAlive)));
-    WriteSpread(out, "coins", SpreadOf(Column(runs, &R::coins)));
+    WriteSpread(out, "coins", coins);
     WriteSpread(out, "crystal", crystal);
     WriteSpread(out, "books", SpreadOf(Column(runs, &R::books)));
     out << "  \"chests_per_run\": " << Number(SpreadOf(Column(runs, &R::chests)).mean) << ",\n";
@@ -196,7 +215,7 @@ void WriteSummaryJson(std::ostream& out, const std::vector<bots::RunResult>& run
         first = false;
     }
     out << "},\n";
-    WritePrices(out, crystal.mean);
+    WritePrices(out, crystal.mean, coins.mean);
     out << "  \"game_seconds\": " << Number(gameSeconds);
     if (speed) {
         out << ",\n  \"wall_seconds\": " << Number(speed->wallSeconds) << ",\n";

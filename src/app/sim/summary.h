@@ -2,7 +2,8 @@
 // summary.json: what a sweep says in numbers. Quartiles of depth, score, time alive and the
 // run's takings; the share of runs cut at the time limit; causes of death overall and by region
 // (ten floors each) with each region's main killer; the prices of the characters and badges and
-// how many runs of this bot's mean takings each one costs.
+// how many runs of this bot's mean takings each one costs, counting the shop's conversion of
+// coins into crystal; and how many coins the energy of one run costs through the shop.
 #include <optional>
 #include <ostream>
 #include <string>

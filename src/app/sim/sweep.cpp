@@ -4,7 +4,7 @@
 #include <chrono>
 #include <thread>
 
-#include "content/audio/sound_bank.h"
+#include "content/game_scene.h"
 
 namespace app::sim {
 
@@ -18,14 +18,15 @@ std::vector<bots::RunResult> Sweep(const SweepSetup& setup,
                                    const std::function<void(int done)>& onProgress) {
     const int runs = std::max(0, setup.runs);
     std::vector<bots::RunResult> results(static_cast<size_t>(runs));
-    // Synthesising the sounds is most of the cost of building a scene; one bank serves all.
-    const content::SoundBank sounds;
+    // Drawing the art and synthesising the sounds is most of the cost of building a scene; one
+    // set serves every run.
+    const content::SharedAssets assets;
     std::atomic<int> next{0};
     std::atomic<int> done{0};
     auto work = [&] {
         for (int i = next++; i < runs; i = next++) {
             bots::RunSetup run = setup.run;
-            run.sounds = &sounds;
+            run.assets = &assets;
             run.seed = setup.firstSeed + static_cast<uint64_t>(i);
             results[static_cast<size_t>(i)] = bots::PlayRun(run);
             ++done;

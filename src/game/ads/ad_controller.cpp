@@ -10,7 +10,7 @@
 
 namespace game {
 
-engine::Handle<ADController> ADController::Instance;
+thread_local engine::Handle<ADController> ADController::Instance;
 
 void ADController::VisitReferences(engine::References& refs) {
     refs.Required("shopMenu", shopMenu)

@@ -5,7 +5,9 @@
 //
 // `Instance` is the one live controller. It is a weak handle, so it reads as empty once that
 // controller is destroyed: a new scene starts without one, and its first controller claims the
-// role. A second controller in the same scene destroys its own object at its early start.
+// role. A second controller in the same scene destroys its own object at its early start. It is
+// one per thread: the balance simulator plays a scene on each of several threads at once, and a
+// controller of one must not take the other's for its own (and destroy itself).
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "game/ads/reward_event.h"
@@ -23,7 +25,7 @@ class RewardAD;
 
 class ADController : public engine::Component {
 public:
-    static engine::Handle<ADController> Instance;
+    static thread_local engine::Handle<ADController> Instance;
 
     // Scene reference.
     ShopMenu* shopMenu = nullptr;

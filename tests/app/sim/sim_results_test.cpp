@@ -100,17 +100,27 @@ TEST(SummaryTest, QuartilesInterpolateAndRegionsHoldTenFloors) {
         EXPECT_EQ(RegionOfFloor(c.floor), c.region) << c.floor;
 }
 
-TEST(SummaryTest, TheJsonNamesEachRegionsMainKillerAndWhatNoRunCanAfford) {
+TEST(SummaryTest, TheJsonNamesEachRegionsMainKillerAndTheRunsToEachPrice) {
     std::stringstream json;
     WriteSummaryJson(json, TwoRuns(), Speed{2.0, 4});
     const std::string text = json.str();
     EXPECT_NE(text.find("\"main_killer_by_region\": {\"1\": \"time limit\", \"2\": \"Thorn\"}"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("{\"name\": \"GREEN\", \"crystal\": 50, \"runs_to_afford\": null}"),
+    // 20 coins a run; GREEN's 50 crystal from the first 5 takes two conversions of 500 coins.
+    EXPECT_NE(text.find("{\"name\": \"GREEN\", \"crystal\": 50, \"runs_to_afford\": 50}"),
               std::string::npos)
-        << "runs that take no crystal never afford a character\n"
         << text;
+    EXPECT_NE(text.find("\"coins_for_a_runs_energy\": 100"), std::string::npos) << text;
+
+    std::vector<bots::RunResult> empty = TwoRuns();
+    for (bots::RunResult& r : empty) r.coins = 0;
+    std::stringstream poor;
+    WriteSummaryJson(poor, empty, std::nullopt);
+    EXPECT_NE(poor.str().find("{\"name\": \"GREEN\", \"crystal\": 50, \"runs_to_afford\": null}"),
+              std::string::npos)
+        << "runs that take nothing never afford a character\n"
+        << poor.str();
     EXPECT_NE(text.find("\"game_seconds_per_wall_second\": 36.5"), std::string::npos) << text;
 }
 
