@@ -2,13 +2,12 @@
 // depth must stay inside a committed band. A change that makes the game far easier or harder
 // fails here, and moving the band is then a decision written down beside it, not an accident.
 //
-// How the band was chosen. When this test was written the sweep below (seeds 1 … 128, 900 s
-// limit) gave a median of 12 floors (quartiles 11 and 12.25), and the 2000-run report in
-// docs/balance/ gave 12 as well: the runs end in region 2, the first one two rooms wide. The
-// band is that median ± 3 floors, about a quarter. It leaves room for small changes (a bot
-// tweak, a new decoration) that move the median a floor, and catches what a player would notice:
-// the tower opening up past region 2 (15+), or runs no longer reaching the first rest floor
-// (below 9).
+// How the band was chosen. The sweep below (seeds 1 … 128, 900 s limit) gave a median of 12
+// floors before the enemies came into the tower, and 8 (quartiles 6 and 11) with them, the value
+// the band is set around; the 2000-run report in docs/balance/ gives 9. The band is that median
+// ± 3 floors: about six times the spread a median of 128 runs has from seed to seed, so a bot
+// tweak or a new decoration passes, while what a player would notice fails: runs that no longer
+// leave the first floors (below 5), or most runs going on deep into region 2 (above 11).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,8 +20,8 @@ namespace bots {
 namespace {
 
 constexpr int kRuns = 128;
-constexpr double kLowestMedianFloor = 9.0;
-constexpr double kHighestMedianFloor = 15.0;
+constexpr double kLowestMedianFloor = 5.0;
+constexpr double kHighestMedianFloor = 11.0;
 
 TEST(BalanceGuardTest, TheGreedyKnightsMedianDepthStaysInTheCommittedBand) {
     const std::vector<RunResult> runs = app::sim::Sweep(
