@@ -353,7 +353,8 @@ TEST_F(ReachabilityTest, EveryDoorCanStillBeReachedWithAnEnemyInTheRoom) {
 
 // And every mid wall with a rider patrolling each of the two rooms (the one enemy with a body).
 TEST_F(ReachabilityTest, EveryMidWallCanStillBePassedWithRidersInBothRooms) {
-    const float through = L::kMidWallWidth / 2.0f + game::hero_tuning::kColliderSize.x / 2.0f + 0.05f;
+    const float through =
+        L::kMidWallWidth / 2.0f + game::hero_tuning::kColliderSize.x / 2.0f + 0.05f;
     const TowerTemplates& t = Templates();
     const Populate riders = [&t](engine::Scene& scene, SceneObject& hero) {
         for (float x : {-L::kRoomWidth / 2.0f, L::kRoomWidth / 2.0f})
