@@ -106,7 +106,12 @@ bool Walker::Toward(const View& view, float x, float reach, Controls& controls) 
             return false;
         }
     }
-    if (view.jumps < 1) return false;
+    if (view.jumps < 1) {
+        // Out of jumps on the floor: the budget refills on entering the floor's pad, and a
+        // slimed hero's half jumps never leave it, so a blink is the way off it and back.
+        if (view.blinkReady && std::fabs(view.velocity.y) < kStill) controls.Press(BlinkTo(dx));
+        return false;
+    }
     // Of the three choices (nothing, a jump toward, a jump away for a run-up), the one that comes
     // down nearest x, away from hazards; a jump only when it lands clearly better.
     const float ground = StandingHeight(view.floor);

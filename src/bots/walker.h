@@ -5,7 +5,8 @@
 // the hero would come down (arc.h) doing nothing, jumping toward the goal or jumping away from it
 // for a run-up, and takes the best, counting a landing on a hazard as a miss when it dodges. A
 // hero that has not come closer for a while is stuck (under an arch, against a ledge): it then
-// blinks, or jumps toward the goal and away from it in turn.
+// blinks, or jumps toward the goal and away from it in turn. Out of jumps on the ground, it
+// blinks.
 #include "bots/controls.h"
 #include "bots/view.h"
 

@@ -3,11 +3,11 @@
 // fails here, and moving the band is then a decision written down beside it, not an accident.
 //
 // How the band was chosen. The sweep below (seeds 1 … 128, 900 s limit) gave a median of 12
-// floors before the enemies came into the tower, and 8 (quartiles 6 and 11) with them, the value
-// the band is set around; the 2000-run report in docs/balance/ gives 9. The band is that median
-// ± 3 floors: about six times the spread a median of 128 runs has from seed to seed, so a bot
-// tweak or a new decoration passes, while what a player would notice fails: runs that no longer
-// leave the first floors (below 5), or most runs going on deep into region 2 (above 11).
+// floors before the enemies came into the tower, and 9 (quartiles 6 and 11) with them, the value
+// the band is set around; the 2000-run report in docs/balance/ gives 9 too. The band is that
+// median ± 3 floors: about six times the spread a median of 128 runs has from seed to seed, so a
+// bot tweak or a new decoration passes, while what a player would notice fails: runs that no
+// longer leave the first floors (below 6), or most runs going on deep into region 2 (above 12).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,8 +20,8 @@ namespace bots {
 namespace {
 
 constexpr int kRuns = 128;
-constexpr double kLowestMedianFloor = 5.0;
-constexpr double kHighestMedianFloor = 11.0;
+constexpr double kLowestMedianFloor = 6.0;
+constexpr double kHighestMedianFloor = 12.0;
 
 TEST(BalanceGuardTest, TheGreedyKnightsMedianDepthStaysInTheCommittedBand) {
     const std::vector<RunResult> runs = app::sim::Sweep(
