@@ -16,58 +16,12 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 43> kUnbuiltReferences{{
+inline constexpr std::array<std::string_view, 1> kUnbuiltReferences{{
     // The achievements screen.
     "SaveManager.achievementsMenu",
-    // The badges screen: the slots' equip sound, each badge's widgets and upgrade panel.
-    "BadgesMenu.badgeEquip",
-    "AmuletOfTrueSight.upgradeCostText",
-    "AmuletOfTrueSight.upgradeText",
-    "Badge.levelIndicator",
-    "Badge.levelText",
-    "Badge.lockImage",
-    "Badge.upgradeButton",
-    "Badge.upgradeMenu",
-    "BootsOfWarrior.upgradeCostText",
-    "BootsOfWarrior.upgradeText",
-    "HealerDustOfBlink.healerDustOfBlinkContributionText",
-    "HealerDustOfBlink.upgradeCostText",
-    "HealerDustOfBlink.upgradeText",
-    "OrbOfBlink.blinkCooldownContributionText",
-    "OrbOfBlink.upgradeCostText",
-    "OrbOfBlink.upgradeText",
-    "OrbOfHealth.healthContributionText",
-    "OrbOfHealth.upgradeCostText",
-    "OrbOfHealth.upgradeText",
-    "OrbOfJump.extraJumpCountText",
-    "OrbOfJump.upgradeCostText",
-    "OrbOfJump.upgradeText",
-    "ShieldOfDeflection.shieldOfDeflectionCooldownText",
-    "ShieldOfDeflection.upgradeCostText",
-    "ShieldOfDeflection.upgradeText",
-    "ShieldOfEvasion.evasionChanceText",
-    "ShieldOfEvasion.upgradeCostText",
-    "ShieldOfEvasion.upgradeText",
-    "ShieldOfReduction.reductionPercentageText",
-    "ShieldOfReduction.upgradeCostText",
-    "ShieldOfReduction.upgradeText",
-    "StoneOfLife1.healthContributionText",
-    "StoneOfLife1.upgradeCostText",
-    "StoneOfLife1.upgradeText",
-    "StoneOfLife2.healthContributionText",
-    "StoneOfLife2.jumpContributionText",
-    "StoneOfLife2.upgradeCostText",
-    "StoneOfLife2.upgradeText",
-    "StoneOfLife3.blinkContributionText",
-    "StoneOfLife3.healthContributionText",
-    "StoneOfLife3.upgradeCostText",
-    "StoneOfLife3.upgradeText",
 }};
 
-inline constexpr std::array<std::string_view, 3> kUnbuiltOperations{{
-    "BadgesMenu.UnlockBadgeSlot4",  // the badge slots (badges screen)
-    "BadgesMenu.LockBadgeSlot4",    // the badge slots (badges screen)
-    "StoryMenu.UpdateStoryMenu",    // the story screen's refresh
-}};
+// Every operation that other code calls is built.
+inline constexpr std::array<std::string_view, 0> kUnbuiltOperations{};
 
 }  // namespace game

@@ -14,6 +14,8 @@ Art::Art(engine::SpriteLibrary& library) : library_(library) {
     DrawHeroArt(sink);
     DrawUiArt(sink);
     DrawLandscapeArt(sink);
+    DrawBadgeArt(sink);
+    DrawStoryArt(sink);
 }
 
 const engine::Sprite* Art::Get(std::string_view name) const { return library_.Find(name); }

@@ -36,5 +36,7 @@ void DrawPickupArt(ArtSink& sink);
 void DrawHeroArt(ArtSink& sink);
 void DrawUiArt(ArtSink& sink);
 void DrawLandscapeArt(ArtSink& sink);
+void DrawBadgeArt(ArtSink& sink);
+void DrawStoryArt(ArtSink& sink);
 
 }  // namespace content

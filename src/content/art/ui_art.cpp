@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/art/art_sink.h"
+#include "content/art/icon_kit.h"
 #include "content/art/palette.h"
 
 namespace content {
@@ -16,13 +17,13 @@ namespace {
 using palette::kGold;
 using palette::kInk;
 
-constexpr int kSize = 64;
-
-struct Tint {
-    Rgba dark;
-    Rgba mid;
-    Rgba light;
-};
+using icon_kit::Bevel;
+using icon_kit::Finish;
+using icon_kit::kSize;
+using icon_kit::Mirrored;
+using icon_kit::Solid;
+using icon_kit::Tint;
+using icon_kit::Transform;
 
 constexpr Tint kAmber = {Rgb(214, 120, 24), Rgb(252, 184, 56), Rgb(255, 238, 160)};
 constexpr Tint kElectric = {Rgb(36, 112, 206), Rgb(84, 204, 250), Rgb(214, 250, 255)};
@@ -30,64 +31,10 @@ constexpr Tint kYellow = {Rgb(216, 136, 16), Rgb(255, 212, 60), Rgb(255, 252, 20
 constexpr Tint kHeartRed = {Rgb(158, 20, 36), Rgb(228, 48, 56), Rgb(255, 130, 120)};
 constexpr Tint kWhite = {Rgb(150, 156, 176), Rgb(226, 230, 240), Rgb(255, 255, 255)};
 
-std::vector<Point> Transform(std::vector<Point> points, float degrees, float scale, Point offset) {
-    const float r = degrees * 3.14159265f / 180.0f;
-    const float c = std::cos(r);
-    const float s = std::sin(r);
-    for (Point& p : points) {
-        const float x = (p.x - 32.0f) * scale;
-        const float y = (p.y - 32.0f) * scale;
-        p = {32.0f + offset.x + x * c - y * s, 32.0f + offset.y + x * s + y * c};
-    }
-    return points;
-}
-
-// Light from the top-left: pixels near the shape's upper-left edge brighten, near its
-// lower-right edge darken.
-void Bevel(PixelCanvas& icon, const Tint& tint, int depth) {
-    const PixelCanvas shape = icon;
-    icon.Map([&](int x, int y, Rgba c) {
-        if (Alpha(c) == 0) return c;
-        if (Alpha(shape.At(x + depth, y + depth)) == 0) return tint.dark;
-        if (Alpha(shape.At(x - depth, y - depth)) == 0) return tint.light;
-        return c;
-    });
-}
-
-// Outline three pixels thick, then a shadow under it all.
-PixelCanvas Finish(PixelCanvas icon) {
-    icon.Outline(kInk);
-    icon.Outline(kInk, true);
-    icon.Outline(kInk);
-    PixelCanvas finished(kSize, kSize);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            if (Alpha(icon.At(x, y)) > 0) finished.Set(x + 2, y + 3, Rgb(0, 0, 0, 96));
-        }
-    }
-    finished.Draw(icon, 0, 0);
-    return finished;
-}
-
-PixelCanvas Solid(const std::vector<std::vector<Point>>& shapes, const Tint& tint, int bevel = 3) {
-    PixelCanvas icon(kSize, kSize);
-    for (const auto& shape : shapes) icon.Polygon(shape, tint.mid);
-    Bevel(icon, tint, bevel);
-    return icon;
-}
-
 const std::vector<Point> kArrowUp = {{32, 5},  {54, 27}, {41, 27}, {41, 54},
                                      {23, 54}, {23, 27}, {10, 27}};
 const std::vector<Point> kBolt = {{38, 4},  {14, 36}, {29, 36}, {22, 60},
                                   {50, 24}, {35, 24}, {46, 4}};
-
-// The same shape facing the other way (lighting and shadow stay top-left).
-std::vector<std::vector<Point>> Mirrored(std::vector<std::vector<Point>> shapes) {
-    for (auto& shape : shapes) {
-        for (Point& p : shape) p.x = kSize - p.x;
-    }
-    return shapes;
-}
 
 std::vector<std::vector<Point>> JumpRightShape() {
     return {Transform(kArrowUp, 45.0f, 1.0f, {-1, 0})};

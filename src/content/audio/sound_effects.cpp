@@ -279,6 +279,32 @@ std::vector<float> Click() {
     return Layers({{tick, 0.0f, 0.6f}, {body}});
 }
 
+// A badge clicks into its slot: a short metal clasp and a bright ring.
+std::vector<float> BadgeEquip() {
+    Tone clasp = Make(Wave::Noise, 6000.0f, 0.015f, 0.04f);
+    clasp.highpass = 1500.0f;
+    Tone ring = Make(Wave::Square, MidiToHz(88), 0.05f, 0.18f);
+    ring.duty = 0.125f;
+    ring.lowpass = 7000.0f;
+    Tone low = Make(Wave::Triangle, MidiToHz(64), 0.04f, 0.08f);
+    return Layers({{clasp, 0.0f, 0.7f}, {low, 0.0f, 0.6f}, {ring, 0.03f, 0.35f}});
+}
+
+// A page of the story opens: a slow rising arpeggio of soft bells over a held fifth.
+std::vector<float> FragmentUnlock() {
+    std::vector<Layer> layers;
+    const float notes[] = {69, 72, 76, 81, 84};  // A4 C5 E5 A5 C6
+    for (int i = 0; i < 5; ++i) {
+        Tone bell = Make(Wave::Sine, MidiToHz(notes[i]), 0.05f, 0.5f);
+        bell.vibratoDepth = 0.15f;
+        bell.vibratoRate = 5.0f;
+        layers.push_back({bell, 0.12f * i, 0.4f});
+    }
+    layers.push_back({Make(Wave::Triangle, MidiToHz(45), 0.7f, 0.5f), 0.0f, 0.45f});
+    layers.push_back({Make(Wave::Triangle, MidiToHz(52), 0.7f, 0.5f), 0.0f, 0.3f});
+    return Layers(layers);
+}
+
 }  // namespace
 
 std::vector<NamedClip> MakeSoundEffects() {
@@ -302,6 +328,8 @@ std::vector<NamedClip> MakeSoundEffects() {
         {"shield_strike", ShieldStrike(), 0.55f},
         {"stomp", Stomp(), 0.6f},
         {"door_break", DoorBreak(), 0.5f},
+        {"badge_equip", BadgeEquip(), 0.6f},
+        {"fragment_unlock", FragmentUnlock(), 0.6f},
     };
     for (int i = 1; i <= 6; ++i) {
         clips.push_back({"door_break_" + std::to_string(i),

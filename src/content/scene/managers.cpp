@@ -142,6 +142,7 @@ Managers BuildManagers(SceneObject& parent, const SoundBank& sounds) {
     m.badgesMenu->saveManager = m.saveManager;
     m.badgesMenu->currencyManager = m.currencyManager;
     m.badgesMenu->levelUpSound = m.levelUpSound;
+    m.badgesMenu->badgeEquip = &Sound(parent, "badgeEquip", sounds, "badge_equip");
     ForEachBadge(*m.badgesMenu, [&save](auto& badge) { badge.saveManager = &save; });
     return m;
 }

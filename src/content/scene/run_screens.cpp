@@ -7,10 +7,13 @@
 #include "content/hero/hero_template.h"
 #include "content/scene/managers.h"
 #include "content/scene/shop_and_ads.h"
+#include "content/screens/badges_screen.h"
 #include "content/screens/character_screen.h"
 #include "content/screens/chest_screen.h"
 #include "content/screens/screens.h"
+#include "content/screens/second_chest_screen.h"
 #include "content/screens/shop_screen.h"
+#include "content/screens/story_screen.h"
 #include "content/ui/ui_kit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
@@ -45,6 +48,8 @@ void BuildChestMenu(SceneObject& canvas, UIManager& ui, const ScreenSetup& setup
          s::Call(ui, &UIManager::ChestOption3Button)});
     screen.options->playerStats = setup.hero->playerStats;
     ui.chestOptionImage = screen.picture;
+    ui.secondChestPanel =
+        &BuildSecondChestPanel(chest, *screen.panel, *setup.art, ui, *setup.hero->playerStats);
 }
 
 void BuildCharacterMenu(SceneObject& canvas, UIManager& ui, const ScreenSetup& setup,
@@ -105,7 +110,9 @@ void BuildScreens(const ScreenSetup& setup) {
     merchant.costManager = m.costManager;
     s::BuildSettingsMenu(canvas, ui, *m.audioManager);
     BuildCharacterMenu(canvas, ui, setup, mainMenu);
-    s::BuildTitledSubScreens(canvas, ui, art);
+    s::BuildBadgesMenu(canvas, ui, art, *m.badgesMenu);
+    s::BuildStoryMenu(canvas, ui, art, *setup.sounds, *m.storyMenu);
+    s::BuildTitledSubScreens(canvas, ui);
     game::ShopMenu& shop = s::BuildShopMenu(canvas, ui, art);
     s::BuildNotEnoughMenus(canvas, ui, art);
     s::BuildLoadingScreen(canvas, ui);

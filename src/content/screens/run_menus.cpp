@@ -4,8 +4,10 @@
 #include <string>
 
 #include "content/art/art.h"
+#include "content/screens/badges_screen.h"
 #include "content/screens/screens.h"
 #include "content/ui/ui_kit.h"
+#include "game/badges/badges_menu.h"
 #include "game/inhabitants/merchant.h"
 #include "game/shell/ui_manager.h"
 
@@ -43,10 +45,21 @@ engine::UIText* StatRow(SceneObject& panel, const Art& art, const char* icon, co
 void BuildPauseMenu(SceneObject& canvas, UIManager& ui, const Art& art) {
     SceneObject& menu = ScreenObject(canvas, "pauseMenu", true);
     ui.pauseMenu = &menu;
-    SceneObject& panel = Panel(menu, "Pause Panel", 900.0f, 1240.0f, 60.0f);
+    SceneObject& panel = Panel(menu, "Pause Panel", 900.0f, 1440.0f, 60.0f);
     Title(panel, "PAUSED");
-    ui.pauseMenuFloorText = &Label(At(panel, "pauseMenuFloorText", 60.0f, 980.0f, 780.0f, 90.0f),
+    ui.pauseMenuFloorText = &Label(At(panel, "pauseMenuFloorText", 60.0f, 1180.0f, 780.0f, 90.0f),
                                    "Floor: 0", 60.0f, palette::kText, true);
+    // The carried badges, as the badges screen's slots show them; nothing here can be tapped.
+    SceneObject& badges = At(panel, "Carried Badges", 70.0f, 985.0f, 760.0f, 170.0f);
+    Decor(badges, palette::kInset);
+    Label(At(badges, "Label", 20.0f, 0.0f, 190.0f, 170.0f), "BADGES", 40.0f, palette::kTextGold,
+          true, TextAlign::Left);
+    game::BadgesMenu& badgesMenu = *ui.badgesMenuLogic;
+    for (std::size_t i = 0; i < badgesMenu.pauseMenuBadgeSlot.size(); ++i) {
+        SceneObject& slot = At(badges, "pauseMenuBadgeSlot_" + std::to_string(i + 1),
+                               210.0f + 135.0f * static_cast<float>(i), 20.0f, 130.0f, 130.0f);
+        badgesMenu.pauseMenuBadgeSlot[i] = &BadgeSlotWidget(slot, art);
+    }
     ui.pauseMenuHealthText =
         StatRow(panel, art, "ui_heart", "HEALTH", 860.0f, "pauseMenuHealthText");
     ui.pauseMenuJumpText = StatRow(panel, art, "ui_jump", "JUMPS", 755.0f, "pauseMenuJumpText");

@@ -65,8 +65,8 @@ void BuildLoadingScreen(engine::SceneObject& canvas, game::UIManager& ui);
 // The settings screen with the two volume rows of `audio`, whose level marks it wires.
 void BuildSettingsMenu(engine::SceneObject& canvas, game::UIManager& ui, game::AudioManager& audio);
 // The sub-screens whose content comes later: a titled screen with its close control each
-// (achievements, leaderboard, permanent upgrades, badges, story).
-void BuildTitledSubScreens(engine::SceneObject& canvas, game::UIManager& ui, const Art& art);
+// (achievements, leaderboard, permanent upgrades).
+void BuildTitledSubScreens(engine::SceneObject& canvas, game::UIManager& ui);
 
 // An empty, hidden screen object under `canvas`, named `name`, that takes every press.
 engine::SceneObject& ScreenObject(engine::SceneObject& canvas, const char* name,

@@ -1,5 +1,5 @@
 // The main menu's sub-screens that this file owns: settings, and the titled screens whose
-// content comes later (achievements, leaderboard, permanent upgrades, badges, story).
+// content comes later (achievements, leaderboard, permanent upgrades).
 // Each covers the main menu and takes every press; its close control is at the bottom of its
 // panel.
 #include <array>
@@ -84,7 +84,7 @@ void BuildSettingsMenu(SceneObject& canvas, UIManager& ui, game::AudioManager& a
     CloseButton(panel, ui, "CloseSettingsMenuButton", &UIManager::CloseSettingsMenu);
 }
 
-void BuildTitledSubScreens(SceneObject& canvas, UIManager& ui, const Art& art) {
+void BuildTitledSubScreens(SceneObject& canvas, UIManager& ui) {
     struct Titled {
         const char* name;
         const char* title;
@@ -93,7 +93,7 @@ void BuildTitledSubScreens(SceneObject& canvas, UIManager& ui, const Art& art) {
         engine::SceneObject* UIManager::*screen;
         void (UIManager::*close)();
     };
-    static constexpr std::array<Titled, 5> kScreens{{
+    static constexpr std::array<Titled, 3> kScreens{{
         {"achievementsMenu", "ACHIEVEMENTS", "Your feats in the tower",
          "CloseAchievementsMenuButton", &UIManager::achievementsMenu,
          &UIManager::CloseAchievementsMenu},
@@ -102,10 +102,6 @@ void BuildTitledSubScreens(SceneObject& canvas, UIManager& ui, const Art& art) {
         {"permenantUpgradesMenu", "UPGRADES", "Badge slots and upgrades",
          "ClosePermenantUpgradesMenuButton", &UIManager::permenantUpgradesMenu,
          &UIManager::ClosePermenantUpgradesMenu},
-        {"badgesMenu", "BADGES", "Carry up to four badges", "CloseBadgesMenuButton",
-         &UIManager::badgesMenu, &UIManager::CloseBadgesMenu},
-        {"storyMenu", "STORY", "Books unlock the story", "CloseStoryMenuButton",
-         &UIManager::storyMenu, &UIManager::CloseStoryMenu},
     }};
     for (const Titled& t : kScreens) {
         SceneObject& screen = ScreenObject(canvas, t.name);
@@ -113,16 +109,6 @@ void BuildTitledSubScreens(SceneObject& canvas, UIManager& ui, const Art& art) {
         SceneObject& panel = SubScreenPanel(screen, t.title);
         Label(At(panel, "Subtitle", 60.0f, 1250.0f, 840.0f, 70.0f), t.line, 44.0f, palette::kText);
         CloseButton(panel, ui, t.closeName, t.close);
-    }
-    // The story screen shows the book balance the stories are bought with.
-    if (SceneObject* panel = ui.storyMenu ? ui.storyMenu->FindChild("Panel") : nullptr) {
-        SceneObject& books = At(*panel, "Books", 280.0f, 1080.0f, 400.0f, 110.0f);
-        Decor(books, palette::kInset);
-        ui::Icon(ui::Place(books, "Icon", {0.0f, 0.5f}, {30.0f, 0.0f}, {84.0f, 84.0f}),
-                 art.Get("ui_book"));
-        ui.storyMenuBookCountText =
-            &Label(At(books, "storyMenuBookCountText", 140.0f, 0.0f, 240.0f, 110.0f), "0", 64.0f,
-                   palette::kTextBright, true, TextAlign::Left);
     }
 }
 

@@ -1,12 +1,13 @@
 #include "game/badges/amulet_of_true_sight.h"
 
+#include <string>
+
 #include "engine/scene/references.h"
 #include "game/badges/badge.h"
 #include "game/badges/badge_upgrade.h"
 
 namespace game {
 
-// The panel texts belong to the badges screen, which is not built yet (game/unbuilt.h).
 void AmuletOfTrueSight::VisitReferences(engine::References& refs) {
     refs.Required("saveManager", saveManager)
         .Required("currencyManager", currencyManager)
@@ -27,7 +28,12 @@ void AmuletOfTrueSight::CostSetUp() { cost = badge_balance::kAmuletOfTrueSightCo
 void AmuletOfTrueSight::AmuletOfTrueSightLevelContribution() {
     REQUIRE_REF(badge);
     BadgeLevelPrice(*badge, upgradeCostText, cost);
-    FinishBadgePanel(*badge, upgradeText);
+    FinishBadgePanel(*badge, upgradeText, kCap, std::string());
+}
+
+void AmuletOfTrueSight::AmuletOfTrueSightLevelUp() {
+    BadgeLevelUp(*this, cost);
+    AmuletOfTrueSightLevelContribution();
 }
 
 }  // namespace game

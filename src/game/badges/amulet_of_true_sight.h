@@ -34,6 +34,7 @@ public:
     void VisitReferences(engine::References& refs) override;
     void Start() override;
     void AmuletOfTrueSightLevelContribution();
+    void AmuletOfTrueSightLevelUp();
     void CostSetUp();
 };
 

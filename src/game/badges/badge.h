@@ -39,6 +39,8 @@ public:
     engine::SceneObject* upgradeMenu = nullptr;
     engine::SceneObject* upgradeButton = nullptr;
     bool fullyUpgraded = false;
+    // The panel's line on what the next level gives ("FULLY UPGRADED" at the cap).
+    engine::UIText* nextLevelText = nullptr;
 
     void VisitReferences(engine::References& refs) override;
     void EarlyStart() override { BadgeUpdate(); }

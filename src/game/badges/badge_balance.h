@@ -4,6 +4,8 @@
 // badge's cap) and the contribution of every level from 0 to the cap, with the value a stored
 // level outside 0..cap gives instead.
 #include <array>
+#include <span>
+#include <string_view>
 
 namespace game::badge_balance {
 
@@ -77,5 +79,37 @@ static_assert(kStoneOfLife1HealthContribution.size() == kStoneOfLifeCost.size() 
 static_assert(kStoneOfLife23HealthContribution.size() == kStoneOfLifeCost.size() + 1);
 static_assert(kStoneOfLife2JumpContribution.size() == kStoneOfLifeCost.size() + 1);
 static_assert(kStoneOfLife3BlinkContribution.size() == kStoneOfLifeCost.size() + 1);
+
+// One row per badge, by badge number − 1: its name, what it does in plain words, what the
+// number on its panel means, and its prices (the length of which is its cap).
+struct BadgeRow {
+    std::string_view name;
+    std::string_view effect;
+    std::string_view valueLabel;  // empty for a badge without a value
+    std::span<const int> cost;
+};
+inline constexpr std::array<BadgeRow, 12> kBadgeRows{{
+    {"ORB OF JUMP", "Start every run with more jumps in the air.", "EXTRA JUMPS", kOrbOfJumpCost},
+    {"ORB OF BLINK", "Your blink comes back sooner.", "BLINK COOLDOWN", kOrbOfBlinkCost},
+    {"ORB OF HEALTH", "Start every run with more health.", "EXTRA HEALTH", kOrbOfHealthCost},
+    {"BOOTS OF WARRIOR", "Fall onto a goblin or a skeleton shield to stomp it for a coin.", "",
+     kBootsOfWarriorCost},
+    {"AMULET OF TRUE SIGHT", "A glowing sign points the way to the hidden passages.", "",
+     kAmuletOfTrueSightCost},
+    {"SHIELD OF DEFLECTION", "A shield takes a whole hit, then recharges.", "RECHARGE TIME",
+     kShieldOfDeflectionCost},
+    {"SHIELD OF EVASION", "A chance to dodge a hit entirely.", "DODGE CHANCE %",
+     kShieldOfEvasionCost},
+    {"SHIELD OF REDUCTION", "Every hit that lands hurts less.", "DAMAGE TAKEN OFF %",
+     kShieldOfReductionCost},
+    {"HEALER DUST OF BLINK", "Every blink heals you a little.", "HEALTH PER BLINK",
+     kHealerDustOfBlinkCost},
+    {"STONE OF LIFE: HEALTH", "A second chance, once a run, with changed health.",
+     "HEALTH ON REVIVE", kStoneOfLifeCost},
+    {"STONE OF LIFE: JUMP", "A second chance, once a run, with extra jumps.",
+     "HEALTH, JUMPS ON REVIVE", kStoneOfLifeCost},
+    {"STONE OF LIFE: BLINK", "A second chance, once a run, with a quicker blink.",
+     "HEALTH, BLINK ON REVIVE", kStoneOfLifeCost},
+}};
 
 }  // namespace game::badge_balance

@@ -6,15 +6,19 @@
 //      neither.
 //   2. LevelValue: the contribution of the level, or the badge's out-of-range value.
 //   3. ContributionText: "-" while the badge is not bought.
-//   4. FinishBadgePanel: the button label and whether the level-up button shows.
-// The panel widgets come with the badges screen, which is not built yet (game/unbuilt.h): until
-// then they are unset and the steps skip them.
+//   4. FinishBadgePanel: the button label, the line on the next level and whether the level-up
+//      button shows.
+// And the level-up every badge shares (BadgeLevelUp): below the cap the next level's price is
+// paid in crystal, or the not-enough-crystal menu opens with that price; bought or not, the
+// level is written to the badge's level key, and the caller then runs its level contribution.
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <utility>
 
 #include "engine/core/number_text.h"
+#include "engine/scene/references.h"
 #include "engine/ui/ui_text.h"
 #include "game/badges/badge.h"
 #include "game/widgets.h"
@@ -34,8 +38,8 @@ void BadgeLevelPrice(Badge& badge, engine::UIText* upgradeCostText,
                      const std::array<int, Cap>& cost) {
     switch (BandOf(badge.level, static_cast<int>(Cap))) {
         case BadgeLevelBand::BelowCap:
-            SetTextIfWired(upgradeCostText,
-                           engine::FormatNumber(cost[static_cast<std::size_t>(badge.level)]));
+            SetText(upgradeCostText,
+                    engine::FormatNumber(cost[static_cast<std::size_t>(badge.level)]));
             badge.fullyUpgraded = false;
             break;
         case BadgeLevelBand::AtCap:
@@ -54,9 +58,25 @@ T LevelValue(const std::array<T, N>& table, int level, T outOfRange) {
 }
 
 inline void ContributionText(engine::UIText* text, int level, std::string value) {
-    SetTextIfWired(text, level == 0 ? std::string("-") : std::move(value));
+    SetText(text, level == 0 ? std::string("-") : std::move(value));
 }
 
-void FinishBadgePanel(const Badge& badge, engine::UIText* upgradeText);
+// `next`: the contribution text of the level after the badge's, empty for a badge of one level.
+void FinishBadgePanel(const Badge& badge, engine::UIText* upgradeText, int cap,
+                      const std::string& next);
+
+class CurrencyManager;
+class UIManager;
+class BadgesMenu;
+
+void BuyBadgeLevel(Badge& badge, std::span<const int> cost, CurrencyManager* currencyManager,
+                   UIManager* uIManager, BadgesMenu* badgesMenu);
+
+// For a badge component `c` with its cost table.
+template <class T, std::size_t Cap>
+void BadgeLevelUp(T& c, const std::array<int, Cap>& cost) {
+    REQUIRE_REF(c.badge);
+    BuyBadgeLevel(*c.badge, cost, c.currencyManager, c.uIManager, c.badgesMenu);
+}
 
 }  // namespace game

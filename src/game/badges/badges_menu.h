@@ -1,7 +1,15 @@
 #pragma once
-// The badges menu as far as a run reads it: the twelve badge objects, by the components they
-// carry (each refers to its Badge), and the contribution refresh. The slots, the panels and the
-// menu's controls come with the badges screen.
+// The badges screen: four equip slots, the twelve badges, their upgrade panels and the slots'
+// unlock menus.
+//
+// The slots are the source of truth. Each slot stores the number of the badge it holds
+// ("Selected Badge 1" … "Selected Badge 4"); the rebind (BadgesMenuStart) points the slot at the
+// badge object of that number, and every refresh (BadgesMenuUpdate) recomputes the badges'
+// `equipped` flags from the slots and writes all twelve equipped keys, so a stored equipped flag
+// never overrides a slot. A tap on an unlocked empty slot makes it the pending slot; the next
+// badge tap fills it (a bought badge not carried elsewhere) or, with no slot pending, opens the
+// badge's upgrade panel. Slots 1 to 3 are bought with crystal; slot 4 comes and goes with
+// character 6.
 #include <array>
 
 #include "engine/scene/component.h"
@@ -17,6 +25,7 @@ class SaveManager;
 class CurrencyManager;
 class UIManager;
 class Badge;
+class BadgeSlot;
 class OrbOfJump;
 class OrbOfBlink;
 class OrbOfHealth;
@@ -30,6 +39,10 @@ class StoneOfLife1;
 class StoneOfLife2;
 class StoneOfLife3;
 
+inline constexpr int kBadgeSlotCount = 4;
+// The crystal price of slots 1, 2 and 3; slot 4 belongs to character 6.
+inline constexpr std::array<int, 3> kBadgeSlotPrice{100, 400, 900};
+
 class BadgesMenu : public engine::Component {
 public:
     // Scene references.
@@ -37,6 +50,12 @@ public:
     CurrencyManager* currencyManager = nullptr;
     UIManager* uIManager = nullptr;
     engine::AudioSource* levelUpSound = nullptr;
+    // orbOfJumpUpgradeMenu … stoneOfLife3UpgradeMenu, by badge number − 1.
+    std::array<engine::SceneObject*, 12> upgradeMenu{};
+    // badgeSlot1UnlockMenu … badgeSlot4UnlockMenu.
+    std::array<engine::SceneObject*, kBadgeSlotCount> badgeSlotUnlockMenu{};
+    std::array<BadgeSlot*, kBadgeSlotCount> badgeSlot{};            // badgeSlot_1 … badgeSlot_4
+    std::array<BadgeSlot*, kBadgeSlotCount> pauseMenuBadgeSlot{};   // pauseMenuBadgeSlot_1 … 4
 
     int selectedBadgeSlot = 0;  // the slot waiting for a badge, 0 for none
 
@@ -54,6 +73,8 @@ public:
     StoneOfLife2* stoneOfLife2 = nullptr;
     StoneOfLife3* stoneOfLife3 = nullptr;
 
+    // badgeSlotIndicator1 … badgeSlotIndicator4: the mark on the pending slot.
+    std::array<engine::SceneObject*, kBadgeSlotCount> badgeSlotIndicator{};
     engine::SceneObject* shieldOfDeflectionBar = nullptr;  // the run's shield bar
     engine::AudioSource* badgeEquip = nullptr;
 
@@ -62,22 +83,66 @@ public:
     Badge* BadgeOfNumber(int badgeNumber) const;
     // Whether badge number 1..12 is carried; false for any other number.
     bool IsEquipped(int badgeNumber) const;
+    // Slot 1..4 of the badges screen; null for any other number.
+    BadgeSlot* SlotOfNumber(int slot) const;
 
     void VisitReferences(engine::References& refs) override;
     void Start() override;
 
-    // The character menu's grant and withdrawal of the fourth slot. The slots come with the
-    // badges screen; until then both do nothing (game/unbuilt.h).
+    // Clears the pending slot and binds each slot to the badge of its number.
+    void BadgesMenuStart();
+    void BadgesMenuStartAux(BadgeSlot* slot);
+    // The refresh: slot widgets, their pause-menu copies, badge widgets, the pending-slot mark,
+    // the equipped flags and keys, and the shield bar shown exactly while the Shield of
+    // Deflection is carried.
+    void BadgesMenuUpdate();
+    void PauseMenuBadgeSlotsUpdate();
+    void CarriedBadgesUpdate();
+    void CarriedBadgeCheck(Badge* badge);
+    // Every badge recomputes its contribution from its level, in number order, carried or not.
+    void BadgesContributionUpdate();
+
+    // Slot taps: a locked slot opens its unlock menu, a full one is emptied, an empty one waits
+    // for the next badge tap.
+    void BadgeSlot_1_Button() { SlotTap(1); }
+    void BadgeSlot_2_Button() { SlotTap(2); }
+    void BadgeSlot_3_Button() { SlotTap(3); }
+    void BadgeSlot_4_Button() { SlotTap(4); }
+
+    // Badge taps: into the pending slot, or the badge's upgrade panel when none is pending.
+    void OrbOfJumpButton();
+    void OrbOfBlinkButton();
+    void OrbOfHealthButton();
+    void BootsOfWarriorButton();
+    void AmuletOfTrueSightButton();
+    void ShieldOfDeflectionButton();
+    void ShieldOfEvasionButton();
+    void ShieldOfReductionButton();
+    void HealerDustOfBlinkButton();
+    void StoneOfLife1Button();
+    void StoneOfLife2Button();
+    void StoneOfLife3Button();
+    void BadgeSelection(Badge* badge);
+
+    // The buy controls of the unlock menus of slots 1 to 3.
+    void UnlockBadgeSlot1() { BuySlot(1); }
+    void UnlockBadgeSlot2() { BuySlot(2); }
+    void UnlockBadgeSlot3() { BuySlot(3); }
+    // The character menu's grant and withdrawal of the fourth slot; the withdrawal empties it.
     void UnlockBadgeSlot4();
     void LockBadgeSlot4();
 
-    // Clears the pending slot (the slots are rebound here once they exist).
-    void BadgesMenuStart();
-    // The refresh: badge widgets, then the shield bar shown exactly while the Shield of
-    // Deflection is carried.
-    void BadgesMenuUpdate();
-    // Every badge recomputes its contribution from its level, in number order, carried or not.
-    void BadgesContributionUpdate();
+    // Hides the four unlock menus and the twelve upgrade panels, then refreshes.
+    void CloseUpgradeMenus();
+    void PlayUpgradeSound();
+
+    // Runs the level contribution of badge number 1..12 (nothing for any other number).
+    void LevelContributionOf(int badgeNumber);
+
+private:
+    void SlotTap(int slot);
+    void BadgeTap(int badgeNumber);
+    void BuySlot(int slot);
 };
 
 }  // namespace game

@@ -1,12 +1,13 @@
 #include "game/badges/boots_of_warrior.h"
 
+#include <string>
+
 #include "engine/scene/references.h"
 #include "game/badges/badge.h"
 #include "game/badges/badge_upgrade.h"
 
 namespace game {
 
-// The panel texts belong to the badges screen, which is not built yet (game/unbuilt.h).
 void BootsOfWarrior::VisitReferences(engine::References& refs) {
     refs.Required("saveManager", saveManager)
         .Required("currencyManager", currencyManager)
@@ -27,7 +28,12 @@ void BootsOfWarrior::CostSetUp() { cost = badge_balance::kBootsOfWarriorCost; }
 void BootsOfWarrior::BootsOfWarriorLevelContribution() {
     REQUIRE_REF(badge);
     BadgeLevelPrice(*badge, upgradeCostText, cost);
-    FinishBadgePanel(*badge, upgradeText);
+    FinishBadgePanel(*badge, upgradeText, kCap, std::string());
+}
+
+void BootsOfWarrior::BootsOfWarriorLevelUp() {
+    BadgeLevelUp(*this, cost);
+    BootsOfWarriorLevelContribution();
 }
 
 }  // namespace game

@@ -40,6 +40,7 @@ public:
     void VisitReferences(engine::References& refs) override;
     void Start() override;
     void HealerDustOfBlinkLevelContribution();
+    void HealerDustOfBlinkLevelUp();
     void CostSetup();
     void ContributionSetup();
 };

@@ -1,13 +1,15 @@
 #include "game/badges/orb_of_blink.h"
 
+#include <string>
+
 #include "engine/core/number_text.h"
+#include "engine/core/saturating.h"
 #include "engine/scene/references.h"
 #include "game/badges/badge.h"
 #include "game/badges/badge_upgrade.h"
 
 namespace game {
 
-// The panel texts belong to the badges screen, which is not built yet (game/unbuilt.h).
 void OrbOfBlink::VisitReferences(engine::References& refs) {
     refs.Required("saveManager", saveManager)
         .Required("currencyManager", currencyManager)
@@ -30,11 +32,20 @@ void OrbOfBlink::OrbOfBlinkLevelContribution() {
     REQUIRE_REF(badge);
     const int level = badge->level;
     BadgeLevelPrice(*badge, upgradeCostText, cost);
+    const auto text0 = [this](int at) {
+        const auto v = LevelValue(badge_balance::kOrbOfBlinkCooldownContribution, at,
+                                  badge_balance::kOrbOfBlinkOutOfRange);
+        return engine::FormatNumber(v) + " s";
+    };
     blinkCooldownContribution = LevelValue(badge_balance::kOrbOfBlinkCooldownContribution, level,
                                            badge_balance::kOrbOfBlinkOutOfRange);
-    ContributionText(blinkCooldownContributionText, level,
-                     engine::FormatNumber(blinkCooldownContribution) + " s");
-    FinishBadgePanel(*badge, upgradeText);
+    ContributionText(blinkCooldownContributionText, level, text0(level));
+    FinishBadgePanel(*badge, upgradeText, kCap, text0(engine::SaturatingAdd(level, 1)));
+}
+
+void OrbOfBlink::OrbOfBlinkLevelUp() {
+    BadgeLevelUp(*this, cost);
+    OrbOfBlinkLevelContribution();
 }
 
 }  // namespace game

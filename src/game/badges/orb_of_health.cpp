@@ -1,13 +1,15 @@
 #include "game/badges/orb_of_health.h"
 
+#include <string>
+
 #include "engine/core/number_text.h"
+#include "engine/core/saturating.h"
 #include "engine/scene/references.h"
 #include "game/badges/badge.h"
 #include "game/badges/badge_upgrade.h"
 
 namespace game {
 
-// The panel texts belong to the badges screen, which is not built yet (game/unbuilt.h).
 void OrbOfHealth::VisitReferences(engine::References& refs) {
     refs.Required("saveManager", saveManager)
         .Required("currencyManager", currencyManager)
@@ -30,10 +32,20 @@ void OrbOfHealth::OrbOfHealthLevelContribution() {
     REQUIRE_REF(badge);
     const int level = badge->level;
     BadgeLevelPrice(*badge, upgradeCostText, cost);
+    const auto text0 = [this](int at) {
+        const auto v = LevelValue(badge_balance::kOrbOfHealthContribution, at,
+                                  badge_balance::kOrbOfHealthOutOfRange);
+        return engine::FormatNumber(v);
+    };
     healthContribution = LevelValue(badge_balance::kOrbOfHealthContribution, level,
                                     badge_balance::kOrbOfHealthOutOfRange);
-    ContributionText(healthContributionText, level, engine::FormatNumber(healthContribution));
-    FinishBadgePanel(*badge, upgradeText);
+    ContributionText(healthContributionText, level, text0(level));
+    FinishBadgePanel(*badge, upgradeText, kCap, text0(engine::SaturatingAdd(level, 1)));
+}
+
+void OrbOfHealth::OrbOfHealthLevelUp() {
+    BadgeLevelUp(*this, cost);
+    OrbOfHealthLevelContribution();
 }
 
 }  // namespace game

@@ -36,6 +36,7 @@ public:
     void VisitReferences(engine::References& refs) override;
     void Start() override;
     void OrbOfHealthLevelContribution();
+    void OrbOfHealthLevelUp();
     void CostSetUp();
 };
 

@@ -1,13 +1,15 @@
 #include "game/badges/orb_of_jump.h"
 
+#include <string>
+
 #include "engine/core/number_text.h"
+#include "engine/core/saturating.h"
 #include "engine/scene/references.h"
 #include "game/badges/badge.h"
 #include "game/badges/badge_upgrade.h"
 
 namespace game {
 
-// The panel texts belong to the badges screen, which is not built yet (game/unbuilt.h).
 void OrbOfJump::VisitReferences(engine::References& refs) {
     refs.Required("saveManager", saveManager)
         .Required("currencyManager", currencyManager)
@@ -30,10 +32,20 @@ void OrbOfJump::OrbOfJumpLevelContribution() {
     REQUIRE_REF(badge);
     const int level = badge->level;
     BadgeLevelPrice(*badge, upgradeCostText, cost);
+    const auto text0 = [this](int at) {
+        const auto v = LevelValue(badge_balance::kOrbOfJumpExtraJumpCount, at,
+                                  badge_balance::kOrbOfJumpOutOfRange);
+        return engine::FormatNumber(v);
+    };
     extraJumpCount = LevelValue(badge_balance::kOrbOfJumpExtraJumpCount, level,
                                 badge_balance::kOrbOfJumpOutOfRange);
-    ContributionText(extraJumpCountText, level, engine::FormatNumber(extraJumpCount));
-    FinishBadgePanel(*badge, upgradeText);
+    ContributionText(extraJumpCountText, level, text0(level));
+    FinishBadgePanel(*badge, upgradeText, kCap, text0(engine::SaturatingAdd(level, 1)));
+}
+
+void OrbOfJump::OrbOfJumpLevelUp() {
+    BadgeLevelUp(*this, cost);
+    OrbOfJumpLevelContribution();
 }
 
 }  // namespace game

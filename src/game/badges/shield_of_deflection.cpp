@@ -1,13 +1,15 @@
 #include "game/badges/shield_of_deflection.h"
 
+#include <string>
+
 #include "engine/core/number_text.h"
+#include "engine/core/saturating.h"
 #include "engine/scene/references.h"
 #include "game/badges/badge.h"
 #include "game/badges/badge_upgrade.h"
 
 namespace game {
 
-// The panel texts belong to the badges screen, which is not built yet (game/unbuilt.h).
 void ShieldOfDeflection::VisitReferences(engine::References& refs) {
     refs.Required("saveManager", saveManager)
         .Required("currencyManager", currencyManager)
@@ -30,11 +32,20 @@ void ShieldOfDeflection::ShieldOfDeflectionLevelContribution() {
     REQUIRE_REF(badge);
     const int level = badge->level;
     BadgeLevelPrice(*badge, upgradeCostText, cost);
+    const auto text0 = [this](int at) {
+        const auto v = LevelValue(badge_balance::kShieldOfDeflectionCooldown, at,
+                                  badge_balance::kShieldOfDeflectionOutOfRange);
+        return engine::FormatNumber(v) + " s";
+    };
     shieldOfDeflectionCooldown = LevelValue(badge_balance::kShieldOfDeflectionCooldown, level,
                                             badge_balance::kShieldOfDeflectionOutOfRange);
-    ContributionText(shieldOfDeflectionCooldownText, level,
-                     engine::FormatNumber(shieldOfDeflectionCooldown) + " s");
-    FinishBadgePanel(*badge, upgradeText);
+    ContributionText(shieldOfDeflectionCooldownText, level, text0(level));
+    FinishBadgePanel(*badge, upgradeText, kCap, text0(engine::SaturatingAdd(level, 1)));
+}
+
+void ShieldOfDeflection::ShieldOfDeflectionLevelUp() {
+    BadgeLevelUp(*this, cost);
+    ShieldOfDeflectionLevelContribution();
 }
 
 }  // namespace game

@@ -40,6 +40,7 @@ public:
     void VisitReferences(engine::References& refs) override;
     void Start() override;
     void StoneOfLife1LevelContribution();
+    void StoneOfLife1LevelUp();
     void CostSetup();
     void ContributionSetup();
 };

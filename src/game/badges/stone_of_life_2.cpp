@@ -1,13 +1,15 @@
 #include "game/badges/stone_of_life_2.h"
 
+#include <string>
+
 #include "engine/core/number_text.h"
+#include "engine/core/saturating.h"
 #include "engine/scene/references.h"
 #include "game/badges/badge.h"
 #include "game/badges/badge_upgrade.h"
 
 namespace game {
 
-// The panel texts belong to the badges screen, which is not built yet (game/unbuilt.h).
 void StoneOfLife2::VisitReferences(engine::References& refs) {
     refs.Required("saveManager", saveManager)
         .Required("currencyManager", currencyManager)
@@ -37,11 +39,26 @@ void StoneOfLife2::StoneOfLife2LevelContribution() {
     REQUIRE_REF(badge);
     const int level = badge->level;
     BadgeLevelPrice(*badge, upgradeCostText, cost);
+    const auto text0 = [this](int at) {
+        const auto v = LevelValue(h_contribution, at, h_contribution[0]);
+        return engine::FormatNumber(v);
+    };
     healthContribution = LevelValue(h_contribution, level, h_contribution[0]);
+    ContributionText(healthContributionText, level, text0(level));
+    const auto text1 = [this](int at) {
+        const auto v = LevelValue(j_contribution, at, j_contribution[0]);
+        return engine::FormatNumber(v);
+    };
     jumpContribution = LevelValue(j_contribution, level, j_contribution[0]);
-    ContributionText(healthContributionText, level, engine::FormatNumber(healthContribution));
-    ContributionText(jumpContributionText, level, engine::FormatNumber(jumpContribution));
-    FinishBadgePanel(*badge, upgradeText);
+    ContributionText(jumpContributionText, level, text1(level));
+    FinishBadgePanel(
+        *badge, upgradeText, kCap,
+        text0(engine::SaturatingAdd(level, 1)) + ", " + text1(engine::SaturatingAdd(level, 1)));
+}
+
+void StoneOfLife2::StoneOfLife2LevelUp() {
+    BadgeLevelUp(*this, cost);
+    StoneOfLife2LevelContribution();
 }
 
 }  // namespace game

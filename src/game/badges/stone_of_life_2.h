@@ -44,6 +44,7 @@ public:
     void VisitReferences(engine::References& refs) override;
     void Start() override;
     void StoneOfLife2LevelContribution();
+    void StoneOfLife2LevelUp();
     void CostSetup();
     void ContributionSetup();
 };

@@ -44,6 +44,7 @@ public:
     void VisitReferences(engine::References& refs) override;
     void Start() override;
     void StoneOfLife3LevelContribution();
+    void StoneOfLife3LevelUp();
     void CostSetup();
     void ContributionSetup();
 };

@@ -3,11 +3,15 @@
 #include "engine/input/input.h"
 #include "engine/scene/references.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
 #include "game/chest/chest_menu_option.h"
+#include "game/widgets.h"
 
 namespace game {
 
-void ChestMenu::VisitReferences(engine::References& refs) { refs.Required("option", option); }
+void ChestMenu::VisitReferences(engine::References& refs) {
+    refs.Required("option", option).Required("threeChoicePanel", threeChoicePanel);
+}
 
 void ChestMenu::FrameTick(float) {
     if (GetScene().GetInput().KeyDown(engine::Key::B)) ShuffleOptions();
@@ -30,6 +34,18 @@ void ChestMenu::ShuffleOptions() {
         REQUIRE_REF(option[i]);
         option[i]->GiveOption(picks[i]);
     }
+}
+
+void ChestMenu::DealOnOpening() {
+    const bool shown = GetScene().Random().gameplay.Range(0, kOneChestIn) == 0;
+    Show(threeChoicePanel, !shown);
+    Object().SetActive(shown);
+    if (!shown) return;
+    for (ChestMenuOption* each : option) {
+        REQUIRE_REF(each);
+        each->ShuffleOption();
+    }
+    ShuffleOptions();
 }
 
 }  // namespace game

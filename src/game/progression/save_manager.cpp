@@ -6,6 +6,7 @@
 #include "engine/store/preference_store.h"
 #include "engine/ui/ui_text.h"
 #include "game/badges/badge.h"
+#include "game/badges/badge_slot.h"
 #include "game/badges/badges_menu.h"
 #include "game/progression/character_menu.h"
 #include "game/progression/character_stats.h"
@@ -133,17 +134,26 @@ void SaveManager::Load_CharacterMenu() {
     characterMenu->ChooseCharacter(characterMenu->selectedCharacter);
 }
 
-// Levels and carried flags so far; the four slots' flags and badge numbers are read here once
-// BadgesMenu holds its slots. A level outside a badge's table is kept as stored: the badge
-// components guard their own lookups.
+// A level outside a badge's table, or a slot's badge number outside 1..12, is kept as stored:
+// the badge components guard their own lookups and the rebind binds no badge to such a slot.
 void SaveManager::Load_BadgesMenu() {
     REQUIRE_REF(badgesMenu);
     const auto& store = GetScene().Store();
+    for (int n = 1; n <= kBadgeSlotCount; ++n) {
+        BadgeSlot* slot = badgesMenu->SlotOfNumber(n);
+        if (slot) slot->unlocked = ReadFlag(badgeSlotUnlocked(n), false);
+    }
     for (int n = 1; n <= badge_number::count; ++n) {
         Badge* badge = badgesMenu->BadgeOfNumber(n);
-        if (!badge) continue;  // a wiring fault, reported by BadgeOfNumber
-        badge->level = store.GetInt(badgeLevel(n), 0);
-        badge->equipped = ReadFlag(badgeEquipped(n), false);
+        if (badge) badge->level = store.GetInt(badgeLevel(n), 0);
+    }
+    for (int n = 1; n <= badge_number::count; ++n) {
+        Badge* badge = badgesMenu->BadgeOfNumber(n);
+        if (badge) badge->equipped = ReadFlag(badgeEquipped(n), false);
+    }
+    for (int n = 1; n <= kBadgeSlotCount; ++n) {
+        BadgeSlot* slot = badgesMenu->SlotOfNumber(n);
+        if (slot) slot->badgeNumber = store.GetInt(selectedBadge(n), badge_number::none);
     }
     badgesMenu->BadgesMenuStart();
     badgesMenu->BadgesMenuUpdate();

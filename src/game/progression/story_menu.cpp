@@ -1,18 +1,101 @@
 #include "game/progression/story_menu.h"
 
+#include <algorithm>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/number_text.h"
+#include "engine/core/saturating.h"
 #include "engine/scene/references.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
 #include "engine/store/preference_store.h"
+#include "game/progression/fragment.h"
 #include "game/progression/save_manager.h"
+#include "game/shell/currency_manager.h"
+#include "game/widgets.h"
 
 namespace game {
 
+// Entry 0 of `fragments` is not a fragment and stays empty.
 void StoryMenu::VisitReferences(engine::References& refs) {
     refs.Required("currencyManager", currencyManager).Required("saveManager", saveManager);
+    for (std::size_t n = 1; n < fragments.size(); ++n) {
+        refs.Required("fragments[" + std::to_string(n) + "]", fragments[n]);
+    }
+    refs.Required("fragmentNumberText", fragmentNumberText)
+        .Required("bookCountText", bookCountText)
+        .Required("previousFragmentButton", previousFragmentButton)
+        .Required("nextFragmentButton", nextFragmentButton)
+        .Required("unlockFragmentButton", unlockFragmentButton)
+        .Required("unlockingFragment", unlockingFragment);
 }
 
-// Listed in game/unbuilt.h until the story screen exists.
-void StoryMenu::UpdateStoryMenu() {}
+void StoryMenu::Start() {
+    REQUIRE_REF(saveManager);
+    const auto& store = GetScene().Store();
+    activeFragmentNumber = store.GetInt(saveManager->activeFragmentNumber, 1);
+    maxFragmentNumber = store.GetInt(saveManager->maxFragmentNumber, 0);
+    lastFragmentNumber = fragments.empty() ? 0 : static_cast<int>(fragments.size()) - 1;
+    UpdateStoryMenu();
+}
+
+Fragment* StoryMenu::Shown() const {
+    if (activeFragmentNumber < 1 || activeFragmentNumber > lastFragmentNumber) return nullptr;
+    return fragments[static_cast<std::size_t>(activeFragmentNumber)];
+}
+
+void StoryMenu::UpdateStoryMenu() {
+    if (lastFragmentNumber >= 1) {
+        activeFragmentNumber = std::clamp(activeFragmentNumber, 1, lastFragmentNumber);
+    }
+    for (int n = 1; n <= lastFragmentNumber; ++n) {
+        Fragment* fragment = fragments[static_cast<std::size_t>(n)];
+        REQUIRE_REF(fragment);
+        fragment->fragmentUnlocked = n <= maxFragmentNumber;
+    }
+    for (int n = 1; n <= lastFragmentNumber; ++n) {
+        Fragment* fragment = fragments[static_cast<std::size_t>(n)];
+        fragment->Object().SetActive(n == activeFragmentNumber);
+        fragment->UpdateFragment();
+    }
+    const Fragment* shown = Shown();
+    Show(previousFragmentButton, activeFragmentNumber != 1);
+    Show(nextFragmentButton, activeFragmentNumber != engine::SaturatingAdd(maxFragmentNumber, 1) &&
+                                 activeFragmentNumber != lastFragmentNumber);
+    Show(unlockFragmentButton, shown && !shown->fragmentUnlocked);
+    REQUIRE_REF(currencyManager);
+    SetText(fragmentNumberText, engine::FormatNumber(activeFragmentNumber));
+    SetText(bookCountText, engine::FormatNumber(currencyManager->book));
+    ReadBookFlags();
+}
+
+void StoryMenu::NextFragment() {
+    if (activeFragmentNumber < lastFragmentNumber) ++activeFragmentNumber;
+    UpdateStoryMenu();
+}
+
+void StoryMenu::PreviousFragment() {
+    if (activeFragmentNumber > 1) --activeFragmentNumber;
+    UpdateStoryMenu();
+}
+
+void StoryMenu::UnlockFragment() {
+    REQUIRE_REF(currencyManager);
+    if (currencyManager->book <= 0) return;
+    REQUIRE_REF(saveManager);
+    engine::PreferenceStore& store = GetScene().Store();
+    const engine::PreferenceStore::Batch batch(store);
+    maxFragmentNumber = engine::SaturatingAdd(maxFragmentNumber, 1);
+    currencyManager->Change(Currency::book, -1);
+    if (Fragment* shown = Shown()) {
+        shown->TextFadeIn();
+        shown->UpdateFragment();
+    }
+    REQUIRE_REF(unlockingFragment);
+    unlockingFragment->Play();
+    store.SetInt(saveManager->maxFragmentNumber, maxFragmentNumber);
+    UpdateStoryMenu();
+}
 
 bool StoryMenu::BookTaken(int book) const {
     if (book < 1 || book > kBookFlagCount) return false;

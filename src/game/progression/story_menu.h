@@ -1,17 +1,29 @@
 #pragma once
-// The story screen's state, as far as the tower needs it: the fragment numbers and the ten
-// book-taken flags, bookTaken[0] … bookTaken[9] for the books of floors 10, 20, … 100. The
-// tower leaves out a rest floor's book once its flag is set. The paging and unlocking of
-// fragments come with the story screen; until then UpdateStoryMenu does nothing
-// (game/unbuilt.h).
+// The story screen: numbered fragments unlocked in order, one book each, and the ten book-taken
+// flags that tell the tower which of the first ten books have been picked up (bookTaken[0] …
+// bookTaken[9] for the books of floors 10, 20, … 100).
+//
+// `fragments` holds the fragment objects with entry 0 unused, so fragment n is entry n and
+// `lastFragmentNumber` is its size less 1. The player pages from fragment 1 up to the first
+// locked one, never past it or the last, and unlocks the first locked one with a book. A stored
+// "Active Fragment Number" outside 1 … last (only an edited store holds one) is shown as the
+// nearest fragment, and that number is what the close writes back; no lookup leaves the table.
 #include <array>
+#include <vector>
 
 #include "engine/scene/component.h"
+
+namespace engine {
+class AudioSource;
+class SceneObject;
+class UIText;
+}  // namespace engine
 
 namespace game {
 
 class CurrencyManager;
 class SaveManager;
+class Fragment;
 
 inline constexpr int kBookFlagCount = 10;
 
@@ -20,6 +32,13 @@ public:
     // Scene references.
     CurrencyManager* currencyManager = nullptr;
     SaveManager* saveManager = nullptr;
+    std::vector<Fragment*> fragments;  // entry 0 unused
+    engine::UIText* fragmentNumberText = nullptr;
+    engine::UIText* bookCountText = nullptr;
+    engine::SceneObject* previousFragmentButton = nullptr;
+    engine::SceneObject* nextFragmentButton = nullptr;
+    engine::SceneObject* unlockFragmentButton = nullptr;
+    engine::AudioSource* unlockingFragment = nullptr;
 
     int activeFragmentNumber = 1;
     int maxFragmentNumber = 0;
@@ -27,9 +46,15 @@ public:
     std::array<bool, kBookFlagCount> bookTaken{};  // book1Taken … book10Taken
 
     void VisitReferences(engine::References& refs) override;
+    // Reads both fragment numbers, counts the fragments and refreshes.
+    void Start() override;
 
-    // The story screen's refresh, run when the screen opens.
+    // The refresh, run at the start, by the three controls and whenever the screen opens.
     void UpdateStoryMenu();
+    void NextFragment();
+    void PreviousFragment();
+    // Spends a book on the first locked fragment, which is the one shown.
+    void UnlockFragment();
 
     // Book 1..10; false for any other number.
     bool BookTaken(int book) const;
@@ -38,6 +63,9 @@ public:
     bool MarkBookTaken(int book);
     // Reads the ten flags from the store (true only for a stored 1).
     void ReadBookFlags();
+
+private:
+    Fragment* Shown() const;
 };
 
 }  // namespace game

@@ -66,6 +66,7 @@ void UIManager::VisitReferences(engine::References& refs) {
         .Required("chestMenu", chestMenu)
         .Required("merchantMenu", merchantMenu)
         .Required("streakMenu", streakMenu)
+        .Required("secondChestPanel", secondChestPanel)
         .Required("notEnoughEnergyMenuAmountText", notEnoughEnergyMenuAmountText)
         .Required("notEnoughCoinsMenuAmountText", notEnoughCoinsMenuAmountText)
         .Required("notEnoughCrystalMenuAmountText", notEnoughCrystalMenuAmountText)

@@ -41,6 +41,7 @@ class BadgesMenu;
 class StoryMenu;
 class Badge;
 class ShieldOfDeflectionObject;
+class ChestMenu;
 
 // The switched screens, in the order of a switch row.
 enum class SwitchedScreen : std::size_t {
@@ -176,6 +177,8 @@ public:
     engine::SceneObject* chestMenu = nullptr;
     engine::SceneObject* merchantMenu = nullptr;
     engine::SceneObject* streakMenu = nullptr;
+    // The seven-reward panel inside the chest menu, shown by one chest in a few.
+    ChestMenu* secondChestPanel = nullptr;
 
     // Amount texts of the not-enough menus.
     engine::UIText* notEnoughEnergyMenuAmountText = nullptr;

@@ -14,6 +14,7 @@
 #include "game/ads/ads_manager.h"
 #include "game/badges/badge.h"
 #include "game/badges/badges_menu.h"
+#include "game/chest/chest_menu.h"
 #include "game/chest/chest_menu_options.h"
 #include "game/inhabitants/merchant.h"
 #include "game/progression/save_manager.h"
@@ -150,6 +151,8 @@ void UIManager::OpenChestMenu() {
     auto* options = chestMenu->Get<ChestMenuOptions>();
     REQUIRE_REF(options);
     options->CreateOptions();
+    REQUIRE_REF(secondChestPanel);
+    secondChestPanel->DealOnOpening();
     ApplyScreenSwitch(ScreenSwitchRow::OpenChestMenu);
 }
 

@@ -58,8 +58,10 @@ const std::vector<std::string> kIcons = {
     "ui_jump_left", "ui_jump_right", "ui_blink_left", "ui_blink_right", "ui_heart", "ui_coin",
     "ui_crystal",   "ui_book",       "ui_energy",     "ui_jump",        "ui_pause"};
 // Sprites that fill their whole rectangle: tiles repeated across walls and the door slab.
-const std::set<std::string> kOpaque = {"stone_tile", "stone_tile_dark", "back_wall_tile",
-                                       "rest_glass", "ice_door"};
+const std::set<std::string> kOpaque = {
+    "stone_tile", "stone_tile_dark", "back_wall_tile", "rest_glass", "ice_door",
+    // The story's backdrops fill their frames.
+    "story_night", "story_hall", "story_glass", "story_ice", "story_deep"};
 const std::vector<std::string> kTiles = {"stone_tile", "stone_tile_dark", "back_wall_tile",
                                          "rest_glass"};
 

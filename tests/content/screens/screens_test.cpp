@@ -3,6 +3,7 @@
 // overlap, and nothing but a backdrop reaches into the strip kept for a banner advertisement.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,7 +19,9 @@
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_text.h"
 #include "game/badges/badge.h"
+#include "game/badges/badge_slot.h"
 #include "game/badges/badges_menu.h"
+#include "game/badges/orb_of_blink.h"
 #include "game/badges/shield_of_deflection.h"
 #include "game/inhabitants/merchant.h"
 #include "game/shell/ui_manager.h"
@@ -137,12 +140,17 @@ TEST_F(ScreensTest, EveryFieldsObjectCarriesTheFieldsName) {
     EXPECT_NE(merchant->blinkCooldownText, nullptr);
 }
 
-// Approximate line width in DejaVu Sans, by kind of character, as fractions of the font size.
+// Approximate width of the widest line in DejaVu Sans (the painter breaks lines at newlines
+// only), by kind of character, as fractions of the font size.
 float TextWidth(const engine::UIDrawItem& item) {
     float em = 0.0f;
+    float widest = 0.0f;
     for (const unsigned char c : item.text) {
         if ((c & 0xC0) == 0x80) continue;  // inside a multi-byte character
-        if (c >= 'A' && c <= 'Z') {
+        if (c == '\n') {
+            widest = std::max(widest, em);
+            em = 0.0f;
+        } else if (c >= 'A' && c <= 'Z') {
             em += item.bold ? 0.78f : 0.70f;
         } else if (c >= 'a' && c <= 'z') {
             em += item.bold ? 0.65f : 0.58f;
@@ -154,7 +162,11 @@ float TextWidth(const engine::UIDrawItem& item) {
             em += 0.8f;
         }
     }
-    return em * item.fontSize;
+    return std::max(widest, em) * item.fontSize;
+}
+
+float LineCount(const std::string& text) {
+    return 1.0f + static_cast<float>(std::count(text.begin(), text.end(), '\n'));
 }
 
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
@@ -178,11 +190,33 @@ TEST_F(ScreensTest, EveryScreenIsLaidOutForAPhone) {
         std::vector<engine::SceneObject*> roots;  // the screens on top, whose parts are checked
     };
     // A shield carried and a streak running, so that every part of the HUD shows.
-    ui->badgesMenuLogic->shieldOfDeflection->badge->equipped = true;
+    game::BadgesMenu& badges = *ui->badgesMenuLogic;
+    game::BadgeSlot& slot = *badges.SlotOfNumber(1);
+    slot.unlocked = true;
+    slot.badgeNumber = game::badge_number::shieldOfDeflection;
+    badges.shieldOfDeflection->badge->level = 1;
+    badges.BadgesMenuStart();
     std::vector<State> states = {
         {"main menu", [] {}, {ui->firstMainMenu}},
         {"settings", [this] { ui->OpenSettingsMenu(); }, {ui->settingsMenu}},
         {"story", [this] { ui->OpenStoryMenu(); }, {ui->storyMenu}},
+        {"badges", [this] { ui->OpenBadgesMenu(); }, {ui->badgesMenu}},
+        // The panels of badges with one value, two values and none, and both kinds of slot menu.
+        {"orb of blink panel",
+         [&badges] { badges.OrbOfBlinkButton(); },
+         {badges.upgradeMenu[game::badge_number::orbOfBlink - 1]}},
+        {"stone of life (jump) panel",
+         [&badges] { badges.StoneOfLife2Button(); },
+         {badges.upgradeMenu[game::badge_number::stoneOfLife2 - 1]}},
+        {"amulet panel",
+         [&badges] { badges.AmuletOfTrueSightButton(); },
+         {badges.upgradeMenu[game::badge_number::amuletOfTrueSight - 1]}},
+        {"slot 2 unlock menu",
+         [&badges] { badges.BadgeSlot_2_Button(); },
+         {badges.badgeSlotUnlockMenu[1]}},
+        {"slot 4 unlock menu",
+         [&badges] { badges.BadgeSlot_4_Button(); },
+         {badges.badgeSlotUnlockMenu[3]}},
         {"shop", [this] { ui->OpenShopMenu(); }, {ui->shopMenu}},
         {"not enough energy",
          [this] { ui->OpenNotEnoughtEnergyMenu(); },
@@ -246,7 +280,7 @@ TEST_F(ScreensTest, EveryScreenIsLaidOutForAPhone) {
                 item.bold = t->bold;
                 EXPECT_LE(TextWidth(item), rect.width + 1.0f)
                     << "'" << t->text << "' does not fit " << o.Name();
-                EXPECT_LE(t->fontSize, rect.height + 0.5f)
+                EXPECT_LE(t->fontSize * LineCount(t->text), rect.height + 0.5f)
                     << "'" << t->text << "' is taller than " << o.Name();
                 EXPECT_GE(t->fontSize, 36.0f) << o.Name();
                 texts.push_back({o.Name(), rect, t->text});

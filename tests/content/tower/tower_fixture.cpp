@@ -75,7 +75,10 @@ TowerTest::TowerTest() {
     scene->Random().Seed(kSeed);
     host = &scene->CreateObject("Tower");
     generators = AddTowerGenerators(*host, Shared().templates);
-    storyMenu = &host->Add<game::StoryMenu>();
+    // The tower reads only the book flags; asleep, the story menu starts no screen of its own.
+    engine::SceneObject& story = scene->CreateObject("Story", host);
+    story.SetActive(false);
+    storyMenu = &story.Add<game::StoryMenu>();
     generators.regionGenerator->storyMenu = storyMenu;
     engine::SceneObject& screens = scene->CreateObject("Screens");
     screens.SetActive(false);

@@ -1,8 +1,8 @@
 #pragma once
 // The twelve badges of the assembled game (content::BuildScene, seed 7): one object per badge
-// with its Badge and its badge component, wired into the badges menu. The badges screen is not
-// built yet (game/unbuilt.h), so the fixture gives each badge component the panel texts that
-// screen will carry.
+// with its Badge and its badge component, wired into the badges menu and the badges screen. The
+// fixture gives each badge component fresh panel texts of its own, so that a test reads exactly
+// what the component wrote.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -15,6 +15,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/badges/amulet_of_true_sight.h"
 #include "game/badges/badge.h"
+#include "game/badges/badge_slot.h"
 #include "game/badges/badges_menu.h"
 #include "game/badges/boots_of_warrior.h"
 #include "game/badges/healer_dust_of_blink.h"

@@ -1,12 +1,28 @@
+#include <functional>
+#include <string>
+
+#include "engine/audio/audio_source.h"
 #include "engine/scene/scene_object.h"
 #include "game/badges/badge_fixture.h"
+#include "game/progression/character_menu.h"
+#include "game/progression/save_manager.h"
+#include "game/shell/currency_manager.h"
+#include "game/shell/ui_manager.h"
+#include "support/carry_badge.h"
 
 namespace game {
 namespace {
 
 using testing::BadgeSceneTest;
 
-class BadgesMenuTest : public BadgeSceneTest {};
+class BadgesMenuTest : public BadgeSceneTest {
+protected:
+    CurrencyManager* currency = assembled.Find<CurrencyManager>("currencyManager");
+    UIManager* ui = assembled.Find<UIManager>("UIManager");
+
+    BadgeSlot& Slot(int n) { return *menu->SlotOfNumber(n); }
+    bool Shown(const engine::SceneObject* o) const { return o->ActiveSelf(); }
+};
 
 TEST_F(BadgesMenuTest, BadgesAreFoundByTheirNumbers) {
     for (int n = 1; n <= badge_number::count; ++n) {
@@ -17,31 +33,186 @@ TEST_F(BadgesMenuTest, BadgesAreFoundByTheirNumbers) {
         EXPECT_EQ(menu->BadgeOfNumber(n), nullptr) << n;
         EXPECT_FALSE(menu->IsEquipped(n)) << n;
     }
+    for (int n : {0, 5, -1}) EXPECT_EQ(menu->SlotOfNumber(n), nullptr) << n;
     // An unwired badge object is a wiring fault, loud where assertions are on.
     menu->stoneOfLife3 = nullptr;
     EXPECT_DEBUG_DEATH(menu->BadgeOfNumber(badge_number::stoneOfLife3), "not wired");
 }
 
-TEST_F(BadgesMenuTest, RefreshShowsTheShieldBarExactlyWhileTheShieldIsCarried) {
-    engine::SceneObject& bar = *menu->shieldOfDeflectionBar;
-    Rig(badge_number::shieldOfDeflection).badge->equipped = true;
+TEST_F(BadgesMenuTest, AFreshStoreShowsLockedSlotsAndBadgesAndWritesEveryEquippedFlagAsZero) {
+    for (int n = 1; n <= kBadgeSlotCount; ++n) {
+        EXPECT_FALSE(Slot(n).unlocked);
+        EXPECT_TRUE(Shown(Slot(n).lockImage));
+        EXPECT_FALSE(Shown(menu->badgeSlotIndicator[static_cast<std::size_t>(n - 1)]));
+    }
+    for (int n = 1; n <= badge_number::count; ++n) {
+        EXPECT_TRUE(Shown(Rig(n).badge->lockImage)) << n;
+        EXPECT_EQ(Rig(n).badge->levelText->text, "0") << n;
+        EXPECT_EQ(store.GetInt(std::string(SaveManager::badgeEquipped(n)), -1), 0) << n;
+    }
+    EXPECT_FALSE(Shown(menu->shieldOfDeflectionBar));
+}
+
+TEST_F(BadgesMenuTest, ASlotIsBoughtWithItsPriceOrShowsThePriceItLacks) {
+    struct Case {
+        int slot;
+        int crystal;
+        bool bought;
+    };
+    for (const Case& c : {Case{1, 100, true}, Case{1, 99, false}, Case{2, 400, true},
+                          Case{2, 399, false}, Case{3, 900, true}, Case{3, 5, false}}) {
+        SCOPED_TRACE(c.slot * 10000 + c.crystal);
+        store.DeleteAll();
+        Slot(c.slot).unlocked = false;
+        ui->CloseNotEnoughtCrystalMenu();
+        currency->crystal = c.crystal;
+        const int price = kBadgeSlotPrice[static_cast<std::size_t>(c.slot - 1)];
+        switch (c.slot) {
+            case 1:
+                menu->UnlockBadgeSlot1();
+                break;
+            case 2:
+                menu->UnlockBadgeSlot2();
+                break;
+            default:
+                menu->UnlockBadgeSlot3();
+                break;
+        }
+        EXPECT_EQ(Slot(c.slot).unlocked, c.bought);
+        EXPECT_EQ(currency->crystal, c.bought ? c.crystal - price : c.crystal);
+        const std::string key(SaveManager::badgeSlotUnlocked(c.slot));
+        if (c.bought) {
+            EXPECT_EQ(store.GetInt(key, -1), 1);
+            EXPECT_EQ(store.GetInt("Currency Crystal", -1), c.crystal - price);
+            EXPECT_FALSE(Shown(Slot(c.slot).lockImage));
+            EXPECT_TRUE(menu->levelUpSound->IsPlaying());
+            EXPECT_FALSE(Shown(ui->notEnoughCrystalMenu));
+        } else {
+            EXPECT_FALSE(store.HasKey(key));
+            EXPECT_FALSE(store.HasKey("Currency Crystal"));
+            EXPECT_TRUE(Shown(ui->notEnoughCrystalMenu));
+            EXPECT_EQ(ui->notEnoughCrystalMenuAmountText->text, std::to_string(price));
+        }
+    }
+}
+
+TEST_F(BadgesMenuTest, APendingSlotTakesTheNextBoughtBadgeNotCarriedElsewhere) {
+    Slot(1).unlocked = Slot(2).unlocked = true;
+    Rig(badge_number::orbOfHealth).badge->level = 2;
+    menu->BadgeSlot_1_Button();
+    EXPECT_EQ(menu->selectedBadgeSlot, 1);
+    EXPECT_TRUE(Shown(menu->badgeSlotIndicator[0]));
+
+    menu->OrbOfHealthButton();
+    EXPECT_EQ(menu->selectedBadgeSlot, 0);
+    EXPECT_FALSE(Shown(menu->badgeSlotIndicator[0]));
+    EXPECT_EQ(Slot(1).badgeNumber, badge_number::orbOfHealth);
+    EXPECT_TRUE(Shown(Slot(1).image[badge_number::orbOfHealth - 1]));
+    EXPECT_TRUE(Shown(menu->pauseMenuBadgeSlot[0]->image[badge_number::orbOfHealth - 1]));
+    EXPECT_EQ(store.GetInt("Selected Badge 1", -1), badge_number::orbOfHealth);
+    EXPECT_EQ(store.GetInt("Orb of Health Equipped", -1), 1);
+    EXPECT_TRUE(menu->badgeEquip->IsPlaying());
+    EXPECT_FALSE(Shown(Rig(badge_number::orbOfHealth).badge->upgradeMenu));
+
+    // The same badge again, and a badge not bought: nothing goes in, the slot stops waiting.
+    menu->badgeEquip->Stop();
+    BadgesMenu& badges = *menu;
+    const std::function<void()> taps[] = {[&badges] { badges.OrbOfHealthButton(); },
+                                          [&badges] { badges.OrbOfJumpButton(); }};
+    for (const auto& tap : taps) {
+        menu->BadgeSlot_2_Button();
+        tap();
+        EXPECT_EQ(menu->selectedBadgeSlot, 0);
+        EXPECT_EQ(Slot(2).badgeNumber, badge_number::none);
+        EXPECT_FALSE(menu->badgeEquip->IsPlaying());
+        EXPECT_FALSE(Shown(Rig(badge_number::orbOfJump).badge->upgradeMenu));
+    }
+}
+
+TEST_F(BadgesMenuTest, TappingAFullSlotEmptiesItAndKeepsAnotherSlotWaiting) {
+    Slot(1).unlocked = Slot(2).unlocked = true;
+    Rig(badge_number::shieldOfDeflection).badge->level = 1;
+    testing_support::Carry(*menu, badge_number::shieldOfDeflection);
     menu->BadgesMenuUpdate();
-    EXPECT_TRUE(bar.ActiveSelf());
-    EXPECT_TRUE(menu->IsEquipped(badge_number::shieldOfDeflection));
-    Rig(badge_number::shieldOfDeflection).badge->equipped = false;
-    Rig(badge_number::shieldOfEvasion).badge->equipped = true;
+    EXPECT_TRUE(Shown(menu->shieldOfDeflectionBar));
+    menu->BadgeSlot_2_Button();
+    menu->BadgeSlot_1_Button();
+    EXPECT_EQ(menu->selectedBadgeSlot, 2);
+    EXPECT_EQ(Slot(1).badgeNumber, badge_number::none);
+    EXPECT_EQ(Slot(1).badge, nullptr);
+    EXPECT_EQ(store.GetInt("Selected Badge 1", -1), 0);
+    EXPECT_EQ(store.GetInt("Shield of Deflection Equipped", -1), 0);
+    EXPECT_FALSE(menu->IsEquipped(badge_number::shieldOfDeflection));
+    EXPECT_FALSE(Shown(menu->shieldOfDeflectionBar));
+
+    // A locked slot opens its unlock menu and clears the pending slot.
+    menu->BadgeSlot_3_Button();
+    EXPECT_EQ(menu->selectedBadgeSlot, 0);
+    EXPECT_TRUE(Shown(menu->badgeSlotUnlockMenu[2]));
+    menu->CloseUpgradeMenus();
+    for (const engine::SceneObject* panel : menu->badgeSlotUnlockMenu) EXPECT_FALSE(Shown(panel));
+}
+
+TEST_F(BadgesMenuTest, ABadgeTapWithNoSlotWaitingOpensItsPanelWithTheLevelUpUnlessFull) {
+    struct Case {
+        int badge;
+        int level;
+        bool levelUpShown;
+    };
+    for (const Case& c :
+         {Case{badge_number::orbOfJump, 0, true}, Case{badge_number::orbOfJump, 3, false},
+          Case{badge_number::bootsOfWarrior, 1, false}}) {
+        Rig(c.badge).badge->level = c.level;
+        if (c.badge == badge_number::orbOfJump) {
+            menu->OrbOfJumpButton();
+        } else {
+            menu->BootsOfWarriorButton();
+        }
+        EXPECT_TRUE(Shown(Rig(c.badge).badge->upgradeMenu)) << c.badge;
+        EXPECT_EQ(Shown(Rig(c.badge).badge->upgradeButton), c.levelUpShown) << c.level;
+        menu->CloseUpgradeMenus();
+        EXPECT_FALSE(Shown(Rig(c.badge).badge->upgradeMenu));
+    }
+}
+
+TEST_F(BadgesMenuTest, CharacterSixGrantsSlotFourAndAnyOtherChoiceEmptiesIt) {
+    auto* characters = assembled.Find<CharacterMenu>("characterMenuLogic");
+    Rig(badge_number::orbOfBlink).badge->level = 1;
+    characters->ChooseCharacter(6);
+    EXPECT_TRUE(Slot(4).unlocked);
+    EXPECT_EQ(store.GetInt("Badge Slot 4 Unlocked", -1), 1);
+    menu->BadgeSlot_4_Button();
+    menu->OrbOfBlinkButton();
+    ASSERT_TRUE(menu->IsEquipped(badge_number::orbOfBlink));
+
+    characters->ChooseCharacter(2);
+    EXPECT_FALSE(Slot(4).unlocked);
+    EXPECT_EQ(Slot(4).badgeNumber, badge_number::none);
+    EXPECT_EQ(store.GetInt("Badge Slot 4 Unlocked", -1), 0);
+    EXPECT_EQ(store.GetInt("Selected Badge 4", -1), 0);
+    EXPECT_FALSE(menu->IsEquipped(badge_number::orbOfBlink));
+    EXPECT_EQ(store.GetInt("Orb of Blink Equipped", -1), 0);
+    EXPECT_TRUE(Shown(menu->pauseMenuBadgeSlot[3]->lockImage));
+
+    characters->ChooseCharacter(6);
+    EXPECT_TRUE(Slot(4).unlocked);
+    EXPECT_EQ(Slot(4).badgeNumber, badge_number::none) << "the badge does not come back";
+}
+
+TEST_F(BadgesMenuTest, AStoredSlotNumberOutsideTheBadgesBindsNothingUntilTapped) {
+    Slot(1).unlocked = true;
+    Slot(1).badgeNumber = 13;
+    menu->BadgesMenuStart();
     menu->BadgesMenuUpdate();
-    EXPECT_FALSE(bar.ActiveSelf());
+    EXPECT_EQ(Slot(1).badge, nullptr);
+    for (const engine::SceneObject* image : Slot(1).image) EXPECT_FALSE(Shown(image));
+    menu->BadgeSlot_1_Button();
+    EXPECT_EQ(Slot(1).badgeNumber, badge_number::none);
+    EXPECT_EQ(store.GetInt("Selected Badge 1", -1), 0);
 }
 
 TEST_F(BadgesMenuTest, BadgeWidgetShowsLockUntilBoughtAndThenTheLevel) {
     Badge& badge = *Rig(badge_number::orbOfHealth).badge;
-    engine::SceneObject& lock = scene->CreateObject("Lock");
-    engine::SceneObject& indicator = scene->CreateObject("Level Indicator");
-    auto& text = scene->CreateObject("Level Text").Add<engine::UIText>();
-    badge.lockImage = &lock;
-    badge.levelIndicator = &indicator;
-    badge.levelText = &text;
     struct Case {
         int level;
         bool locked;
@@ -50,16 +221,10 @@ TEST_F(BadgesMenuTest, BadgeWidgetShowsLockUntilBoughtAndThenTheLevel) {
     for (const Case& c : {Case{0, true, "0"}, Case{-2, true, "-2"}, Case{3, false, "3"}}) {
         badge.level = c.level;
         menu->BadgesMenuUpdate();
-        EXPECT_EQ(lock.ActiveSelf(), c.locked) << c.level;
-        EXPECT_EQ(indicator.ActiveSelf(), !c.locked) << c.level;
-        EXPECT_EQ(text.text, c.text);
+        EXPECT_EQ(Shown(badge.lockImage), c.locked) << c.level;
+        EXPECT_EQ(Shown(badge.levelIndicator), !c.locked) << c.level;
+        EXPECT_EQ(badge.levelText->text, c.text);
     }
-}
-
-TEST_F(BadgesMenuTest, StartClearsThePendingSlot) {
-    menu->selectedBadgeSlot = 3;
-    menu->BadgesMenuStart();
-    EXPECT_EQ(menu->selectedBadgeSlot, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_text.h"
+#include "game/badges/badge.h"
 #include "game/progression/character_stats.h"
 #include "game/progression/cost_manager.h"
 #include "game/progression/save_manager.h"
@@ -150,8 +152,17 @@ TEST_F(CharacterMenuTest, BuyingTakesThePriceWritesTheKeysAndStoresTheChoice) {
     EXPECT_EQ(ShownOf(menu->unlockButton), "000000");
     EXPECT_TRUE(SelectEnabled());
     EXPECT_EQ(SelectColor(), kWhite);
-    Entries want = {
-        {"Character 2 Unlocked", 1}, {"Currency Crystal", 0}, {"Selected Character", 2}};
+    // The purchase's keys, and the withdrawal of the fourth slot that choosing character 2 runs,
+    // with the badge refresh it ends in.
+    Entries want = {{"Badge Slot 4 Unlocked", 0},
+                    {"Character 2 Unlocked", 1},
+                    {"Currency Crystal", 0},
+                    {"Selected Badge 4", 0},
+                    {"Selected Character", 2}};
+    for (int n = 1; n <= badge_number::count; ++n) {
+        want.emplace_back(std::string(SaveManager::badgeEquipped(n)), 0);
+    }
+    std::sort(want.begin(), want.end());
     EXPECT_EQ(store.Entries(), want);
 
     // Owned already: a second purchase takes nothing.

@@ -264,6 +264,9 @@ TEST_F(SaveManagerTest, StoredValuesReachTheirComponents) {
         {"Shield of Deflection Level", 17},
         {"Shield of Deflection Equipped", 1},
         {"Orb of Health Equipped", 2},
+        {"Orb of Jump Equipped", 1},  // no slot holds it: the slots are the source of truth
+        {"Badge Slot 2 Unlocked", 1},
+        {"Selected Badge 2", 6},
         {"Max Fragment Number", 4},
         {"Active Fragment Number", 3},
         {"Book 1 Taken", 1},
@@ -296,8 +299,14 @@ TEST_F(SaveManagerTest, StoredValuesReachTheirComponents) {
     EXPECT_FLOAT_EQ(Rig(1).value(), 2.0f);
     EXPECT_TRUE(Rig(6).badge->fullyUpgraded);
     EXPECT_FLOAT_EQ(Rig(6).value(), 7.0f);
+    EXPECT_TRUE(menu->SlotOfNumber(2)->unlocked);
+    EXPECT_FALSE(menu->SlotOfNumber(1)->unlocked);
+    EXPECT_EQ(menu->SlotOfNumber(2)->badgeNumber, 6);
+    EXPECT_EQ(menu->SlotOfNumber(2)->badge, Rig(6).badge);
     EXPECT_TRUE(menu->IsEquipped(6));
     EXPECT_FALSE(menu->IsEquipped(3));
+    EXPECT_FALSE(menu->IsEquipped(1));
+    EXPECT_EQ(store.GetInt("Orb of Jump Equipped", -1), 0);
     EXPECT_EQ(story->maxFragmentNumber, 4);
     EXPECT_EQ(story->activeFragmentNumber, 3);
     EXPECT_TRUE(story->BookTaken(1));

@@ -52,6 +52,7 @@
 #include "game/shell/audio_manager.h"
 #include "game/shell/ui_manager.h"
 #include "game/tower/region_generator.h"
+#include "support/carry_badge.h"
 
 namespace game::testing {
 
@@ -104,7 +105,9 @@ public:
     }
 
     Badge& BadgeOf(int number) { return *badgesMenu->BadgeOfNumber(number); }
-    void Equip(int number, bool equipped = true) { BadgeOf(number).equipped = equipped; }
+    void Equip(int number, bool equipped = true) {
+        testing_support::Carry(*badgesMenu, number, equipped);
+    }
 
     // A trigger object of the given name at a world position, as the tower's pieces are.
     engine::Collider& Piece(std::string name, engine::Vec2 at,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/shell/ui_manager_fixture.h"
+#include "support/carry_badge.h"
 
 namespace game {
 namespace {
@@ -308,7 +309,7 @@ TEST_F(UIManagerRunTest, BankingIsInOrderAndHappensOncePerRun) {
 
     // A restart refused for lack of energy leaves the banked run's menu open: pressing either
     // button again banks nothing more, and the run can no longer be revived.
-    stone[0]->equipped = true;
+    testing_support::Carry(*ui->badgesMenuLogic, stone[0]->badgeNumber);
     currency->energy = 5;
     ui->RestartButton();
     currency->energy = 0;
@@ -368,7 +369,7 @@ TEST_F(UIManagerRunTest, SecondChanceButtonsFollowTheCarriedAndUsedStones) {
 }
 
 TEST_F(UIManagerRunTest, AStoneUsedOnceIsBlackAtTheNextEndOfTheSameRunAndBackInTheNext) {
-    for (Badge* b : stone) b->equipped = true;
+    for (Badge* b : stone) testing_support::Carry(*ui->badgesMenuLogic, b->badgeNumber);
     currency->energy = 10;
     ui->RestartButton();
     ui->OpenEndGameMenu();

@@ -140,7 +140,9 @@ TEST_F(ParticleTest, LevelUpSparksComeOnePerTwentiethOfASecond) {
 }
 
 TEST_F(ParticleTest, DeflectionShieldRechargesAfterItsCooldown) {
+    // Asleep: the badge's screen widgets and panel are not part of this test.
     auto& badgeObject = scene->CreateObject("Shield of Deflection Badge");
+    badgeObject.SetActive(false);
     auto& badge = badgeObject.Add<Badge>();
     auto& shieldBadge = badgeObject.Add<ShieldOfDeflection>();
     shieldBadge.badge = &badge;

@@ -1,0 +1,312 @@
+#include "content/screens/badges_screen.h"
+
+// Layout of the 1020 x 1780 panel, bottom edges in panel units:
+//   1650  title, close                       1530  the pending-slot markers
+//   1330  the four slots                     1250  how to carry a badge
+//    925 / 630 / 335 / 40  the four rows of three badges
+// Each upgrade panel and unlock menu covers the screen with a dimmed backdrop and a panel of
+// its own; a press outside its buttons does nothing.
+
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "content/art/art.h"
+#include "content/screens/screens.h"
+#include "content/story/story.h"
+#include "content/ui/ui_kit.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "game/badges/amulet_of_true_sight.h"
+#include "game/badges/badge.h"
+#include "game/badges/badge_balance.h"
+#include "game/badges/badge_slot.h"
+#include "game/badges/badges_menu.h"
+#include "game/badges/boots_of_warrior.h"
+#include "game/badges/healer_dust_of_blink.h"
+#include "game/badges/orb_of_blink.h"
+#include "game/badges/orb_of_health.h"
+#include "game/badges/orb_of_jump.h"
+#include "game/badges/shield_of_deflection.h"
+#include "game/badges/shield_of_evasion.h"
+#include "game/badges/shield_of_reduction.h"
+#include "game/badges/stone_of_life_1.h"
+#include "game/badges/stone_of_life_2.h"
+#include "game/badges/stone_of_life_3.h"
+#include "game/progression/character_menu.h"
+#include "game/shell/ui_manager.h"
+
+namespace content::screens {
+
+namespace {
+
+using engine::SceneObject;
+using engine::TextAlign;
+using game::BadgesMenu;
+using ui::At;
+using ui::Decor;
+using ui::Icon;
+using ui::Label;
+using ui::MenuButton;
+
+constexpr float kPanelW = 1020.0f;
+constexpr float kPanelH = 1780.0f;
+
+// The names of a badge's controls and panel, by badge number − 1.
+struct BadgeNames {
+    const char* field;   // the badge's field of BadgesMenu ("orbOfJump")
+    const char* button;  // its control and its level-up ("OrbOfJump" + "Button" / "LevelUp")
+    void (BadgesMenu::*tap)();
+};
+constexpr std::array<BadgeNames, game::badge_number::count> kNames{{
+    {"orbOfJump", "OrbOfJump", &BadgesMenu::OrbOfJumpButton},
+    {"orbOfBlink", "OrbOfBlink", &BadgesMenu::OrbOfBlinkButton},
+    {"orbOfHealth", "OrbOfHealth", &BadgesMenu::OrbOfHealthButton},
+    {"bootsOfWarrior", "BootsOfWarrior", &BadgesMenu::BootsOfWarriorButton},
+    {"amuletOfTrueSight", "AmuletOfTrueSight", &BadgesMenu::AmuletOfTrueSightButton},
+    {"shieldOfDeflection", "ShieldOfDeflection", &BadgesMenu::ShieldOfDeflectionButton},
+    {"shieldOfEvasion", "ShieldOfEvasion", &BadgesMenu::ShieldOfEvasionButton},
+    {"shieldOfReduction", "ShieldOfReduction", &BadgesMenu::ShieldOfReductionButton},
+    {"healerDustOfBlink", "HealerDustOfBlink", &BadgesMenu::HealerDustOfBlinkButton},
+    {"stoneOfLife1", "StoneOfLife1", &BadgesMenu::StoneOfLife1Button},
+    {"stoneOfLife2", "StoneOfLife2", &BadgesMenu::StoneOfLife2Button},
+    {"stoneOfLife3", "StoneOfLife3", &BadgesMenu::StoneOfLife3Button},
+}};
+// The slot pictures' names, by badge number − 1.
+constexpr std::array<const char*, game::badge_number::count> kSlotImages{
+    "orbOfJumpImage",         "orbOfBlinkImage",        "orbOfLifeImage",
+    "bootsOfWarriorImage",    "amuletOfTrueSightImage", "shieldOfDeflectionImage",
+    "shieldOfEvasionImage",   "shieldOfReductionImage", "healerDustOfBlinkImage",
+    "stoneOfLifeHealthImage", "stoneOfLifeJumpImage",   "stoneOfLifeBlinkImage"};
+
+std::string BadgeIcon(int number) { return "badge_" + std::to_string(number); }
+
+template <class F>
+std::function<void()> On(BadgesMenu& menu, F op) {
+    return [&menu, op] { (menu.*op)(); };
+}
+
+// A screen-wide overlay, hidden, that takes every press, with a panel in the middle.
+SceneObject& Overlay(SceneObject& screen, std::string name, float w, float h, SceneObject*& panel) {
+    SceneObject& overlay = ui::Fill(screen, std::move(name));
+    ui::Image(overlay, palette::kDim);
+    panel = &ui::Panel(overlay, "Panel", w, h);
+    overlay.SetActive(false);
+    return overlay;
+}
+
+// The texts the badge component fills on its panel.
+struct PanelTexts {
+    engine::UIText* upgradeText = nullptr;
+    engine::UIText* upgradeCostText = nullptr;
+    engine::UIText* value = nullptr;
+    engine::UIText* second = nullptr;
+};
+
+PanelTexts BuildUpgradePanel(SceneObject& screen, BadgesMenu& menu, const Art& art, int number,
+                             std::function<void()> levelUp, bool twoValues) {
+    const std::size_t i = static_cast<std::size_t>(number - 1);
+    const game::badge_balance::BadgeRow& row = game::badge_balance::kBadgeRows[i];
+    const BadgeNames& names = kNames[i];
+    SceneObject* panel = nullptr;
+    SceneObject& overlay =
+        Overlay(screen, std::string(names.field) + "UpgradeMenu", 920.0f, 1120.0f, panel);
+    ui::Title(*panel, std::string(row.name), 40.0f, 54.0f);
+    Icon(At(*panel, "Icon", 360.0f, 790.0f, 200.0f, 200.0f), art.Get(BadgeIcon(number)));
+    Label(At(*panel, "Effect", 50.0f, 650.0f, 820.0f, 130.0f), WrapText(row.effect, 34), 40.0f,
+          palette::kText);
+    PanelTexts texts;
+    if (!row.valueLabel.empty()) {
+        Label(At(*panel, "Value Label", 50.0f, 570.0f, 820.0f, 60.0f), std::string(row.valueLabel),
+              40.0f, palette::kTextGold, true);
+        SceneObject& now = At(*panel, "Now", 110.0f, 480.0f, 700.0f, 80.0f);
+        Decor(now, palette::kInset);
+        Label(At(now, "Label", 20.0f, 0.0f, 200.0f, 80.0f), "NOW", 40.0f, palette::kText, true,
+              TextAlign::Left);
+        texts.value = &Label(At(now, "Value", 220.0f, 0.0f, twoValues ? 220.0f : 460.0f, 80.0f),
+                             "-", 52.0f, palette::kTextBright, true, TextAlign::Left);
+        if (twoValues) {
+            texts.second = &Label(At(now, "Second Value", 460.0f, 0.0f, 220.0f, 80.0f), "-", 52.0f,
+                                  palette::kTextBright, true, TextAlign::Left);
+        }
+    }
+    game::Badge& badge = *menu.BadgeOfNumber(number);
+    badge.nextLevelText = &Label(At(*panel, "nextLevelText", 50.0f, 390.0f, 820.0f, 70.0f), "",
+                                 40.0f, palette::kTextGold, true);
+    SceneObject& price = At(*panel, "Price", 260.0f, 250.0f, 400.0f, 100.0f);
+    Decor(price, palette::kInset);
+    Icon(ui::Place(price, "Icon", {0.0f, 0.5f}, {30.0f, 0.0f}, {70.0f, 70.0f}),
+         art.Get("ui_crystal"));
+    texts.upgradeCostText = &Label(At(price, "upgradeCostText", 120.0f, 0.0f, 260.0f, 100.0f), "",
+                                   56.0f, palette::kTextBright, true, TextAlign::Left);
+    engine::UIButton& buy =
+        MenuButton(*panel, std::string(names.button) + "LevelUp", 60.0f, 70.0f, 460.0f, 130.0f, "",
+                   std::move(levelUp), 52.0f, ui::kLevelUpStyle);
+    texts.upgradeText = buy.Object().FindChild("Label")->Get<engine::UIText>();
+    MenuButton(*panel, "Close" + std::string(names.button) + "UpgradeMenuButton", 560.0f, 70.0f,
+               300.0f, 130.0f, "CLOSE", On(menu, &BadgesMenu::CloseUpgradeMenus));
+    badge.upgradeMenu = &overlay;
+    badge.upgradeButton = &buy.Object();
+    menu.upgradeMenu[i] = &overlay;
+    return texts;
+}
+
+void BuildUnlockMenu(SceneObject& screen, BadgesMenu& menu, const Art& art, int slot) {
+    SceneObject* panel = nullptr;
+    SceneObject& overlay =
+        Overlay(screen, "badgeSlot" + std::to_string(slot) + "UnlockMenu", 880.0f, 760.0f, panel);
+    ui::Title(*panel, "SLOT " + std::to_string(slot), 40.0f, 64.0f);
+    Icon(At(*panel, "Icon", 370.0f, 460.0f, 140.0f, 140.0f), art.Get("badge_lock"));
+    const std::string closeName = "CloseBadgeSlot" + std::to_string(slot) + "UnlockMenuButton";
+    if (slot <= static_cast<int>(game::kBadgeSlotPrice.size())) {
+        Label(At(*panel, "Text", 50.0f, 340.0f, 780.0f, 100.0f),
+              "Buy this slot to carry\none more badge.", 40.0f, palette::kText);
+        SceneObject& price = At(*panel, "Price", 240.0f, 210.0f, 400.0f, 100.0f);
+        Decor(price, palette::kInset);
+        Icon(ui::Place(price, "Icon", {0.0f, 0.5f}, {30.0f, 0.0f}, {70.0f, 70.0f}),
+             art.Get("ui_crystal"));
+        Label(At(price, "Amount", 120.0f, 0.0f, 260.0f, 100.0f),
+              std::to_string(game::kBadgeSlotPrice[static_cast<std::size_t>(slot - 1)]), 56.0f,
+              palette::kTextBright, true, TextAlign::Left);
+        static constexpr std::array<void (BadgesMenu::*)(), 3> kBuy{&BadgesMenu::UnlockBadgeSlot1,
+                                                                    &BadgesMenu::UnlockBadgeSlot2,
+                                                                    &BadgesMenu::UnlockBadgeSlot3};
+        MenuButton(*panel, "UnlockBadgeSlot" + std::to_string(slot), 60.0f, 60.0f, 440.0f, 120.0f,
+                   "BUY", On(menu, kBuy[static_cast<std::size_t>(slot - 1)]), 52.0f,
+                   ui::kLevelUpStyle);
+        MenuButton(*panel, closeName, 540.0f, 60.0f, 280.0f, 120.0f, "CLOSE",
+                   On(menu, &BadgesMenu::CloseUpgradeMenus));
+    } else {
+        const std::string who(game::kCharacters[game::kCharacterCount - 1].name);
+        Label(At(*panel, "Text", 50.0f, 250.0f, 780.0f, 180.0f),
+              "This slot opens while\n" + who + " is your character.", 40.0f, palette::kText);
+        MenuButton(*panel, closeName, 240.0f, 60.0f, 400.0f, 120.0f, "CLOSE",
+                   On(menu, &BadgesMenu::CloseUpgradeMenus));
+    }
+    menu.badgeSlotUnlockMenu[static_cast<std::size_t>(slot - 1)] = &overlay;
+}
+
+// One badge of the grid: its picture, its name, the lock while not bought and its level once
+// bought.
+void BuildBadgeButton(SceneObject& panel, BadgesMenu& menu, const Art& art, int number) {
+    const std::size_t i = static_cast<std::size_t>(number - 1);
+    const float x = 40.0f + 320.0f * static_cast<float>(i % 3);
+    const float y = 925.0f - 295.0f * static_cast<float>(i / 3);
+    SceneObject& button = At(panel, std::string(kNames[i].button) + "Button", x, y, 300.0f, 280.0f);
+    ui::Button(button, ui::kSlotStyle, On(menu, kNames[i].tap));
+    Icon(At(button, "Icon", 90.0f, 140.0f, 120.0f, 120.0f), art.Get(BadgeIcon(number)));
+    Label(At(button, "Name", 6.0f, 8.0f, 288.0f, 120.0f),
+          WrapText(game::badge_balance::kBadgeRows[i].name, 10), 36.0f, palette::kText, true);
+    game::Badge& badge = *menu.BadgeOfNumber(number);
+    SceneObject& lock = At(button, "lockImage", 200.0f, 140.0f, 80.0f, 80.0f);
+    Icon(lock, art.Get("badge_lock"));
+    badge.lockImage = &lock;
+    SceneObject& level = At(button, "levelIndicator", 206.0f, 204.0f, 84.0f, 64.0f);
+    Decor(level, palette::kLevelUp);
+    badge.levelText = &Label(ui::Fill(level, "levelText"), "0", 40.0f, palette::kTextBright, true);
+    badge.levelIndicator = &level;
+}
+
+void WireBadges(SceneObject& screen, BadgesMenu& menu, const Art& art) {
+    namespace n = game::badge_number;
+    // Builds badge `number`'s panel with its level-up bound, and hands the component its texts.
+    const auto panel = [&](int number, auto* component, auto levelUp, bool twoValues = false) {
+        PanelTexts t = BuildUpgradePanel(
+            screen, menu, art, number, [component, levelUp] { (component->*levelUp)(); },
+            twoValues);
+        component->upgradeText = t.upgradeText;
+        component->upgradeCostText = t.upgradeCostText;
+        return t;
+    };
+    menu.orbOfJump->extraJumpCountText =
+        panel(n::orbOfJump, menu.orbOfJump, &game::OrbOfJump::OrbOfJumpLevelUp).value;
+    menu.orbOfBlink->blinkCooldownContributionText =
+        panel(n::orbOfBlink, menu.orbOfBlink, &game::OrbOfBlink::OrbOfBlinkLevelUp).value;
+    menu.orbOfHealth->healthContributionText =
+        panel(n::orbOfHealth, menu.orbOfHealth, &game::OrbOfHealth::OrbOfHealthLevelUp).value;
+    panel(n::bootsOfWarrior, menu.bootsOfWarrior, &game::BootsOfWarrior::BootsOfWarriorLevelUp);
+    panel(n::amuletOfTrueSight, menu.amuletOfTrueSight,
+          &game::AmuletOfTrueSight::AmuletOfTrueSightLevelUp);
+    menu.shieldOfDeflection->shieldOfDeflectionCooldownText =
+        panel(n::shieldOfDeflection, menu.shieldOfDeflection,
+              &game::ShieldOfDeflection::ShieldOfDeflectionLevelUp)
+            .value;
+    menu.shieldOfEvasion->evasionChanceText = panel(n::shieldOfEvasion, menu.shieldOfEvasion,
+                                                    &game::ShieldOfEvasion::ShieldOfEvasionLevelUp)
+                                                  .value;
+    menu.shieldOfReduction->reductionPercentageText =
+        panel(n::shieldOfReduction, menu.shieldOfReduction,
+              &game::ShieldOfReduction::ShieldOfReductionLevelUp)
+            .value;
+    menu.healerDustOfBlink->healerDustOfBlinkContributionText =
+        panel(n::healerDustOfBlink, menu.healerDustOfBlink,
+              &game::HealerDustOfBlink::HealerDustOfBlinkLevelUp)
+            .value;
+    menu.stoneOfLife1->healthContributionText =
+        panel(n::stoneOfLife1, menu.stoneOfLife1, &game::StoneOfLife1::StoneOfLife1LevelUp).value;
+    const PanelTexts jump =
+        panel(n::stoneOfLife2, menu.stoneOfLife2, &game::StoneOfLife2::StoneOfLife2LevelUp, true);
+    menu.stoneOfLife2->healthContributionText = jump.value;
+    menu.stoneOfLife2->jumpContributionText = jump.second;
+    const PanelTexts blink =
+        panel(n::stoneOfLife3, menu.stoneOfLife3, &game::StoneOfLife3::StoneOfLife3LevelUp, true);
+    menu.stoneOfLife3->healthContributionText = blink.value;
+    menu.stoneOfLife3->blinkContributionText = blink.second;
+}
+
+}  // namespace
+
+game::BadgeSlot& BadgeSlotWidget(SceneObject& o, const Art& art) {
+    ui::Frame(o, palette::kTrim, palette::kInset, 8.0f);
+    auto& slot = o.Add<game::BadgeSlot>();
+    for (int n = 1; n <= game::badge_number::count; ++n) {
+        const std::size_t i = static_cast<std::size_t>(n - 1);
+        SceneObject& image = ui::Fill(o, kSlotImages[i], 18.0f);
+        Icon(image, art.Get(BadgeIcon(n)));
+        image.SetActive(false);
+        slot.image[i] = &image;
+    }
+    SceneObject& lock = ui::Fill(o, "lockImage", 30.0f);
+    Icon(lock, art.Get("badge_lock"));
+    slot.lockImage = &lock;
+    return slot;
+}
+
+void BuildBadgesMenu(SceneObject& canvas, game::UIManager& ui, const Art& art, BadgesMenu& menu) {
+    SceneObject& screen = ScreenObject(canvas, "badgesMenu");
+    ui.badgesMenu = &screen;
+    SceneObject& panel = ui::Panel(screen, "Panel", kPanelW, kPanelH, 40.0f);
+    Label(At(panel, "Title", 260.0f, 1650.0f, 500.0f, 110.0f), "BADGES", 72.0f, palette::kTextGold,
+          true);
+    MenuButton(panel, "CloseBadgesMenuButton", 880.0f, 1650.0f, 110.0f, 110.0f, "X",
+               Call(ui, &game::UIManager::CloseBadgesMenu), 64.0f);
+    Label(At(panel, "Carried", 60.0f, 1580.0f, 900.0f, 60.0f), "CARRIED BADGES", 40.0f,
+          palette::kText, true);
+    static constexpr std::array<void (BadgesMenu::*)(), game::kBadgeSlotCount> kSlotTaps{
+        &BadgesMenu::BadgeSlot_1_Button, &BadgesMenu::BadgeSlot_2_Button,
+        &BadgesMenu::BadgeSlot_3_Button, &BadgesMenu::BadgeSlot_4_Button};
+    for (int n = 1; n <= game::kBadgeSlotCount; ++n) {
+        const std::size_t i = static_cast<std::size_t>(n - 1);
+        const float x = 75.0f + 235.0f * static_cast<float>(i);
+        SceneObject& o =
+            At(panel, "BadgeSlot_" + std::to_string(n) + "_Button", x, 1330.0f, 190.0f, 190.0f);
+        game::BadgeSlot& slot = BadgeSlotWidget(o, art);
+        ui::Button(o, ui::kIconStyle, On(menu, kSlotTaps[i]));
+        menu.badgeSlot[i] = &slot;
+        SceneObject& marker =
+            At(panel, "badgeSlotIndicator" + std::to_string(n), x + 55.0f, 1525.0f, 80.0f, 60.0f);
+        Icon(marker, art.Get("badge_pending"));
+        marker.SetActive(false);
+        menu.badgeSlotIndicator[i] = &marker;
+    }
+    Label(At(panel, "Hint", 40.0f, 1250.0f, 940.0f, 70.0f),
+          "Tap an empty slot, then a badge to carry it", 36.0f, palette::kText);
+    for (int n = 1; n <= game::badge_number::count; ++n) BuildBadgeButton(panel, menu, art, n);
+    WireBadges(screen, menu, art);
+    for (int slot = 1; slot <= game::kBadgeSlotCount; ++slot)
+        BuildUnlockMenu(screen, menu, art, slot);
+}
+
+}  // namespace content::screens

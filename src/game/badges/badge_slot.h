@@ -1,0 +1,32 @@
+#pragma once
+// One equip slot of the badges screen, or one of the pause menu's read-only copies: whether it
+// can hold a badge, the number of the badge it holds (the stored form) and the badge object that
+// number binds to, and its pictures.
+#include <array>
+
+#include "engine/scene/component.h"
+#include "game/badges/badge.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace game {
+
+class BadgeSlot : public engine::Component {
+public:
+    bool unlocked = false;
+    Badge* badge = nullptr;  // bound from badgeNumber by the badges menu; none when empty
+    int badgeNumber = badge_number::none;
+    // orbOfJumpImage … stoneOfLifeBlinkImage, by badge number − 1.
+    std::array<engine::SceneObject*, badge_number::count> image{};
+    engine::SceneObject* lockImage = nullptr;
+
+    void VisitReferences(engine::References& refs) override;
+    void EarlyStart() override { BadgeSlotUpdate(); }
+    // The lock while locked, and the picture of the badge it holds, if any.
+    void BadgeSlotUpdate();
+    void BadgeImagesOff();
+};
+
+}  // namespace game
