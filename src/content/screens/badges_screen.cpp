@@ -125,22 +125,26 @@ PanelTexts BuildUpgradePanel(SceneObject& screen, BadgesMenu& menu, const Art& a
         Decor(now, palette::kInset);
         Label(At(now, "Label", 20.0f, 0.0f, 200.0f, 80.0f), "NOW", 40.0f, palette::kText, true,
               TextAlign::Left);
-        texts.value = &Label(At(now, "Value", 220.0f, 0.0f, twoValues ? 220.0f : 460.0f, 80.0f),
+        texts.value = &Label(At(now, std::string(names.field) + "Value", 220.0f, 0.0f,
+                                twoValues ? 220.0f : 460.0f, 80.0f),
                              "-", 52.0f, palette::kTextBright, true, TextAlign::Left);
         if (twoValues) {
-            texts.second = &Label(At(now, "Second Value", 460.0f, 0.0f, 220.0f, 80.0f), "-", 52.0f,
-                                  palette::kTextBright, true, TextAlign::Left);
+            texts.second = &Label(
+                At(now, std::string(names.field) + "SecondValue", 460.0f, 0.0f, 220.0f, 80.0f), "-",
+                52.0f, palette::kTextBright, true, TextAlign::Left);
         }
     }
     game::Badge& badge = *menu.BadgeOfNumber(number);
-    badge.nextLevelText = &Label(At(*panel, "nextLevelText", 50.0f, 390.0f, 820.0f, 70.0f), "",
-                                 40.0f, palette::kTextGold, true);
+    badge.nextLevelText =
+        &Label(At(*panel, std::string(names.field) + "NextLevelText", 50.0f, 390.0f, 820.0f, 70.0f),
+               "", 40.0f, palette::kTextGold, true);
     SceneObject& price = At(*panel, "Price", 260.0f, 250.0f, 400.0f, 100.0f);
     Decor(price, palette::kInset);
     Icon(ui::Place(price, "Icon", {0.0f, 0.5f}, {30.0f, 0.0f}, {70.0f, 70.0f}),
          art.Get("ui_crystal"));
-    texts.upgradeCostText = &Label(At(price, "upgradeCostText", 120.0f, 0.0f, 260.0f, 100.0f), "",
-                                   56.0f, palette::kTextBright, true, TextAlign::Left);
+    texts.upgradeCostText = &Label(
+        At(price, std::string(names.field) + "UpgradeCostText", 120.0f, 0.0f, 260.0f, 100.0f), "",
+        56.0f, palette::kTextBright, true, TextAlign::Left);
     engine::UIButton& buy =
         MenuButton(*panel, std::string(names.button) + "LevelUp", 60.0f, 70.0f, 460.0f, 130.0f, "",
                    std::move(levelUp), 52.0f, ui::kLevelUpStyle);
