@@ -1,6 +1,7 @@
 #include "bots/run_player.h"
 
 #include <algorithm>
+#include <string>
 
 #include "bots/bot.h"
 #include "bots/eyes.h"
@@ -10,6 +11,8 @@
 #include "engine/headless/headless_runner.h"
 #include "engine/scene/scene.h"
 #include "engine/store/memory_store.h"
+#include "game/badges/badge.h"
+#include "game/progression/character_menu.h"
 #include "game/progression/character_stats.h"
 #include "game/progression/save_manager.h"
 #include "game/run/player_stats.h"
@@ -25,6 +28,14 @@ bool IsSaveKey(const std::string& key) {
     return std::find(game::kSaveKeys.begin(), game::kSaveKeys.end(), key) != game::kSaveKeys.end();
 }
 
+// The number of the badge whose equipped key is `name` + " Equipped"; 0 for none.
+int BadgeNumber(const std::string& name) {
+    for (int n = 1; n <= game::badge_number::count; ++n) {
+        if (game::SaveManager::badgeEquipped(n) == name + " Equipped") return n;
+    }
+    return game::badge_number::none;
+}
+
 // The save a run starts from, written before the game opens it, as an earlier session would
 // have left it.
 void WriteSave(const RunSetup& setup, engine::PreferenceStore& store) {
@@ -32,9 +43,13 @@ void WriteSave(const RunSetup& setup, engine::PreferenceStore& store) {
         store.SetInt("Character " + std::to_string(setup.character) + " Unlocked", 1);
         store.SetInt("Selected Character", setup.character);
     }
+    // Carried means held in a slot: the slots, not the equipped flags, decide what a run carries.
+    int slot = 0;
     for (const BadgeChoice& badge : setup.badges) {
         store.SetInt(badge.name + " Level", badge.level);
-        store.SetInt(badge.name + " Equipped", 1);
+        ++slot;
+        store.SetInt(std::string(game::SaveManager::badgeSlotUnlocked(slot)), 1);
+        store.SetInt(std::string(game::SaveManager::selectedBadge(slot)), BadgeNumber(badge.name));
     }
 }
 
@@ -53,6 +68,11 @@ std::string CheckSetup(const RunSetup& setup) {
     for (const BadgeChoice& badge : setup.badges) {
         if (!IsSaveKey(badge.name + " Equipped")) return "no badge named '" + badge.name + "'";
         if (badge.level < 1) return "a badge's level is 1 or more";
+    }
+    // The fourth slot belongs to character 6.
+    const std::size_t slots = setup.character == game::kBadgeSlot4Character ? 4 : 3;
+    if (setup.badges.size() > slots) {
+        return "at most " + std::to_string(slots) + " badges are carried by this character";
     }
     if (!(setup.timeLimit > 0.0)) return "the time limit is above 0";
     return {};
