@@ -54,8 +54,8 @@ public:
     std::array<engine::SceneObject*, 12> upgradeMenu{};
     // badgeSlot1UnlockMenu … badgeSlot4UnlockMenu.
     std::array<engine::SceneObject*, kBadgeSlotCount> badgeSlotUnlockMenu{};
-    std::array<BadgeSlot*, kBadgeSlotCount> badgeSlot{};            // badgeSlot_1 … badgeSlot_4
-    std::array<BadgeSlot*, kBadgeSlotCount> pauseMenuBadgeSlot{};   // pauseMenuBadgeSlot_1 … 4
+    std::array<BadgeSlot*, kBadgeSlotCount> badgeSlot{};           // badgeSlot_1 … badgeSlot_4
+    std::array<BadgeSlot*, kBadgeSlotCount> pauseMenuBadgeSlot{};  // pauseMenuBadgeSlot_1 … 4
 
     int selectedBadgeSlot = 0;  // the slot waiting for a badge, 0 for none
 

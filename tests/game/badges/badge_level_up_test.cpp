@@ -59,8 +59,7 @@ TEST_F(BadgeLevelUpTest, APurchasePaysTheLevelsPriceOrShowsItAndAlwaysWritesTheL
         {"boots, one level", 4, 0, 300, 1, 0, "300", "FULLY UPGRADED", false, nullptr},
         {"stone of life (jump)", 11, 1, 1600, 2, 0, "1700", "NEXT LEVEL: -5, 3", true, nullptr},
         // Out of range: nothing bought, the level rewritten, the panel's texts left as they were.
-        {"a stored level past the cap", 1, 9, 5000, 9, 5000, "", "FULLY UPGRADED", true,
-         nullptr},
+        {"a stored level past the cap", 1, 9, 5000, 9, 5000, "", "FULLY UPGRADED", true, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
