@@ -6,6 +6,7 @@
 #include "content/hero/hero_template.h"
 #include "content/scene/managers.h"
 #include "content/scene/run_screens.h"
+#include "content/tower/tower_layout.h"
 #include "content/tower/tower_templates.h"
 #include "engine/ads/simulated_ads_sdk.h"
 #include "engine/render/camera.h"
@@ -18,6 +19,7 @@
 #include "game/progression/character_stats.h"
 #include "game/progression/save_manager.h"
 #include "game/run/camera_control.h"
+#include "game/run/camera_zoom.h"
 #include "game/run/hero_tuning.h"
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
@@ -38,7 +40,6 @@ namespace {
 using engine::SceneObject;
 
 // The view: 15 world units high, so about two and a half rooms across and four floors deep.
-constexpr float kCameraHalfHeight = 7.5f;
 
 void WireHero(const Hero& hero, const Managers& m, game::UIManager& ui,
               game::RegionGenerator& region, const TowerTemplates& tower) {
@@ -101,6 +102,8 @@ LoadedScene BuildScene(const SceneSetup& setup) {
 
     SceneObject& towerRoot = scene.CreateObject("Tower Generators", &game);
     const TowerGenerators tower = AddTowerGenerators(towerRoot, *loaded.tower);
+    // The tower's top stays for every run: floor 1 is always where the generator puts it.
+    scene.Clone(loaded.tower->towerTop, {0.0f, tower_layout::kTowerTopY}, &towerRoot);
 
     SceneObject& canvasObject = scene.CreateObject("Canvas", &game);
     canvasObject.Add<engine::Canvas>();
@@ -118,9 +121,16 @@ LoadedScene BuildScene(const SceneSetup& setup) {
 
     SceneObject& cameraObject = scene.CreateObject("Main Camera", &game);
     auto& camera = cameraObject.Add<engine::Camera>();
-    camera.halfHeight = kCameraHalfHeight;
     camera.background = palette::kTowerVoid;
     cameraObject.Add<game::CameraControl>().player = engine::HandleTo(&heroObject);
+    // Sized for a portrait phone: over floor 1 the tower (4 units with its walls) fills about
+    // four fifths of the width, and the hero (0.6 high) stands 43 pixels tall on a 360 x 640
+    // window; the widest floors are seen from a little further, the hero still 40 pixels tall.
+    auto& zoom = cameraObject.Add<game::CameraZoom>();
+    zoom.camera = &camera;
+    zoom.playerControl = hero.playerControl;
+    zoom.regionGenerator = tower.regionGenerator;
+    camera.halfHeight = zoom.narrowHalfHeight;
     cameraObject.SetPosition(game::hero_tuning::kStartPosition);  // where every run begins
     tower.regionGenerator->mainCamera = &camera;
 

@@ -29,14 +29,14 @@ inline constexpr float kJumpRestartY = 0.26f;  // centre above the bottom wall's
 inline constexpr int kSlotCount = 7;
 inline constexpr float kSlotSpan = 1.35f;       // slots of a solid wall: x in ±this
 inline constexpr float kSlotReach = 1.45f;      // slots of a door wall: x within ±this ...
-inline constexpr float kSlotDoorClear = 0.75f;  // ... and at least this far from the door's centre
+inline constexpr float kSlotDoorClear = 0.85f;  // ... and at least this far from the door's centre
 inline constexpr engine::Vec2 kThornSize{0.4f, 0.3f};
 inline constexpr engine::Vec2 kThornTrigger{0.32f, 0.2f};
 inline constexpr engine::Vec2 kSlimeSize{0.4f, 0.3f};
 inline constexpr engine::Vec2 kBookSize{0.3f, 0.3f};
 
 // Door walls 1 … 4: the door's gap, the flame diamond beside it (a jump above the floor, so that
-// taking it costs a hop) and the book slot used on rest floors. The doors keep 0.85 or more from
+// taking it costs a hop) and the book slot used on rest floors. The doors keep 0.9 or more from
 // the room's middle, for two reasons. Where a region widens, the mid walls of its first floor
 // stand right under the middles of the rest floor's rooms, and a hero dropping through a door
 // (anywhere in its gap) must fall past them, never onto one. And a run starts with the hero
@@ -44,18 +44,19 @@ inline constexpr engine::Vec2 kBookSize{0.3f, 0.3f};
 // clear of the landing hero, or the first floor's door would break without the player doing
 // anything. The heart keeps off that fall line too (0.5 from the middle, on the side away from
 // the door), so taking it always costs the hop it is meant to.
-inline constexpr float kDoorWidth = 1.0f;
-inline constexpr engine::Vec2 kDoorTrigger{1.1f, 0.5f};  // a little larger than the door itself
+inline constexpr float kDoorWidth = 1.2f;
+// The trigger spans the gap and no more: a hero who breaks the door has a foot over the hole.
+inline constexpr engine::Vec2 kDoorTrigger{kDoorWidth, 0.5f};
 struct DoorWallLayout {
     float doorX;
     float heartX;
     float bookX;
 };
 inline constexpr std::array<DoorWallLayout, 4> kDoorWalls{{
-    {-1.0f, 0.5f, 0.9f},
-    {-0.85f, 0.5f, 1.2f},
-    {0.85f, -0.5f, -1.2f},
-    {1.0f, -0.5f, -0.9f},
+    {-0.95f, 0.5f, 0.9f},
+    {-0.9f, 0.5f, 1.2f},
+    {0.9f, -0.5f, -1.2f},
+    {0.95f, -0.5f, -0.9f},
 }};
 
 inline constexpr float kHeartHeight = 0.8f;  // above the floor surface
@@ -70,6 +71,17 @@ inline constexpr engine::Vec2 kCoinSize{0.25f, 0.25f};
 
 // Side walls: a solid column over the floor's height at the floor's outer edge.
 inline constexpr engine::Vec2 kSideWallSize{kWallThickness, kRoomHeight};
+
+// The tower's top: the shaft a run starts in, from floor 1's top edge up past the start place, with
+// a roof over it. Two jumps from the start reach about 1.3 higher than the start, and without the
+// shaft they carried the hero over floor 1's side walls and out of the tower. The shaft has no
+// claws, so the opening drop cannot be held up on its walls.
+inline constexpr float kTowerTopY = 0.0f;  // the piece's place: floor 0's centre line
+inline constexpr float kShaftBottom = -kRoomHeight / 2.0f;
+inline constexpr float kRoofBottom = 9.5f;
+// The shaft's faces stand a little inside floor 1's side walls: where two faces meet flush, a body
+// sliding down catches on the lower one's corner and hangs in the air.
+inline constexpr float kShaftInset = 0.03f;
 
 // Cover walls: the ceiling over the outer half of an outer room where a region is one room wider
 // than the floor above (half a room on each side).
@@ -105,6 +117,8 @@ inline constexpr std::array<MidWallLayout, 4> kMidWalls{{
     // A ledge: a tall block to climb, open up to the ceiling.
     {"Ledge", 1, {{{0.0f, 1.9f, true}, {}}}},
 }};
+// The refill pad on a piece's top reaches past its corners, where a hero can also come to rest.
+inline constexpr float kTopPadOverhang = 0.12f;
 // A piece touching the floor or the ceiling reaches this far into that wall, so no seam shows.
 inline constexpr float kPieceOverlap = 0.2f;
 

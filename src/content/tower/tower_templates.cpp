@@ -38,6 +38,7 @@ TowerTemplates MakeTowerTemplates(const Art& art, const SoundBank* bank) {
     t.sideWall = parts::SideWall(sprites);
     t.leftCoverWall = parts::CoverWall("Left Cover Wall", -1.0f, sprites);
     t.rightCoverWall = parts::CoverWall("Right Cover Wall", 1.0f, sprites);
+    t.towerTop = parts::TowerTop(sprites);
     for (size_t v = 0; v < t.bottomWall.size(); ++v) {
         t.bottomWall[v] = parts::BottomWall(static_cast<int>(v), sprites, t.roomCoin,
                                             t.flameParticle, t.slimePiece, sounds);

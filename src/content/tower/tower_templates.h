@@ -35,6 +35,7 @@ struct TowerTemplates {
     engine::Template sideWall;
     engine::Template leftCoverWall;
     engine::Template rightCoverWall;
+    engine::Template towerTop;  // the shaft and roof over floor 1, placed once by the scene
     std::array<engine::Template, 5> bottomWall;  // 0: solid; 1 … 4: door walls
     std::array<engine::Template, 4> midWall;
     engine::Template backWall;

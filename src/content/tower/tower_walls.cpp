@@ -76,11 +76,13 @@ void AddBookSlot(SceneObject& wall, game::BottomWall& slots, float x, const Towe
     slots.book = engine::HandleTo(&slot);
 }
 
-void AddJumpCountRestart(SceneObject& wall, const TowerSprites& art) {
-    SceneObject& pad = kit::Child(wall, "Jump Count Restart", {0.0f, L::kJumpRestartY});
-    kit::Box(pad, L::kJumpRestartSize, {}, true);
-    kit::AddTiles(pad, art.jumpPad, {L::kJumpRestartSize.x, 0.1f}, L::order::kJumpPad,
-                  palette::kJumpPad);
+// A pad from x0 to x1 of its parent, lying on a surface at height `surface`.
+void AddJumpCountRestart(SceneObject& parent, const TowerSprites& art, float x0, float x1,
+                         float surface) {
+    const float y = surface + L::kJumpRestartY - L::kFloorTop;
+    SceneObject& pad = kit::Child(parent, "Jump Count Restart", {(x0 + x1) / 2.0f, y});
+    kit::Box(pad, {x1 - x0, L::kJumpRestartSize.y}, {}, true);
+    kit::AddTiles(pad, art.jumpPad, {x1 - x0, 0.1f}, L::order::kJumpPad, palette::kJumpPad);
 }
 
 void AddHeart(SceneObject& wall, float x, const TowerSprites& art,
@@ -125,7 +127,17 @@ void BuildBottomWall(SceneObject& root, int variant, const Sprites& sprites,
         kit::AddSprite(door, art.iceDoor, {L::kDoorWidth, L::kWallThickness}, L::order::kDoor);
         AddHeart(root, layout.heartX, art, flameParticle);
     }
-    AddJumpCountRestart(root, art);
+    // The pads stop at the door's gap, not over it: a pad over the hole would refill the jumps
+    // of a hero falling through it. They reach its very edge, so that a hero resting there with
+    // a foot on the wall has his jumps back.
+    const float padHalf = L::kJumpRestartSize.x / 2.0f;
+    if (doorX) {
+        const float clear = L::kDoorWidth / 2.0f;
+        AddJumpCountRestart(root, art, -padHalf, *doorX - clear, L::kFloorTop);
+        AddJumpCountRestart(root, art, *doorX + clear, padHalf, L::kFloorTop);
+    } else {
+        AddJumpCountRestart(root, art, -padHalf, padHalf, L::kFloorTop);
+    }
     const std::array<float, L::kSlotCount> slotX = SlotPositions(doorX);
     for (size_t i = 0; i < slotX.size(); ++i) AddThornSlot(root, slots, i, slotX[i], art);
     for (size_t i = 0; i < slotX.size(); ++i)
@@ -161,6 +173,12 @@ void BuildMidWall(SceneObject& root, int variant, const TowerSprites& art) {
         if (piece.claws) {
             AddClaw(root, art, -halfWidth, -1.0f, low, high, &claws);
             AddClaw(root, art, halfWidth, 1.0f, low, high, &claws);
+        }
+        // A hero who comes to rest on a piece's top, or on its corner, has his jumps back: no
+        // top is a perch without a way off.
+        if (piece.top < L::kInteriorHeight) {
+            AddJumpCountRestart(root, art, -halfWidth - L::kTopPadOverhang,
+                                halfWidth + L::kTopPadOverhang, high);
         }
     }
     for (size_t i = 0; i < pieces.size() && i < game::MidWall::kPerRow; ++i)
@@ -221,6 +239,32 @@ engine::Template CoverWall(const char* name, float outward, const Sprites& sprit
                     kit::Child(root, "Ceiling", {outward * L::kCoverWallSize.x / 2.0f, 0.0f});
                 kit::Box(part, L::kCoverWallSize);
                 kit::AddTiles(part, sprites->stone, L::kCoverWallSize, L::order::kWall);
+            }};
+}
+
+engine::Template TowerTop(const Sprites& sprites) {
+    return {"Tower Top", [sprites](SceneObject& root) {
+                const TowerSprites& art = *sprites;
+                root.SetStatic(true);
+                AddStaticBody(root);
+                const float height = L::kRoofBottom - L::kShaftBottom;
+                const Vec2 columnSize{L::kWallThickness, height};
+                for (float side : {-1.0f, 1.0f}) {
+                    SceneObject& column =
+                        kit::Child(root, "Shaft",
+                                   {side * (L::kRoomWidth / 2.0f - L::kShaftInset),
+                                    L::kShaftBottom + height / 2.0f});
+                    kit::Box(column, columnSize);
+                    kit::AddTiles(column, art.stone, columnSize, L::order::kWall);
+                }
+                const Vec2 roofSize{L::kRoomWidth + L::kWallThickness, L::kWallThickness};
+                SceneObject& roof =
+                    kit::Child(root, "Roof", {0.0f, L::kRoofBottom + L::kWallThickness / 2.0f});
+                kit::Box(roof, roofSize);
+                kit::AddTiles(roof, art.stone, roofSize, L::order::kWall);
+                SceneObject& back =
+                    kit::Child(root, "Shaft Back", {0.0f, L::kShaftBottom + height / 2.0f});
+                kit::AddTiles(back, art.backWall, {L::kRoomWidth, height}, L::order::kBackWall);
             }};
 }
 

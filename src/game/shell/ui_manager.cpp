@@ -153,14 +153,20 @@ bool UIManager::InPlay() const {
 }
 
 void UIManager::FrameTick(float) {
-    if (menuOpen) return;
     const engine::Input& input = GetScene().GetInput();
+    using engine::Key;
+    // Escape is a toggle: the Escape that paused a run, pressed again, continues it. Every other
+    // key waits for the menus to close.
+    if (menuOpen) {
+        REQUIRE_REF(pauseMenu);
+        if (input.KeyDown(Key::Escape) && pauseMenu->ActiveInHierarchy()) ContinueButton();
+        return;
+    }
     // A phone call or a switch to another window must not cost the player the run.
     if (input.FocusLost() && InPlay()) {
         OpenPauseMenu();
         return;
     }
-    using engine::Key;
     if (input.KeyDown(Key::RightArrow) || input.KeyDown(Key::D)) RightJumpButtonDown();
     if (input.KeyDown(Key::LeftArrow) || input.KeyDown(Key::A)) LeftJumpButtonDown();
     if (input.KeyDown(Key::X)) RightBlinkButtonDown();

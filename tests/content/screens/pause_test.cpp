@@ -84,6 +84,23 @@ TEST_F(PauseTest, EachWayPausesARunInPlay) {
     }
 }
 
+// Escape toggles: the second press continues the run the first one paused.
+TEST_F(PauseTest, ASecondEscapeContinues) {
+    ASSERT_TRUE(scene->UI().Tap(*scene->Find("RestartButton")));
+    Wait(1.0f);
+    Pause(*scene, kWays[0]);
+    ASSERT_TRUE(Shown("pauseMenu"));
+    Pause(*scene, kWays[0]);
+    EXPECT_FALSE(Shown("pauseMenu"));
+    EXPECT_TRUE(Shown("gameUI"));
+    EXPECT_FALSE(ui->menuOpen);
+    const float health = stats->health;
+    Wait(0.5f);
+    EXPECT_LT(stats->health, health) << "the run goes on";
+    Pause(*scene, kWays[0]);
+    EXPECT_TRUE(Shown("pauseMenu")) << "and a third Escape pauses it again";
+}
+
 // Within the 0.1 s between the play button and the run start, and until the loading screen
 // closes, a pause would be cleared beneath its menu by the delayed start.
 TEST_F(PauseTest, NoWayPausesARunStillLoading) {

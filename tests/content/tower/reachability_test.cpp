@@ -8,7 +8,9 @@
 // physics.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <queue>
 #include <set>
@@ -17,6 +19,7 @@
 #include "content/game_scene.h"
 #include "content/tower/tower_fixture.h"
 #include "content/tower/tower_layout.h"
+#include "content/tower/tower_search.h"
 #include "game/run/hero_tuning.h"
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
@@ -378,6 +381,85 @@ TEST_F(ReachabilityTest, EveryMidWallCanStillBePassedWithRidersInBothRooms) {
             EXPECT_TRUE(found.reached) << "patterns: " << Describe(found.patterns);
         }
     }
+}
+
+// The search's hero, which tells claws and pads by their shapes instead of the engine's contact
+// events, flies exactly as the probe does (and so as the hero of the game does): jumps, claw
+// grips, slides and landings.
+TEST(TowerSearchTest, TheSearchHeroFliesAsTheProbeDoes) {
+    const std::vector<search::Piece> pieces{
+        {"Bottom Wall 0", {0.0f, -L::kRoomHeight / 2.0f}},
+        {"Bottom Wall 0", {L::kRoomWidth, -L::kRoomHeight / 2.0f}},
+        {"Side Wall", {-L::kRoomWidth / 2.0f, 0.0f}},
+        {"Mid Wall 2", {L::kRoomWidth / 2.0f, 0.0f}},
+    };
+    const float standing = L::kFloorSurfaceY + game::hero_tuning::kColliderSize.y / 2.0f;
+    const std::vector<int> jumps{0, 9, 30, 34, 60};
+    constexpr int kTicks = 120;
+    search::HeroState from;
+    from.at = {0.6f, standing};
+    from.jumps = testing::kProbeJumps;
+    const std::vector<Vec2> searched = search::Flight(pieces, from, jumps, kTicks);
+
+    engine::Log log;
+    log.SetEchoToStderr(false);
+    engine::MemoryStore store;
+    engine::Scene scene(engine::SceneServices{&log, &store, nullptr});
+    const TowerTemplates& t = testing::Shared().templates;
+    for (const search::Piece& p : pieces) {
+        const engine::Template* piece = p.name == "Side Wall"    ? &t.sideWall
+                                        : p.name == "Mid Wall 2" ? &t.midWall[2]
+                                                                 : &t.bottomWall[0];
+        scene.Clone(*piece, p.at);
+    }
+    ProbeHero& probe = MakeProbeHero(scene, from.at);
+    scene.PhysicsTickOnce();
+    probe.Object().SetPosition(from.at);
+    probe.Body().SetVelocity({0.0f, 0.0f});
+    probe.jumpCount = testing::kProbeJumps;
+    int grips = 0;
+    for (int i = 0; i < kTicks; ++i) {
+        for (int at : jumps) {
+            if (at == i) probe.Jump(true);
+        }
+        const int before = probe.refills;
+        scene.PhysicsTickOnce();
+        grips += probe.refills != before;
+        ASSERT_NEAR(probe.Object().Position().x, searched[static_cast<size_t>(i)].x, 1e-4f)
+            << "tick " << i;
+        ASSERT_NEAR(probe.Object().Position().y, searched[static_cast<size_t>(i)].y, 1e-4f)
+            << "tick " << i;
+    }
+    EXPECT_GT(grips, 1) << "the flight met claws and pads";
+    float highest = standing;
+    for (const Vec2& at : searched) highest = std::max(highest, at.y);
+    EXPECT_GT(highest, standing + 0.5f) << "and climbed";
+}
+
+// Every floor of whole runs, as the region generator builds them, is proven passable: from every
+// spot of every room's floor, every state the hero's moves lead to can still reach the door (no
+// pocket, no closed room, no way out of the tower), with the blink and with jumps alone. Many
+// more seeds: build/release/downspire_tower_proof.
+TEST(TowerProofTest, EveryFloorOfARunCanBeLeftThroughItsDoor) {
+    constexpr int kSeeds = 1;
+    constexpr int kLastFloor = 30;
+    search::Prover withBlinks({.blinks = true});
+    search::Prover jumpsAlone({.blinks = false});
+    int floors = 0;
+    int needBlink = 0;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        for (const search::FloorPlan& plan :
+             search::GenerateRun(static_cast<uint64_t>(seed), kLastFloor)) {
+            ++floors;
+            const search::Verdict verdict = withBlinks.Prove(plan);
+            EXPECT_TRUE(verdict.proven)
+                << "seed " << seed << ", floor " << plan.number << ": " << verdict.why;
+            needBlink += !jumpsAlone.Prove(plan).proven;
+        }
+    }
+    EXPECT_EQ(floors, kSeeds * kLastFloor);
+    EXPECT_EQ(needBlink, 0) << "every floor can be passed with jumps alone";
+    std::printf("floors checked %d, floors that need a blink %d\n", floors, needBlink);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST(RunStartTest, TheFirstLandingNeverBreaksTheFirstDoor) {
         EXPECT_EQ(body.Velocity().y, 0.0f) << "standing on floor 1";
         EXPECT_EQ(control.characterStats->Exp(1), expBefore) << "no experience for nothing";
         EXPECT_EQ(control.playerStats->floor, 0) << "no heart taken on the way down";
-        nearDoors += std::abs(door->Position().x) < 0.9f;
+        nearDoors += std::abs(door->Position().x) < 0.925f;
     }
     EXPECT_GT(nearDoors, kSeeds / 5) << "the seeds give the doors nearest the middle too";
 }

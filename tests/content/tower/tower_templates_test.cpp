@@ -77,10 +77,13 @@ TEST_F(TowerTemplatesTest, BottomWallsHoldAllTheirSlotsSwitchedOff) {
         EXPECT_FALSE(wall.book->ActiveSelf());
         EXPECT_NE(wall.book->Get<game::Book>(), nullptr);
         EXPECT_TRUE(HasTrigger(*wall.book));
-        SceneObject* pad = root.FindChild("Jump Count Restart");
-        ASSERT_NE(pad, nullptr);
-        EXPECT_TRUE(HasTrigger(*pad));
-        EXPECT_GE(CollidersOf(*pad)[0]->GetShape().size.x, 3.4f);
+        // The refill pads lie on the whole surface but for the door's gap.
+        float padWidth = 0.0f;
+        for (SceneObject* pad : ChildrenNamed(root, "Jump Count Restart")) {
+            EXPECT_TRUE(HasTrigger(*pad));
+            padWidth += CollidersOf(*pad)[0]->GetShape().size.x;
+        }
+        EXPECT_NEAR(padWidth, variant == 0 ? 3.4f : 3.4f - L::kDoorWidth, 1e-4f);
         SceneObject* door = root.FindChild("Door");
         EXPECT_EQ(door != nullptr, variant != 0);
         EXPECT_EQ(ChildrenNamed(root, "Coin_(Clone)").size(), variant == 0 ? 3u : 0u);

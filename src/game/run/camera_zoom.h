@@ -1,0 +1,36 @@
+#pragma once
+// The camera's size follows the width of the hero's floor: a narrow floor is seen close, so the
+// tower fills a phone's screen; each wider region shows a little more, so the rooms beside the
+// hero come into view. The size eases toward its target, never jumps, and the camera's place
+// is left to CameraControl, which keeps following the hero.
+#include "engine/scene/component.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace game {
+
+class PlayerControl;
+class RegionGenerator;
+
+class CameraZoom : public engine::Component {
+public:
+    engine::Camera* camera = nullptr;
+    PlayerControl* playerControl = nullptr;  // the hero's floor
+    RegionGenerator* regionGenerator = nullptr;
+
+    // Scene settings: the camera's half height over a floor of one room and over the widest
+    // floors, and how fast the size closes its gap, per second.
+    float narrowHalfHeight = 4.4f;
+    float wideHalfHeight = 4.75f;
+    float zoomSpeed = 1.5f;
+
+    // The half height for a floor of that many rooms.
+    float TargetHalfHeight(int rooms) const;
+
+    void VisitReferences(engine::References& refs) override;
+    void PhysicsTick(float dt) override;
+};
+
+}  // namespace game
