@@ -33,7 +33,7 @@ namespace {
 // Box2D library, and GCC in ISO C++ mode does not fuse multiplies and adds. Should two builds
 // ever disagree, look first at flags that let floating-point results differ (-ffp-contract,
 // -march, -ffast-math).
-constexpr uint64_t kGoldenRunHash = 0xb4ae7190c03cd7a7ull;
+constexpr uint64_t kGoldenRunHash = 0xd1f7054083152ad6ull;
 
 constexpr uint64_t kSeed = 7;
 constexpr int kTicks = 4000;

@@ -44,7 +44,7 @@ inline constexpr engine::Vec2 kBookSize{0.3f, 0.3f};
 // clear of the landing hero, or the first floor's door would break without the player doing
 // anything. The heart keeps off that fall line too (0.5 from the middle, on the side away from
 // the door), so taking it always costs the hop it is meant to.
-inline constexpr float kDoorWidth = 1.2f;
+inline constexpr float kDoorWidth = 1.1f;
 // The trigger spans the gap and no more: a hero who breaks the door has a foot over the hole.
 inline constexpr engine::Vec2 kDoorTrigger{kDoorWidth, 0.5f};
 struct DoorWallLayout {

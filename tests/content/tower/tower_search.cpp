@@ -19,6 +19,8 @@
 #include "game/progression/story_menu.h"
 #include "game/run/hero_tuning.h"
 #include "game/run/player_stats.h"
+#include "game/shell/ui_manager.h"
+#include "game/tower/enemy_generator.h"
 #include "game/tower/region_generator.h"
 
 namespace content::search {
@@ -600,8 +602,21 @@ std::vector<FloorPlan> GenerateRun(uint64_t seed, int lastFloor) {
     engine::Scene scene(engine::SceneServices{&log, &store, nullptr});
     scene.Random().Seed(seed);
     SceneObject& host = scene.CreateObject("Tower");
-    game::RegionGenerator& region = *AddTowerGenerators(host, Templates()).regionGenerator;
+    const TowerGenerators generators = AddTowerGenerators(host, Templates());
+    game::RegionGenerator& region = *generators.regionGenerator;
     region.storyMenu = &host.Add<game::StoryMenu>();
+    // The slimes and enemies are handed a screen manager that never starts, with a menu open, and
+    // a stand-in for the hero far above: the tower is only built, never played.
+    SceneObject& screens = scene.CreateObject("Screens");
+    screens.SetActive(false);
+    auto& ui = screens.Add<game::UIManager>();
+    ui.menuOpen = true;
+    SceneObject& standIn = scene.CreateObject("Hero Stand-in");
+    standIn.SetPosition({0.0f, 1000.0f});
+    region.playerReference = &standIn;
+    region.uiManagerReference = &ui;
+    generators.enemyGenerator->playerReference = &standIn;
+    generators.enemyGenerator->uiManagerReference = &ui;
 
     std::vector<FloorPlan> plans;
     std::vector<Piece> above;  // floor 1's ceiling: the tower's top
