@@ -33,7 +33,7 @@ namespace {
 // Box2D library, and GCC in ISO C++ mode does not fuse multiplies and adds. Should two builds
 // ever disagree, look first at flags that let floating-point results differ (-ffp-contract,
 // -march, -ffast-math).
-constexpr uint64_t kGoldenRunHash = 0xd1f7054083152ad6ull;
+constexpr uint64_t kGoldenRunHash = 0x256996b59bff6f8aull;
 
 constexpr uint64_t kSeed = 7;
 constexpr int kTicks = 4000;
@@ -74,7 +74,7 @@ void Repeat(std::vector<Input>& script, int from, int to, int every,
 std::vector<Input> Script() {
     using P = Press;
     std::vector<Input> script{{0, P::Play}};
-    Repeat(script, 100, 2200, 20,
+    Repeat(script, 125, 2200, 20,
            {P::RightJump, P::RightJump, P::LeftJump, P::LeftJump, P::RightBlink, P::RightJump,
             P::RightJump, P::LeftJump, P::LeftJump, P::LeftBlink});
     script.push_back({610, P::Pause});

@@ -67,7 +67,9 @@ TEST_F(PauseTest, EachWayPausesARunInPlay) {
     for (const Way& way : kWays) {
         SCOPED_TRACE(way.name);
         ASSERT_TRUE(scene->UI().Tap(*scene->Find("RestartButton")));
-        Wait(1.0f);
+        // Paused once the hero stands on floor 1: the physics world goes on under a pause, and a
+        // thorn where the opening drop lands would cost health that is no drain.
+        Wait(2.0f);
         Pause(*scene, way);
         EXPECT_TRUE(Shown("pauseMenu"));
         EXPECT_FALSE(Shown("gameUI"));

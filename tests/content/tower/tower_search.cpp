@@ -604,7 +604,10 @@ std::vector<FloorPlan> GenerateRun(uint64_t seed, int lastFloor) {
     SceneObject& host = scene.CreateObject("Tower");
     const TowerGenerators generators = AddTowerGenerators(host, Templates());
     game::RegionGenerator& region = *generators.regionGenerator;
-    region.storyMenu = &host.Add<game::StoryMenu>();
+    // The tower reads only the book flags; asleep, the story menu starts no screen of its own.
+    SceneObject& story = scene.CreateObject("Story", &host);
+    story.SetActive(false);
+    region.storyMenu = &story.Add<game::StoryMenu>();
     // The slimes and enemies are handed a screen manager that never starts, with a menu open, and
     // a stand-in for the hero far above: the tower is only built, never played.
     SceneObject& screens = scene.CreateObject("Screens");
