@@ -27,6 +27,7 @@ void Log::Write(std::string_view prefix, std::string_view message) {
     line.append(prefix).append(message);
     if (echoToStderr_) std::fprintf(stderr, "%s\n", line.c_str());
     if (file_.is_open()) file_ << line << std::endl;
+    ++written_;
     if (lines_.size() == kKeptLines) lines_.erase(lines_.begin());
     lines_.push_back(std::move(line));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The diagnostic log: "info: ..." and "error: ..." lines to stderr, to an optional file, and
 // into a bounded in-memory list that tests read.
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -22,6 +23,8 @@ public:
 
     // The last kKeptLines lines, oldest first, each with its "info: " or "error: " prefix.
     const std::vector<std::string>& Lines() const { return lines_; }
+    // Every line written so far, those no longer kept included.
+    uint64_t LinesWritten() const { return written_; }
 
 private:
     void Write(std::string_view prefix, std::string_view message);
@@ -29,6 +32,7 @@ private:
     std::ofstream file_;
     bool echoToStderr_ = true;
     std::vector<std::string> lines_;
+    uint64_t written_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,53 @@
+// The long form of the input fuzzer, by hand under the sanitizer build:
+//
+//   downspire_input_fuzz [--seed S] [--actions N] [--trace-from I]
+//
+// plays N random actions (default a million) on the assembled game from seed S and prints what
+// ran. --trace-from prints every action from number I on, to replay a failure step by step.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "input_fuzz/input_fuzz.h"
+
+int main(int argc, char** argv) {
+    input_fuzz::Settings settings;
+    settings.actions = 1'000'000;
+    long long traceFrom = -1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc) {
+            std::fprintf(stderr,
+                         "usage: downspire_input_fuzz [--seed S] [--actions N] "
+                         "[--trace-from I]\n");
+            return 2;
+        }
+        const char* value = argv[++i];
+        if (arg == "--seed") {
+            settings.seed = std::strtoull(value, nullptr, 10);
+        } else if (arg == "--actions") {
+            settings.actions = std::strtoll(value, nullptr, 10);
+        } else if (arg == "--trace-from") {
+            traceFrom = std::strtoll(value, nullptr, 10);
+        } else {
+            std::fprintf(stderr, "downspire_input_fuzz: unknown argument '%s'\n", arg.c_str());
+            return 2;
+        }
+    }
+    if (traceFrom >= 0) {
+        settings.trace = [traceFrom](int64_t i, const std::string& what) {
+            if (i >= traceFrom)
+                std::fprintf(stderr, "%lld: %s\n", static_cast<long long>(i), what.c_str());
+        };
+    }
+    const input_fuzz::Result r = input_fuzz::Run(settings);
+    std::printf(
+        "seed %llu: %lld actions, %lld frames, %lld taps landed, %lld starts, %lld runs "
+        "started, %lld error lines%s%s\n",
+        static_cast<unsigned long long>(settings.seed), static_cast<long long>(r.actions),
+        static_cast<long long>(r.frames), static_cast<long long>(r.landedTaps),
+        static_cast<long long>(r.starts), static_cast<long long>(r.runsStarted),
+        static_cast<long long>(r.errorLines),
+        r.firstError.empty() ? "" : "; the first: ", r.firstError.c_str());
+    return 0;
+}
