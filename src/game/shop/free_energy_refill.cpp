@@ -53,6 +53,8 @@ std::string FreeEnergyRefill::LabelText() const {
 void FreeEnergyRefill::TakeFreeEnergyButton() {
     if (!Offered()) return;
     REQUIRE_REF(shopMenu);
+    // The energy and the time of the next offer are kept together.
+    const engine::PreferenceStore::Batch batch(GetScene().Store());
     shopMenu->TakeFreeEnergyPackageButton();
     const int64_t nextMinute = GetScene().WallSeconds() / 60 + kMinutesBetween;
     GetScene().Store().SetInt(kReadyKey, static_cast<int>(nextMinute));

@@ -5,6 +5,7 @@
 #include "engine/scene/references.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/store/preference_store.h"
 #include "game/ads/ad_controller.h"
 #include "game/shell/currency_manager.h"
 #include "game/shell/ui_manager.h"
@@ -56,6 +57,8 @@ void ShopMenu::ConfirmButton(int type) {
         const int balance =
             c.*CurrencyManager::kBalances[static_cast<std::size_t>(offer->priceCurrency)].field;
         if (offer->price == 0 || balance >= offer->price) {
+            // A conversion keeps both sides or neither: never the price paid without the gain.
+            const engine::PreferenceStore::Batch batch(GetScene().Store());
             if (offer->price != 0) c.Change(offer->priceCurrency, -offer->price);
             c.Change(offer->gainCurrency, offer->gain);
         }
