@@ -24,10 +24,10 @@ void Collect(const engine::SceneObject& object, Visible& out) {
     if (object.Destroyed() || !object.ActiveInHierarchy()) return;
     for (const auto& c : object.Components()) {
         if (!c->ActiveAndEnabled()) continue;
-        if (const auto* sr = dynamic_cast<const engine::SpriteRenderer*>(c.get());
+        if (const auto* sr = engine::ComponentCast<engine::SpriteRenderer>(c.get());
             sr && sr->sprite) {
             out.sprites.push_back(sr);
-        } else if (const auto* cam = dynamic_cast<const engine::Camera*>(c.get());
+        } else if (const auto* cam = engine::ComponentCast<engine::Camera>(c.get());
                    cam && !out.camera) {
             out.camera = cam;
         }

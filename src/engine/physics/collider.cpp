@@ -14,10 +14,6 @@ namespace engine {
 namespace {
 constexpr float kRadPerDeg = 3.14159265f / 180.0f;
 
-RigidBody* NearestActiveBody(SceneObject& object) {
-    RigidBody* rb = object.GetInParents<RigidBody>();
-    return (rb && rb->ActiveAndEnabled() && rb->Body()) ? rb : nullptr;
-}
 }  // namespace
 
 Collider::~Collider() { DestroyFixture(); }
@@ -64,13 +60,13 @@ void Collider::Rebuild() {
 
 void Collider::Reattach() {
     if (!ActiveAndEnabled()) return;
-    RigidBody* rb = NearestActiveBody(Object());
+    RigidBody* nearest = Object().GetInParents<RigidBody>();
+    const bool nearestActive = nearest && nearest->ActiveAndEnabled();
+    RigidBody* rb = nearestActive && nearest->Body() ? nearest : nullptr;
     if (fixture_ && rb == attachedTo_) return;
     DestroyFixture();
-    if (RigidBody* owner = Object().GetInParents<RigidBody>();
-        owner && owner->ActiveAndEnabled() && !owner->Body()) {
-        return;  // the body is being created right now and collects this collider itself
-    }
+    // The body is being created right now and collects this collider itself.
+    if (nearestActive && !nearest->Body()) return;
     if (rb) {
         rb->AttachCollider(*this);
         return;

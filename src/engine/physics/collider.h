@@ -35,7 +35,7 @@ struct Shape {
     static Shape Edge(Vec2 a, Vec2 b) { return {ShapeKind::Edge, {}, 0.0f, {}, a, b}; }
 };
 
-class Collider : public Component, public TransformListener {
+class Collider final : public Component, public TransformListener {
 public:
     explicit Collider(Shape shape, bool trigger = false) : shape_(shape), trigger_(trigger) {}
     ~Collider() override;

@@ -27,9 +27,9 @@ b2BodyType ToBox2D(BodyType t) {
 // Colliders below `object` whose nearest body is `rb`.
 void CollectColliders(SceneObject& object, RigidBody& rb, std::vector<Collider*>& out) {
     if (!object.ActiveInHierarchy() || object.Destroyed()) return;
-    if (object.Get<RigidBody>() && object.Get<RigidBody>() != &rb) return;
+    if (const RigidBody* own = object.Get<RigidBody>(); own && own != &rb) return;
     for (const auto& c : object.Components()) {
-        if (auto* col = dynamic_cast<Collider*>(c.get()); col && col->ActiveAndEnabled())
+        if (auto* col = ComponentCast<Collider>(c.get()); col && col->ActiveAndEnabled())
             out.push_back(col);
     }
     for (const auto& child : object.Children()) CollectColliders(*child, rb, out);

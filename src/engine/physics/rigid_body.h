@@ -16,7 +16,7 @@ class PhysicsWorld;
 
 enum class BodyType { Static, Kinematic, Dynamic };
 
-class RigidBody : public Component, public TransformListener {
+class RigidBody final : public Component, public TransformListener {
 public:
     explicit RigidBody(BodyType type = BodyType::Dynamic) : type_(type) {}
     ~RigidBody() override;

@@ -56,7 +56,7 @@ struct AnimationState {
     float Length() const;
 };
 
-class AnimationPlayer : public Component {
+class AnimationPlayer final : public Component {
 public:
     // A state of a name already added replaces it (and restarts it if it is current).
     void AddState(AnimationState state);

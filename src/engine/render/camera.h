@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class Camera : public Component {
+class Camera final : public Component {
 public:
     static constexpr float kAspect = 9.0f / 16.0f;  // width over height
 

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class SpriteRenderer : public Component {
+class SpriteRenderer final : public Component {
 public:
     const Sprite* sprite = nullptr;
     Color color = Color::White();

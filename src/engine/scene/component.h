@@ -8,6 +8,7 @@
 // Inactive objects and disabled components get no ticks and no events.
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "engine/scene/handle.h"
 
@@ -23,6 +24,17 @@ struct Collision {
     float normalX = 0.0f;  // contact normal pointing from the other collider to ours
     float normalY = 0.0f;
 };
+
+class Component;
+
+// One address per component class, so that a final class is recognised by a pointer compare
+// instead of a dynamic_cast (the lookups of bodies and colliders run for every piece built).
+template <class T>
+inline constexpr char kComponentType = 0;
+
+// The component as a T, or null. Exact for final classes; others go through dynamic_cast.
+template <class T>
+T* ComponentCast(Component* c);
 
 class Component {
 public:
@@ -72,7 +84,21 @@ private:
     bool live_ = false;  // OnEnable delivered and OnDisable not yet
     bool wantsFrameTick_ = false;
     bool wantsPhysicsTick_ = false;
+    const void* componentType_ = nullptr;  // kComponentType of the class it was added as
     LifeFlag life_;
+
+    template <class T>
+    friend T* ComponentCast(Component* c);
 };
+
+template <class T>
+T* ComponentCast(Component* c) {
+    if constexpr (std::is_final_v<T>) {
+        return c && c->componentType_ == &kComponentType<std::remove_cv_t<T>> ? static_cast<T*>(c)
+                                                                              : nullptr;
+    } else {
+        return dynamic_cast<T*>(c);
+    }
+}
 
 }  // namespace engine

@@ -78,13 +78,14 @@ public:
             !std::is_same_v<decltype(&T::FrameTick), void (Component::*)(float)>;
         owned->wantsPhysicsTick_ =
             !std::is_same_v<decltype(&T::PhysicsTick), void (Component::*)(float)>;
+        owned->componentType_ = &kComponentType<T>;
         Attach(std::move(owned));
         return ref;
     }
     template <class T>
     T* Get() const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->Destroyed()) return t;
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->Destroyed()) return t;
         }
         return nullptr;
     }

@@ -12,7 +12,7 @@ namespace game {
 class StoryMenu;
 class UIManager;
 
-class BottomWall : public engine::Component {
+class BottomWall final : public engine::Component {
 public:
     static constexpr int kThornSlots = 7;
     static constexpr int kSlimeSlots = 7;

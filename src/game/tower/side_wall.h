@@ -7,7 +7,7 @@
 
 namespace game {
 
-class SideWall : public engine::Component {
+class SideWall final : public engine::Component {
 public:
     engine::Handle<engine::SpriteRenderer> sprite;
 
