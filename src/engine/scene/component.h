@@ -6,10 +6,12 @@
 //   OnEnable / OnDisable when the component starts or stops being active and enabled
 //   Contact*    trigger overlaps; CollisionBegin solid touches (delivered after the step)
 // Inactive objects and disabled components get no ticks and no events.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <type_traits>
 
+#include "engine/core/block_pool.h"
 #include "engine/scene/handle.h"
 
 namespace engine {
@@ -42,6 +44,9 @@ public:
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
+    // Tower pieces come and go by the thousand: their blocks are recycled (block_pool.h).
+    static void* operator new(std::size_t size) { return block_pool::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) { block_pool::Release(block, size); }
 
     SceneObject& Object() const { return *object_; }
     Scene& GetScene() const;

@@ -3,6 +3,8 @@
 // target is destroyed (the destroy call, not the later deletion), so nothing ever dangles.
 #include <memory>
 
+#include "engine/core/block_pool.h"
+
 namespace engine {
 
 using LifeToken = std::shared_ptr<const bool>;
@@ -19,7 +21,7 @@ public:
     }
     const LifeToken& Token() const {
         if (!shared_) {
-            shared_ = std::make_shared<bool>(alive_);
+            shared_ = std::allocate_shared<bool>(block_pool::Allocator<bool>{}, alive_);
             token_ = shared_;
         }
         return token_;

@@ -6,6 +6,10 @@
 
 namespace engine {
 
+namespace {
+constexpr size_t kUsualComponents = 4;
+}  // namespace
+
 SceneObject::SceneObject(Scene& scene, std::string name) : scene_(scene), name_(std::move(name)) {}
 
 SceneObject::~SceneObject() {
@@ -135,6 +139,8 @@ void SceneObject::NotifyTransformChanged() {
 void SceneObject::Attach(std::unique_ptr<Component> c) {
     c->object_ = this;
     Component& ref = *c;
+    // Most pieces carry a few components: one allocation instead of the vector's doublings.
+    if (components_.empty()) components_.reserve(kUsualComponents);
     components_.push_back(std::move(c));
     scene_.Register(ref);
     if (awake_ && activeInHierarchy_ && !Destroyed()) scene_.EnableComponent(ref);

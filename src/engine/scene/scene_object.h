@@ -1,12 +1,14 @@
 #pragma once
 // An entity of the scene: a name, an own active flag, a transform relative to its parent,
 // children and components. World values are derived from the parent chain on demand.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/block_pool.h"
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
 
@@ -29,6 +31,8 @@ public:
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
     ~SceneObject();
+    static void* operator new(std::size_t size) { return block_pool::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) { block_pool::Release(block, size); }
 
     Scene& GetScene() const { return scene_; }
     const std::string& Name() const { return name_; }
