@@ -35,6 +35,7 @@ std::string UsageText() {
     return "usage: downspire [options]           play the game in a window\n"
            "       downspire scenario FILE       run a scripted scenario without a window\n"
            "       downspire sim [options]       play seeded runs with a bot (sim --help)\n"
+           "       downspire replay [--verify] FILE  watch or verify a replay (replay --help)\n"
            "\n"
            "options:\n"
            "  --help               show this text\n"
@@ -46,7 +47,9 @@ std::string UsageText() {
            "  --frames N           play N frames, then exit (60 with --screenshot)\n"
            "  --log FILE           also write the log to FILE\n"
            "  --debug-menu         show the debug menu\n"
-           "  --press NAME@SECONDS tap the button named NAME at that game time (repeatable)\n";
+           "  --press NAME@SECONDS tap the button named NAME at that game time (repeatable)\n"
+           "  --run-code CODE      play the tower of a run code (shown at the end of a run)\n"
+           "  --ghost FILE         race the ghost of a replay on its tower\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
@@ -77,7 +80,7 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
         std::string_view v;
         const bool takesValue = arg == "--data-dir" || arg == "--seed" || arg == "--ads" ||
                                 arg == "--screenshot" || arg == "--frames" || arg == "--log" ||
-                                arg == "--press";
+                                arg == "--press" || arg == "--run-code" || arg == "--ghost";
         if (inlineValue && !takesValue) return Fail(std::string(arg) + " takes no value");
         if (takesValue && !value(v)) return Fail(std::string(arg) + " needs a value");
 
@@ -109,6 +112,10 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
                 return BadValue(arg, v, "NAME@SECONDS");
             }
             options.presses.push_back({std::string(v.substr(0, at)), seconds});
+        } else if (arg == "--run-code") {
+            options.runCode = v;
+        } else if (arg == "--ghost") {
+            options.ghostPath = v;
         } else if (arg == "--ads") {
             if (v != "fail") return BadValue(arg, v, "'fail'");
             options.adsFail = true;

@@ -32,6 +32,8 @@ struct Options {
     bool debugMenu = false;
     std::string scenarioPath{};
     std::vector<Press> presses{};
+    std::string runCode{};    // start on the tower of this run code
+    std::string ghostPath{};  // race the ghost of this replay
 
     bool operator==(const Options&) const = default;
 };

@@ -5,10 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "app/replay/race.h"
+#include "app/replay/replay_library.h"
+#include "app/replay/watch.h"
 #include "content/game_scene.h"
 #include "engine/core/log.h"
 #include "engine/core/wall_clock.h"
-#include "engine/scene/component.h"
 #include "engine/scene/scene.h"
 #include "engine/store/data_dir_lock.h"
 #include "engine/store/memory_store.h"
@@ -19,42 +21,80 @@
 #include "frontend/renderer.h"
 #include "frontend/screenshot.h"
 #include "frontend/sdl_audio_device.h"
+#include "frontend/sdl_clipboard.h"
 #include "frontend/window.h"
 #include "frontend/window_state.h"
+#include "game/replay/run_code.h"
+#include "game/replay/run_recorder.h"
+#include "game/run/player_control.h"
 
 namespace app {
 
 namespace {
+
+// The end-of-run menu shows the last ten seconds before the death and a moment after it.
+constexpr double kWatchSeconds = 10.0;
+constexpr uint32_t kWatchAfterDeathFrames = 60;
 
 // Only the program's entry reads the clock: the game gets the seed and never looks itself.
 uint64_t ClockSeed() {
     return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-// Taps the buttons of --press when the game time reaches theirs, as a player's finger would;
-// a tap that cannot land is logged and skipped.
-class ScriptedPresses : public engine::Component {
+// Taps the buttons of --press when the game time reaches theirs, as a player's finger would (on
+// the next frame's pointers); a tap that cannot land is logged and skipped. It lives outside
+// the scene, so that a run it plays is recorded and verified as one played by hand.
+class ScriptedPresses {
 public:
-    std::vector<Press> presses;
+    explicit ScriptedPresses(std::vector<Press> presses) : presses_(std::move(presses)) {
+        std::stable_sort(presses_.begin(), presses_.end(),
+                         [](const Press& a, const Press& b) { return a.seconds < b.seconds; });
+    }
 
-    void FrameTick(float) override {
-        engine::Scene& scene = GetScene();
-        while (next_ < presses.size() && scene.Time() >= presses[next_].seconds) {
-            const Press& press = presses[next_++];
-            engine::SceneObject* button = scene.Find(press.name);
-            if (!button || !scene.UI().Tap(*button)) {
+    void AfterFrame(engine::Scene& scene) {
+        while (next_ < presses_.size() && scene.Time() >= presses_[next_].seconds) {
+            const Press& press = presses_[next_++];
+            if (engine::SceneObject* button = scene.Find(press.name)) {
+                scene.UI().QueueTap(*button);
+            } else {
                 scene.GetLog().Error("cannot press '" + press.name + "'");
             }
         }
     }
 
 private:
+    std::vector<Press> presses_;
     size_t next_ = 0;
 };
 
 }  // namespace
 
-int Play(const Options& options, const std::filesystem::path& dataDir) {
+int Play(const Options& options, const std::filesystem::path& dataDir, std::ostream& err) {
+    // Outside input is refused before a window opens, in one line.
+    std::optional<game::RunCode> code;
+    if (!options.runCode.empty()) {
+        game::RunCodeReadResult read = game::DecodeRunCode(options.runCode, DOWNSPIRE_VERSION);
+        if (!read.code) {
+            err << "downspire: --run-code: " << read.error << "\n";
+            return kExitUsage;
+        }
+        code = read.code;
+    }
+    std::optional<game::Replay> ghost;
+    if (!options.ghostPath.empty()) {
+        std::string why;
+        ghost = replay::LoadReplayFile(options.ghostPath, why);
+        if (ghost && ghost->gameVersion != DOWNSPIRE_VERSION) {
+            why = options.ghostPath + " was recorded by downspire " + ghost->gameVersion +
+                  "; this is " DOWNSPIRE_VERSION;
+            ghost.reset();
+        }
+        if (!ghost) {
+            err << "downspire: --ghost: " << why << "\n";
+            return kExitUsage;
+        }
+    }
+
     engine::Log log;
     if (!options.logPath.empty() && !log.OpenFile(options.logPath)) return kExitFailure;
 
@@ -93,26 +133,58 @@ int Play(const Options& options, const std::filesystem::path& dataDir) {
     const uint64_t seed = options.seed.value_or(ClockSeed());
     log.Info("seed " + std::to_string(seed));
     const engine::SystemWallClock clock;
+    frontend::SdlClipboard clipboard;
     content::LoadedScene loaded =
-        content::BuildScene({.services = {&log, store.get(), audio.get(), &clock},
+        content::BuildScene({.services = {&log, store.get(), audio.get(), &clock, &clipboard},
                              .seed = seed,
                              .adsFail = options.adsFail,
                              .debugMenu = options.debugMenu});
 
-    if (!options.presses.empty()) {
-        auto& script = loaded.scene->CreateObject("Scripted Presses").Add<ScriptedPresses>();
-        script.presses = options.presses;
-        std::stable_sort(script.presses.begin(), script.presses.end(),
-                         [](const Press& a, const Press& b) { return a.seconds < b.seconds; });
+    engine::Scene& scene = *loaded.scene;
+    auto& recorder = *scene.Find("RunRecorder")->Get<game::RunRecorder>();
+    recorder.onRunRecorded = [&](const game::Replay& r) { replay::SaveRun(dataDir, r, log); };
+    std::optional<std::pair<game::Replay, uint32_t>> watchRequest;
+    recorder.onWatchRequested = [&](const game::Replay& r, uint32_t deathFrame) {
+        watchRequest.emplace(r, deathFrame);
+    };
+    std::vector<Press> presses = options.presses;
+    if (code) {
+        recorder.nextRunSeed = code->seed;
+        log.Info("playing the tower of run code " + options.runCode);
+        presses.insert(presses.begin(), {"RestartButton", 0.0});
     }
+    std::optional<replay::Race> race;
+    if (ghost) {
+        race.emplace(*ghost, recorder, *scene.Find("Player")->Get<game::PlayerControl>(), log);
+    }
+
+    ScriptedPresses script(std::move(presses));
 
     frontend::Renderer renderer(*window, log);
     frontend::LoopOptions loop{.frames = options.frames, .fixedFrameTime = false};
+    loop.afterFrame = [&] {
+        script.AfterFrame(scene);
+        if (race) race->AfterFrame();
+        if (!watchRequest) return;
+        const auto [watched, deathFrame] = std::move(*watchRequest);
+        watchRequest.reset();
+        const uint32_t lead = static_cast<uint32_t>(kWatchSeconds / frontend::kFrameTime);
+        replay::WatchStretch(watched, deathFrame > lead ? deathFrame - lead : 0,
+                             std::min(watched.end.frames, deathFrame + kWatchAfterDeathFrames),
+                             *window, renderer, log);
+    };
+    loop.overlay = [&]() -> const frontend::Renderer::Overlay* {
+        return race ? race->Overlay() : nullptr;
+    };
     if (!options.screenshotPath.empty()) {
         loop.frames = options.frames.value_or(kDefaultScreenshotFrames);
         loop.fixedFrameTime = true;
     }
-    frontend::RunMainLoop(*loaded.scene, *window, renderer, loop);
+    frontend::RunMainLoop(scene, *window, renderer, loop);
+    // A run still going when the window closes is kept too.
+    recorder.EndRun();
+    recorder.onRunRecorded = nullptr;
+    recorder.onWatchRequested = nullptr;
     if (remembersWindow && !frontend::SaveWindowState(windowFile, window->State())) {
         log.Info("the window's place is not kept: " + windowFile.string() + " cannot be written");
     }

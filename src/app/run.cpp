@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/path_checks.h"
 #include "app/play.h"
+#include "app/replay/replay_command.h"
 #include "app/scenario/scenario_file.h"
 #include "app/sim/sim_command.h"
 #include "engine/store/data_dir.h"
@@ -22,6 +23,10 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
     if (!args.empty() && args.front() == "sim") {
         const bool terminal = &err == &std::cerr && isatty(STDERR_FILENO) == 1;
         return sim::RunSim({args.begin() + 1, args.end()}, out, err, terminal);
+    }
+    // Replays have a command line of their own.
+    if (!args.empty() && args.front() == "replay") {
+        return replay::RunReplayCommand({args.begin() + 1, args.end()}, out, err);
     }
     const ParseResult parsed = ParseCommandLine(args);
     if (!parsed.options) {
@@ -51,7 +56,7 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
         return problem.exitCode;
     }
     return options.command == Command::Scenario ? scenario::RunScenarioFile(options, err)
-                                                : Play(options, dataDir);
+                                                : Play(options, dataDir, err);
 }
 
 }  // namespace app

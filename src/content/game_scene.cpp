@@ -18,6 +18,7 @@
 #include "game/progression/character_menu.h"
 #include "game/progression/character_stats.h"
 #include "game/progression/save_manager.h"
+#include "game/replay/run_recorder.h"
 #include "game/run/camera_control.h"
 #include "game/run/camera_zoom.h"
 #include "game/run/hero_tuning.h"
@@ -141,6 +142,13 @@ LoadedScene BuildScene(const SceneSetup& setup) {
     ui.audioManager = m.audioManager;
     ui.saveManager = m.saveManager;
     ui.currencyManager = m.currencyManager;
+    auto& recorder = scene.CreateObject("RunRecorder", &game).Add<game::RunRecorder>();
+    recorder.gameVersion = DOWNSPIRE_VERSION;
+    recorder.playerStats = hero.playerStats;
+    recorder.playerControl = hero.playerControl;
+    ui.runRecorder = &recorder;
+    // Every run is recorded; a replay or a test may put its own hooks in place of these.
+    scene.SetInputHooks(&recorder);
     // The screens; the UI manager's start call opens the main menu.
     BuildScreens({.canvas = &canvasObject,
                   .ui = &ui,

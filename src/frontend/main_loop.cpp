@@ -38,7 +38,8 @@ void PlugController(const SDL_Event& e) {
 
 // False when the player closed the window (or the game got SIGINT or SIGTERM, which SDL turns
 // into the same quit event).
-bool PumpEvents(engine::Scene& scene, Window& window, InputMapper& mapper) {
+bool PumpEvents(engine::Scene& scene, Window& window, InputMapper& mapper,
+                const LoopOptions& options) {
     int width = 0;
     int height = 0;
     window.WindowSize(width, height);
@@ -48,10 +49,12 @@ bool PumpEvents(engine::Scene& scene, Window& window, InputMapper& mapper) {
     bool open = true;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) open = false;
-        if (LosesFocus(e)) input.SignalFocusLost();
         if (TogglesFullscreen(e)) window.ToggleFullscreen();
         window.HandleEvent(e);
         PlugController(e);
+        if (options.takeEvent && options.takeEvent(e)) continue;
+        if (!options.feedsInput) continue;
+        if (LosesFocus(e)) input.SignalFocusLost();
         mapper.Handle(e, box, width, height, input);
     }
     return open;
@@ -72,18 +75,39 @@ int RunMainLoop(engine::Scene& scene, Window& window, Renderer& renderer,
     }
     InputMapper mapper;
     int frames = 0;
+    double owed = 0.0;  // real time not yet stepped
     Uint64 last = SDL_GetPerformanceCounter();
-    while (!scene.QuitRequested() && (!options.frames || frames < *options.frames)) {
+    auto more = [&] {
+        return !scene.QuitRequested() && (!options.frames || frames < *options.frames);
+    };
+    while (more()) {
         const Uint64 start = SDL_GetPerformanceCounter();
-        if (!PumpEvents(scene, window, mapper)) break;
-        const double target = 1.0 / std::max(scene.TargetFrameRate(), 1);
-        scene.Step(options.fixedFrameTime ? target : Seconds(start - last));
+        if (!PumpEvents(scene, window, mapper, options)) break;
+        owed += Seconds(start - last);
         last = start;
-        renderer.Draw(scene);
+        int due = 1;
+        if (options.framesPerPicture) {
+            due = options.framesPerPicture();
+            owed = 0.0;
+            if (due < 0) break;
+        } else if (!options.fixedFrameTime) {
+            due = static_cast<int>(owed / kFrameTime);
+            owed -= due * kFrameTime;
+            if (due > kMaxFramesPerPicture) {
+                due = kMaxFramesPerPicture;
+                owed = 0.0;
+            }
+        }
+        for (int i = 0; i < due && more(); ++i) {
+            scene.Step(kFrameTime);
+            ++frames;
+            if (options.afterFrame) options.afterFrame();
+        }
+        renderer.Draw(scene, options.overlay ? options.overlay() : nullptr);
         renderer.Present();
-        ++frames;
         if (options.fixedFrameTime) continue;
         // Also with vsync on: a virtual display can claim vsync and then not wait at all.
+        const double target = 1.0 / std::max(scene.TargetFrameRate(), 1);
         const double left = target - Seconds(SDL_GetPerformanceCounter() - start);
         if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
     }

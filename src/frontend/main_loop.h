@@ -1,7 +1,18 @@
 #pragma once
-// The window's loop: events, one Scene::Step with the real time that passed, draw, present,
-// then sleep what is left of the frame at the scene's target rate.
+// The window's loop: events, then as many fixed frames of kFrameTime as the real time that passed
+// needs, then draw, present, and sleep what is left of the frame at the scene's target rate.
+//
+// Frames are always exactly kFrameTime long, whatever the display does: a run is then decided
+// only by the frame at which each input arrived, so its replay, which records inputs by frame,
+// plays it again tick for tick. A slow machine steps several frames before a picture (at most
+// kMaxFramesPerPicture, then it lets the time go); a fast one shows a picture with no new frame.
+#include <SDL.h>
+
+#include <functional>
 #include <optional>
+
+#include "frontend/renderer.h"
+#include "game/replay/replay.h"
 
 namespace engine {
 class Scene;
@@ -10,17 +21,30 @@ class Scene;
 namespace frontend {
 
 class Window;
-class Renderer;
+
+inline constexpr double kFrameTime = game::kReplayFrameTime;
+inline constexpr int kMaxFramesPerPicture = 4;
 
 struct LoopOptions {
-    std::optional<int> frames;  // stop after this many frames
-    // Step every frame by exactly 1 / target rate and never sleep: a fixed number of frames then
-    // always shows the same moment, whatever the machine's speed (screenshots).
+    std::optional<int> frames{};  // stop after this many frames
+    // One frame per picture and never sleep: a fixed number of frames then always shows the
+    // same moment, whatever the machine's speed (screenshots).
     bool fixedFrameTime = false;
+    // The frames of the next picture instead of those the real time needs (watching a replay:
+    // 0 paused, 2 or 4 for speed); it may also ask the loop to stop by returning a negative.
+    std::function<int()> framesPerPicture{};
+    // Offered every window event before the scene's input; true takes it. With feedsInput
+    // false the scene never sees the window's input (a replay writes its own).
+    std::function<bool(const SDL_Event&)> takeEvent{};
+    bool feedsInput = true;
+    // After every frame of the scene (a race steps its ghost, the game checks for requests).
+    std::function<void()> afterFrame{};
+    // Drawn over the scene in every picture.
+    std::function<const Renderer::Overlay*()> overlay{};
 };
 
-// Returns the number of frames run; stops when the window closes, the scene quits or the
-// frames are done.
+// Returns the number of frames run; stops when the window closes, the scene quits, the frames
+// are done or framesPerPicture says so.
 int RunMainLoop(engine::Scene& scene, Window& window, Renderer& renderer,
                 const LoopOptions& options);
 

@@ -1,5 +1,9 @@
 #include "frontend/renderer.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/ui/canvas.h"
 #include "frontend/ui_painter.h"
 #include "frontend/window.h"
 #include "frontend/world_painter.h"
@@ -33,13 +37,35 @@ bool Renderer::PrepareCanvas() {
     return true;
 }
 
-bool Renderer::Draw(engine::Scene& scene) {
+bool Renderer::Draw(engine::Scene& scene, const Overlay* overlay) {
     if (!PrepareCanvas()) return false;
     SDL_SetRenderTarget(sdl_, canvas_);
-    PaintWorld(scene, sdl_, sprites_, canvasWidth_, canvasHeight_, stats_);
+    PaintWorld(scene, sdl_, sprites_, canvasWidth_, canvasHeight_, stats_,
+               overlay ? &overlay->ghost : nullptr);
     PaintUI(scene, sdl_, sprites_, texts_, layers_, canvasWidth_, canvasHeight_, stats_);
+    if (overlay && !overlay->banner.empty()) PaintBanner(overlay->banner);
     SDL_SetRenderTarget(sdl_, nullptr);
     return true;
+}
+
+void Renderer::PaintBanner(const std::string& text) {
+    // A strip below the HUD's top rows, in reference units scaled to the canvas.
+    const float scale = static_cast<float>(canvasHeight_) / engine::Canvas::kHeight;
+    const TextTexture t = texts_.Get({.text = text,
+                                      .pixelSize = std::max(8, static_cast<int>(44.0f * scale)),
+                                      .bold = true,
+                                      .color = {200, 230, 255, 255}});
+    if (!t.texture) return;
+    const float pad = 14.0f * scale;
+    const SDL_FRect back{(canvasWidth_ - t.width) / 2.0f - pad, 300.0f * scale,
+                         t.width + 2.0f * pad, t.height + pad};
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sdl_, 10, 20, 40, 170);
+    SDL_RenderFillRectF(sdl_, &back);
+    const SDL_FRect dst{(canvasWidth_ - t.width) / 2.0f, back.y + pad / 2.0f,
+                        static_cast<float>(t.width), static_cast<float>(t.height)};
+    SDL_SetTextureAlphaMod(t.texture, 255);
+    SDL_RenderCopyF(sdl_, t.texture, nullptr, &dst);
 }
 
 void Renderer::Present() {

@@ -5,11 +5,14 @@
 // exactly what the window shows.
 #include <SDL.h>
 
+#include <string>
+
 #include "engine/core/log.h"
 #include "frontend/layer_flattener.h"
 #include "frontend/render_stats.h"
 #include "frontend/sprite_textures.h"
 #include "frontend/text_cache.h"
+#include "frontend/world_painter.h"
 
 namespace engine {
 class Scene;
@@ -26,8 +29,15 @@ public:
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
 
+    // What a replay or a race adds over the scene: a ghost hero, and a line of text across the
+    // top of the screen (the ghost's floor, the replay's speed).
+    struct Overlay {
+        GhostHero ghost;
+        std::string banner;
+    };
+
     // Draws the scene into the canvas texture; false when there is no texture to draw into.
-    bool Draw(engine::Scene& scene);
+    bool Draw(engine::Scene& scene, const Overlay* overlay = nullptr);
     // Shows the last drawn canvas in the window.
     void Present();
 
@@ -38,6 +48,7 @@ public:
 
 private:
     bool PrepareCanvas();
+    void PaintBanner(const std::string& text);
 
     Window& window_;
     SDL_Renderer* sdl_;

@@ -15,24 +15,33 @@ namespace frontend {
 
 namespace {
 
-struct Visible {
-    const engine::Camera* camera = nullptr;
-    std::vector<const engine::SpriteRenderer*> sprites;  // tree order
+struct Item {
+    const engine::SpriteRenderer* sprite;
+    bool ghost;
 };
 
-void Collect(const engine::SceneObject& object, Visible& out) {
+struct Visible {
+    const engine::Camera* camera = nullptr;
+    std::vector<Item> sprites;  // tree order
+};
+
+// How a ghost differs from the hero it copies: a pale blue, and mostly see-through.
+constexpr SDL_Color kGhostTint{150, 205, 255, 255};
+constexpr float kGhostOpacity = 0.45f;
+
+void Collect(const engine::SceneObject& object, Visible& out, bool ghost = false) {
     if (object.Destroyed() || !object.ActiveInHierarchy()) return;
     for (const auto& c : object.Components()) {
         if (!c->ActiveAndEnabled()) continue;
         if (const auto* sr = engine::ComponentCast<engine::SpriteRenderer>(c.get());
             sr && sr->sprite) {
-            out.sprites.push_back(sr);
+            out.sprites.push_back({sr, ghost});
         } else if (const auto* cam = engine::ComponentCast<engine::Camera>(c.get());
                    cam && !out.camera) {
             out.camera = cam;
         }
     }
-    for (const auto& child : object.Children()) Collect(*child, out);
+    for (const auto& child : object.Children()) Collect(*child, out, ghost);
 }
 
 // The object's world position with its body's interpolation applied; children of a body move
@@ -47,9 +56,15 @@ engine::Vec2 DrawPosition(const engine::SceneObject& object, float alpha) {
 }  // namespace
 
 void PaintWorld(engine::Scene& scene, SDL_Renderer* sdl, SpriteTextures& textures, int width,
-                int height, RenderStats& stats) {
+                int height, RenderStats& stats, const GhostHero* ghost) {
     Visible visible;
     for (const auto& root : scene.Roots()) Collect(*root, visible);
+    if (ghost && ghost->scene && ghost->hero) {
+        Visible ghostly;
+        Collect(*ghost->hero, ghostly, true);
+        visible.sprites.insert(visible.sprites.end(), ghostly.sprites.begin(),
+                               ghostly.sprites.end());
+    }
     const engine::Color background =
         visible.camera ? visible.camera->background : engine::Color::Black();
     const SDL_Color bg = ToSdl(background);
@@ -58,18 +73,23 @@ void PaintWorld(engine::Scene& scene, SDL_Renderer* sdl, SpriteTextures& texture
     if (!visible.camera || visible.camera->halfHeight <= 0.0f) return;
 
     std::stable_sort(visible.sprites.begin(), visible.sprites.end(),
-                     [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
+                     [](const Item& a, const Item& b) {
+                         return a.sprite->sortingOrder < b.sprite->sortingOrder;
+                     });
     const engine::Camera& camera = *visible.camera;
     const float sx = width / engine::Canvas::kWidth;
     const float sy = height / engine::Canvas::kHeight;
     const float unitsToPixels = camera.PixelsPerUnit() * sy;
     const float alpha = scene.InterpolationAlpha();
-    for (const engine::SpriteRenderer* sr : visible.sprites) {
+    const float ghostAlpha = ghost && ghost->scene ? ghost->scene->InterpolationAlpha() : 0.0f;
+    for (const Item& item : visible.sprites) {
+        const engine::SpriteRenderer* sr = item.sprite;
         const engine::SceneObject& object = sr->Object();
         const engine::Vec2 size = sr->WorldSize();
         const float w = size.x * unitsToPixels;
         const float h = size.y * unitsToPixels;
-        const engine::Vec2 c = camera.WorldToCanvas(DrawPosition(object, alpha));
+        const engine::Vec2 c =
+            camera.WorldToCanvas(DrawPosition(object, item.ghost ? ghostAlpha : alpha));
         const float px = c.x * sx;
         const float py = (engine::Canvas::kHeight - c.y) * sy;
         // Off screen whatever the rotation: the pivot is nearer than the diagonal to every corner.
@@ -84,7 +104,13 @@ void PaintWorld(engine::Scene& scene, SDL_Renderer* sdl, SpriteTextures& texture
         int flip = SDL_FLIP_NONE;
         if (sr->flipX != (scale.x < 0.0f)) flip |= SDL_FLIP_HORIZONTAL;
         if (sr->flipY != (scale.y < 0.0f)) flip |= SDL_FLIP_VERTICAL;
-        const SDL_Color tint = ToSdl(sr->color);
+        SDL_Color tint = ToSdl(sr->color);
+        if (item.ghost) {
+            tint.r = static_cast<Uint8>(tint.r * kGhostTint.r / 255);
+            tint.g = static_cast<Uint8>(tint.g * kGhostTint.g / 255);
+            tint.b = static_cast<Uint8>(tint.b * kGhostTint.b / 255);
+            tint.a = static_cast<Uint8>(static_cast<float>(tint.a) * kGhostOpacity);
+        }
         // Tiled pieces are never rotated or mirrored.
         if (sr->tiled || (flip == SDL_FLIP_NONE && object.Rotation() == 0.0f)) {
             SpriteDraw draw{.dst = dst, .tint = tint};

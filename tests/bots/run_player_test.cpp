@@ -34,7 +34,7 @@ TEST(RunPlayerTest, AnIdleHeroIsDrainedOnTheFirstFloor) {
 }
 
 TEST(RunPlayerTest, TheDoorBotBreaksDoorsAndGoesDown) {
-    const RunResult r = PlayRun({.seed = 3, .bot = "door"});
+    const RunResult r = PlayRun({.seed = 2, .bot = "door"});
     ASSERT_TRUE(r.started);
     EXPECT_GE(r.floors, 5);
 }

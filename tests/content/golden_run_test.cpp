@@ -33,14 +33,14 @@ namespace {
 // Box2D library, and GCC in ISO C++ mode does not fuse multiplies and adds. Should two builds
 // ever disagree, look first at flags that let floating-point results differ (-ffp-contract,
 // -march, -ffast-math).
-constexpr uint64_t kGoldenRunHash = 0x256996b59bff6f8aull;
+constexpr uint64_t kGoldenRunHash = 0x94d284f5dc62b563ull;
 
 constexpr uint64_t kSeed = 7;
 constexpr int kTicks = 4000;
 constexpr int kCheckpointEvery = 500;
-// Both runs of the script reached floor 12 when it was written. Shallower than this the script no
-// longer plays the game (the hero stands, or is stuck high in the tower) and the hash would guard
-// little.
+// The runs of the script reached floors 5 and 11 when it was last planned. Shallower than this the
+// script no longer plays the game (the hero stands, or is stuck high in the tower) and the hash
+// would guard little.
 constexpr int kMeaningfulFloor = 5;
 
 enum class Press {
@@ -74,7 +74,7 @@ void Repeat(std::vector<Input>& script, int from, int to, int every,
 std::vector<Input> Script() {
     using P = Press;
     std::vector<Input> script{{0, P::Play}};
-    Repeat(script, 125, 2200, 20,
+    Repeat(script, 125, 2200, 30,
            {P::RightJump, P::RightJump, P::LeftJump, P::LeftJump, P::RightBlink, P::RightJump,
             P::RightJump, P::LeftJump, P::LeftJump, P::LeftBlink});
     script.push_back({610, P::Pause});

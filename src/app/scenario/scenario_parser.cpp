@@ -8,7 +8,10 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <utility>
+
+#include "engine/input/key_names.h"
 
 namespace app::scenario {
 
@@ -42,24 +45,6 @@ constexpr Usage kUsages[] = {
     {Op::ExpectStat, "expect stat NAME X TOLERANCE", When::Started},
     {Op::Place, "place NAME X Y", When::Started},
     {Op::Restart, "restart", When::Started},
-};
-
-constexpr std::pair<std::string_view, engine::Key> kKeys[] = {
-    {"RightArrow", engine::Key::RightArrow},
-    {"D", engine::Key::D},
-    {"LeftArrow", engine::Key::LeftArrow},
-    {"A", engine::Key::A},
-    {"X", engine::Key::X},
-    {"Z", engine::Key::Z},
-    {"Escape", engine::Key::Escape},
-    {"P", engine::Key::P},
-    {"B", engine::Key::B},
-    {"Space", engine::Key::Space},
-    {"Enter", engine::Key::Enter},
-    {"UpArrow", engine::Key::UpArrow},
-    {"DownArrow", engine::Key::DownArrow},
-    {"Tab", engine::Key::Tab},
-    {"Shift", engine::Key::Shift},
 };
 
 struct Word {
@@ -145,14 +130,13 @@ std::string ReadValue(std::string_view usageWord, const std::string& text, Comma
             return Quoted(text) + " is not a time in seconds above 0 and up to " +
                    std::to_string(kMaxWaitSeconds);
     } else if (usageWord == "KEY") {
-        const auto* found = std::find_if(std::begin(kKeys), std::end(kKeys),
-                                         [&](const auto& k) { return k.first == text; });
-        if (found == std::end(kKeys)) {
+        const std::optional<engine::Key> key = engine::KeyFromName(text);
+        if (!key) {
             std::string why = Quoted(text) + " is not a key:";
-            for (const auto& [name, key] : kKeys) why += " " + std::string(name);
+            for (const auto& [name, k] : engine::kKeyNames) why += " " + std::string(name);
             return why;
         }
-        command.key = found->second;
+        command.key = *key;
     } else {
         float& number = usageWord == "X"   ? command.x
                         : usageWord == "Y" ? command.y

@@ -103,6 +103,11 @@ void BuildButtons(SceneObject& menu, UIManager& ui, const Art& art) {
     SceneObject& playObject = play.Object();
     Label(At(playObject, "Play", 40.0f, 30.0f, 360.0f, 120.0f), "PLAY", 96.0f, palette::kButtonText,
           true);
+    // A friend's tower: the run code on the clipboard (copied from their end-of-run menu).
+    MenuButton(menu, "RunCodeButton", 875.0f, 820.0f, 160.0f, 140.0f, "CODE",
+               Call(ui, &UIManager::RunCodeButton), 44.0f);
+    ui.mainMenuRunCodeText = &Label(At(menu, "mainMenuRunCodeText", 50.0f, 985.0f, 980.0f, 50.0f),
+                                    "", 36.0f, palette::kTextGold, true);
     SceneObject& cost = At(playObject, "Cost", 420.0f, 45.0f, 190.0f, 90.0f);
     Decor(cost, palette::kCostPlate);
     Icon(ui::Place(cost, "Icon", {0.0f, 0.5f}, {10.0f, 0.0f}, {70.0f, 70.0f}),

@@ -77,7 +77,7 @@ void BuildPauseMenu(SceneObject& canvas, UIManager& ui, const Art& art) {
 void BuildEndGameMenu(SceneObject& canvas, UIManager& ui, const Art& art) {
     SceneObject& menu = ScreenObject(canvas, "endGameMenu", true);
     ui.endGameMenu = &menu;
-    SceneObject& panel = Panel(menu, "End Game Panel", 940.0f, 1400.0f, 80.0f);
+    SceneObject& panel = Panel(menu, "End Game Panel", 940.0f, 1480.0f, 80.0f);
     Title(panel, "THE RUN IS OVER");
     ui.endGameMenuFloorText =
         &Label(At(panel, "endGameMenuFloorText", 60.0f, 1120.0f, 820.0f, 110.0f), "SCORE: 0", 84.0f,
@@ -87,6 +87,12 @@ void BuildEndGameMenu(SceneObject& canvas, UIManager& ui, const Art& art) {
     ui.endGameMenuCrystalText =
         StatRow(panel, art, "ui_crystal", "CRYSTAL", 895.0f, "endGameMenuCrystalText");
     ui.endGameMenuBookText = StatRow(panel, art, "ui_book", "BOOKS", 790.0f, "endGameMenuBookText");
+    // The code that gives a friend this tower (the main menu's CODE button); a tap copies it.
+    SceneObject& code = At(panel, "CopyRunCodeButton", 60.0f, 1245.0f, 820.0f, 60.0f);
+    ui::Button(code, ui::kSlotStyle, Call(ui, &UIManager::CopyRunCodeButton));
+    ui.endGameMenuRunCodeText =
+        &Label(At(code, "endGameMenuRunCodeText", 0.0f, 0.0f, 820.0f, 60.0f), "RUN CODE", 38.0f,
+               palette::kTextGold, true);
 
     Label(At(panel, "Second Chance", 60.0f, 685.0f, 820.0f, 70.0f), "SECOND CHANCE", 44.0f,
           palette::kTextGold, true);
@@ -125,8 +131,10 @@ void BuildEndGameMenu(SceneObject& canvas, UIManager& ui, const Art& art) {
         Label(At(*restart, "Cost", 580.0f, 20.0f, 90.0f, 120.0f), "5", 60.0f, palette::kButtonText,
               true, TextAlign::Left);
     }
-    MenuButton(panel, "EndGameMenuHomeButton", 220.0f, 70.0f, 500.0f, 120.0f, "HOME",
+    MenuButton(panel, "EndGameMenuHomeButton", 80.0f, 70.0f, 370.0f, 120.0f, "HOME",
                Call(ui, &UIManager::EndGameMenuHomeButton), 52.0f);
+    MenuButton(panel, "WatchLastSecondsButton", 490.0f, 70.0f, 370.0f, 120.0f, "LAST 10 S",
+               Call(ui, &UIManager::WatchLastSecondsButton), 44.0f);
 }
 
 game::Merchant& BuildMerchantMenu(SceneObject& canvas, UIManager& ui, const Art& art) {

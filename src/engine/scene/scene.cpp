@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/wall_clock.h"
+#include "engine/input/input_hooks.h"
 #include "engine/physics/physics_world.h"
 #include "engine/ui/ui_system.h"
 
@@ -234,7 +235,13 @@ void Scene::RunPhysicsTick() {
 
 void Scene::PhysicsTickOnce() { RunPhysicsTick(); }
 
+void Scene::SetAccumulator(double seconds) {
+    accumulator_ = std::clamp(seconds, 0.0, static_cast<double>(kPhysicsStep));
+}
+
 void Scene::Step(double elapsed) {
+    if (inputHooks_) inputHooks_->BeginFrame(input_);
+    stepping_ = true;
     elapsed = std::clamp(elapsed, 0.0, 0.25);
     time_ += elapsed;
     frameDelta_ = static_cast<float>(elapsed);
@@ -258,6 +265,7 @@ void Scene::Step(double elapsed) {
     RunDueCalls();
     FlushDestroyed();
     input_.EndFrame();
+    stepping_ = false;
 }
 
 SceneObject* Scene::Find(std::string_view name) const {

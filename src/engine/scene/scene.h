@@ -31,12 +31,15 @@ class PreferenceStore;
 class AudioDevice;
 class UISystem;
 class WallClock;
+class InputHooks;
+class Clipboard;
 
 struct SceneServices {
     Log* log = nullptr;                // required
     PreferenceStore* store = nullptr;  // required
     AudioDevice* audio = nullptr;      // null: silent
     const WallClock* clock = nullptr;  // null: the clock stands at 0
+    Clipboard* clipboard = nullptr;    // null: nothing can be copied or pasted
 };
 
 class Scene {
@@ -67,19 +70,29 @@ public:
     float FrameDelta() const { return frameDelta_; }
     uint64_t PhysicsTicks() const { return physicsTicks_; }
     float InterpolationAlpha() const { return static_cast<float>(accumulator_ / kPhysicsStep); }
+    // The part of a physics tick that the last step left over; a replay starts its scene with the
+    // leftover its recording began with, so that the same frames hold the same physics ticks.
+    double Accumulator() const { return accumulator_; }
+    void SetAccumulator(double seconds);
     int TargetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
+    // Inside Step: false for what a script does between two steps.
+    bool Stepping() const { return stepping_; }
 
     PhysicsWorld& Physics() { return *physics_; }
     UISystem& UI() { return *ui_; }
     const UISystem& UI() const { return *ui_; }
     Input& GetInput() { return input_; }
+    // Null: the input is the player's own. The hooks must outlive the scene or be unset first.
+    void SetInputHooks(InputHooks* hooks) { inputHooks_ = hooks; }
+    InputHooks* GetInputHooks() const { return inputHooks_; }
     RandomStreams& Random() { return random_; }
     Log& GetLog() { return *services_.log; }
     PreferenceStore& Store() { return *services_.store; }
     AudioDevice* Audio() { return services_.audio; }
+    Clipboard* GetClipboard() { return services_.clipboard; }
     // Seconds since 1970-01-01 00:00 UTC by the device's clock (0 without one).
     int64_t WallSeconds() const;
 
@@ -120,6 +133,7 @@ private:
 
     SceneServices services_;
     Input input_;
+    InputHooks* inputHooks_ = nullptr;
     RandomStreams random_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<UISystem> ui_;
@@ -138,6 +152,7 @@ private:
     size_t objectCount_ = 0;
     int targetFrameRate_ = 60;
     bool quitRequested_ = false;
+    bool stepping_ = false;
     bool anyDestroyed_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/input_hooks.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_draw_list.h"
@@ -20,6 +21,20 @@ bool Blocks(const SceneObject& o) {
 }  // namespace
 
 void UISystem::ProcessPointers(const Input& input) {
+    if (InputHooks* hooks = scene_.GetInputHooks(); hooks && hooks->ReplacesPointers()) {
+        ReleaseAll();
+        hooks->FireButtons();
+        queued_.clear();
+        return;
+    }
+    std::vector<Handle<SceneObject>> queued;
+    queued.swap(queued_);
+    for (const Handle<SceneObject>& handle : queued) {
+        if (SceneObject* object = handle.Get(); !object || !Tap(*object)) {
+            scene_.GetLog().Error("cannot press '" + (object ? object->Name() : "a gone button") +
+                                  "'");
+        }
+    }
     for (const PointerEvent& e : input.PointerEvents()) {
         if (e.down) {
             Press(e.canvasPosition, e.id);
@@ -69,7 +84,8 @@ SceneObject* UISystem::Nearest(const std::vector<SceneObject*>& buttons, Vec2 di
 }
 
 void UISystem::ProcessNavigation(const Input& input) {
-    if (!allowed_ || !allowed_()) {
+    const InputHooks* hooks = scene_.GetInputHooks();
+    if (!allowed_ || !allowed_() || (hooks && hooks->ReplacesPointers())) {
         focused_.Reset();
         return;
     }
@@ -127,6 +143,13 @@ SceneObject* UISystem::TopmostButtonAt(Vec2 canvasPoint) const {
     return top && top->Get<UIButton>() ? top : nullptr;
 }
 
+void UISystem::QueueTap(SceneObject& buttonObject) { queued_.push_back(HandleTo(&buttonObject)); }
+
+void UISystem::Fire(UIButton& button) {
+    if (InputHooks* hooks = scene_.GetInputHooks()) hooks->ButtonFired(button.Object());
+    button.Fire();
+}
+
 bool UISystem::Tap(SceneObject& buttonObject) {
     const UIButton* button = buttonObject.Get<UIButton>();
     if (!button || !button->Accepts()) return false;
@@ -148,7 +171,7 @@ void UISystem::Press(Vec2 point, int pointer) {
     if (!button || !button->Accepts()) return;
     button->Hold();
     held_[pointer] = HandleTo(button);
-    if (button->fireOnPress) button->Fire();
+    if (button->fireOnPress) Fire(*button);
 }
 
 void UISystem::Release(Vec2 point, int pointer) {
@@ -161,7 +184,7 @@ void UISystem::Release(Vec2 point, int pointer) {
     const bool stillHeld = button->Pressed();
     button->Release();
     if (!stillHeld || button->fireOnPress || !button->Accepts()) return;
-    if (TopmostAt(point) == &button->Object()) button->Fire();
+    if (TopmostAt(point) == &button->Object()) Fire(*button);
 }
 
 void UISystem::ReleaseAll() {

@@ -35,6 +35,10 @@ public:
     // A press and release at the centre of a button, as a scripted player would tap it. False,
     // and nothing happens, when the button cannot be used or something else lies on top of it.
     bool Tap(SceneObject& buttonObject);
+    // The same tap, made where the next frame routes its pointers, as a real finger's would be:
+    // a tap from a frame tick would otherwise land at a point of the frame no replay can repeat.
+    // A tap that cannot land then is logged.
+    void QueueTap(SceneObject& buttonObject);
 
     // Asked every frame; navigation is off while it answers false (and when it is unset).
     void SetNavigationAllowed(std::function<bool()> allowed) { allowed_ = std::move(allowed); }
@@ -48,6 +52,7 @@ private:
     void Press(Vec2 point, int pointer);
     void Release(Vec2 point, int pointer);
     void ReleaseAll();
+    void Fire(UIButton& button);
     // Usable buttons that nothing covers, in reading order.
     std::vector<SceneObject*> Reachable() const;
     SceneObject* Nearest(const std::vector<SceneObject*>& buttons, Vec2 direction) const;
@@ -55,7 +60,8 @@ private:
     Scene& scene_;
     std::function<bool()> allowed_;
     Handle<SceneObject> focused_;
-    std::map<int, Handle<UIButton>> held_;  // pointer id -> the button its press began on
+    std::map<int, Handle<UIButton>> held_;
+    std::vector<Handle<SceneObject>> queued_;  // pointer id -> the button its press began on
 };
 
 }  // namespace engine

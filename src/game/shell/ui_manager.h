@@ -42,6 +42,7 @@ class StoryMenu;
 class Badge;
 class ShieldOfDeflectionObject;
 class ChestMenu;
+class RunRecorder;
 
 // The switched screens, in the order of a switch row.
 enum class SwitchedScreen : std::size_t {
@@ -149,6 +150,7 @@ public:
     AudioManager* audioManager = nullptr;
     SaveManager* saveManager = nullptr;
     CurrencyManager* currencyManager = nullptr;
+    RunRecorder* runRecorder = nullptr;
     // The logic of the character, badges and story screens. It lives with the managers (the save
     // manager loads into it before any screen exists), not on the screen objects below.
     CharacterMenu* characterMenuLogic = nullptr;
@@ -264,6 +266,8 @@ public:
     engine::UIText* endGameMenuCoinText = nullptr;
     engine::UIText* endGameMenuCrystalText = nullptr;
     engine::UIText* endGameMenuBookText = nullptr;
+    engine::UIText* endGameMenuRunCodeText = nullptr;
+    engine::UIText* mainMenuRunCodeText = nullptr;  // what became of the last CODE press
     engine::UIText* gameUIFloorText = nullptr;
     engine::UIText* gameUICoinText = nullptr;
     engine::UIText* gameUICrystalText = nullptr;
@@ -307,6 +311,11 @@ public:
     void RestartStoneOfLifeJump() { RestartStoneOfLife(StoneOfLife::Jump); }
     void RestartStoneOfLifeBlink() { RestartStoneOfLife(StoneOfLife::Blink); }
     void OpenEndGameMenu();
+    void WatchLastSecondsButton();
+    // The end-of-run menu's run code, copied to the clipboard by a tap on it.
+    void CopyRunCodeButton();
+    // The main menu's CODE button: a run on the tower of the run code on the clipboard.
+    void RunCodeButton();
     void OpenChestMenu();
     void OpenMerchantMenu();
 

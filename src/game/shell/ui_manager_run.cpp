@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/core/clipboard.h"
 #include "engine/core/number_text.h"
 #include "engine/scene/references.h"
 #include "engine/scene/scene.h"
@@ -18,6 +19,8 @@
 #include "game/chest/chest_menu_options.h"
 #include "game/inhabitants/merchant.h"
 #include "game/progression/save_manager.h"
+#include "game/replay/run_code.h"
+#include "game/replay/run_recorder.h"
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
 #include "game/shell/currency_manager.h"
@@ -40,6 +43,9 @@ void UIManager::RestartButton() {
         OpenNotEnoughtEnergyMenu();
         return;
     }
+    // Before the energy is paid: the run's replay starts from the store as it was.
+    REQUIRE_REF(runRecorder);
+    runRecorder->BeginRun();
     currencyManager->Change(Currency::energy, -kRunEnergyCost);
     OpenLoadingScreen();
     ApplyScreenSwitch(ScreenSwitchRow::RestartButton);
@@ -89,6 +95,39 @@ void UIManager::DelayedRestartStoneOfLifeBlink() {
 void UIManager::OpenEndGameMenu() {
     ApplyScreenSwitch(ScreenSwitchRow::OpenEndGameMenu);
     UpdateStoneOfLifeButtons();
+    REQUIRE_REF(runRecorder);
+    SetText(endGameMenuRunCodeText, "RUN CODE  " + runRecorder->RunCodeText());
+}
+
+void UIManager::WatchLastSecondsButton() {
+    REQUIRE_REF(runRecorder);
+    runRecorder->WatchLastSecondsButton();
+}
+
+void UIManager::CopyRunCodeButton() {
+    REQUIRE_REF(runRecorder);
+    engine::Clipboard* clipboard = GetScene().GetClipboard();
+    if (!clipboard) return;
+    clipboard->SetText(runRecorder->RunCodeText());
+    SetText(endGameMenuRunCodeText, "COPIED  " + runRecorder->RunCodeText());
+}
+
+void UIManager::RunCodeButton() {
+    REQUIRE_REF(runRecorder);
+    const engine::Clipboard* clipboard = GetScene().GetClipboard();
+    const RunCodeReadResult read =
+        DecodeRunCode(clipboard ? clipboard->Text() : std::string(), runRecorder->gameVersion);
+    if (!read.code) {
+        SetText(mainMenuRunCodeText, read.otherVersion ? "THAT RUN CODE IS FROM ANOTHER VERSION"
+                                                       : "COPY A RUN CODE, THEN TAP CODE");
+        return;
+    }
+    SetText(mainMenuRunCodeText, "");
+    runRecorder->nextRunSeed = read.code->seed;
+    const uint32_t runs = runRecorder->RunsBegun();
+    RestartButton();
+    // Not enough energy: the code waits for no later PLAY.
+    if (runRecorder->RunsBegun() == runs) runRecorder->nextRunSeed.reset();
 }
 
 void UIManager::UpdateStoneOfLifeButtons() {
@@ -134,6 +173,8 @@ void UIManager::BankRun() {
     CurrencyTextsUpdate();
     SetText(mainMenuHighScoreText, "HIGH SCORE: " + engine::FormatNumber(stats.highScore));
     UpdateStoneOfLifeButtons();
+    REQUIRE_REF(runRecorder);
+    runRecorder->EndRun();
 }
 
 void UIManager::EndGameMenuHomeButton() {
