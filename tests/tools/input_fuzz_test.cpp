@@ -8,7 +8,9 @@ namespace input_fuzz {
 namespace {
 
 TEST(InputFuzz, RandomInputNeverBreaksTheGame) {
-    for (const uint64_t seed : {1u, 2u}) {
+    // Seeds whose random walk gets past the main menu into runs: since the main menu offers the
+    // run-code screen, many walks spend their taps there (3 of seeds 5 to 12 start a run).
+    for (const uint64_t seed : {5u, 7u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const Result r = input_fuzz::Run({.seed = seed, .actions = 600});
         EXPECT_EQ(r.actions, 600);
