@@ -12,23 +12,6 @@ void Tint(SDL_Texture* texture, SDL_Color c) {
     SDL_SetTextureAlphaMod(texture, c.a);
 }
 
-// Repeats the texture tile by tile, cropping the last row and column.
-void CopyTiled(SDL_Renderer* sdl, RenderStats& stats, SDL_Texture* texture,
-               const engine::Sprite& sprite, const SpriteDraw& d) {
-    for (float y = 0.0f; y < d.dst.h - 0.01f; y += d.tileHeight) {
-        const float h = std::min(d.tileHeight, d.dst.h - y);
-        for (float x = 0.0f; x < d.dst.w - 0.01f; x += d.tileWidth) {
-            const float w = std::min(d.tileWidth, d.dst.w - x);
-            const SDL_Rect src{
-                0, 0, std::max(1, static_cast<int>(sprite.width * w / d.tileWidth + 0.5f)),
-                std::max(1, static_cast<int>(sprite.height * h / d.tileHeight + 0.5f))};
-            const SDL_FRect part{d.dst.x + x, d.dst.y + y, w, h};
-            ++stats.drawCalls;
-            SDL_RenderCopyF(sdl, texture, &src, &part);
-        }
-    }
-}
-
 }  // namespace
 
 void DrawSprite(SDL_Renderer* sdl, SpriteTextures& textures, RenderStats& stats,
@@ -53,7 +36,8 @@ void DrawSprite(SDL_Renderer* sdl, SpriteTextures& textures, RenderStats& stats,
     if (!texture) return;
     Tint(texture, d.tint);
     if (tiled) {
-        CopyTiled(sdl, stats, texture, sprite, d);
+        stats.drawCalls += static_cast<uint64_t>(
+            CopyTiled(sdl, texture, sprite, d.dst, d.tileWidth, d.tileHeight));
         return;
     }
     ++stats.drawCalls;

@@ -38,6 +38,24 @@ constexpr SDL_Color kWhite{255, 255, 255, 255};
 
 }  // namespace
 
+int CopyTiled(SDL_Renderer* renderer, SDL_Texture* texture, const engine::Sprite& sprite,
+              const SDL_FRect& dst, float tileWidth, float tileHeight) {
+    int copies = 0;
+    for (float y = 0.0f; y < dst.h - 0.01f; y += tileHeight) {
+        const float h = std::min(tileHeight, dst.h - y);
+        for (float x = 0.0f; x < dst.w - 0.01f; x += tileWidth) {
+            const float w = std::min(tileWidth, dst.w - x);
+            const SDL_Rect src{
+                0, 0, std::max(1, static_cast<int>(sprite.width * w / tileWidth + 0.5f)),
+                std::max(1, static_cast<int>(sprite.height * h / tileHeight + 0.5f))};
+            const SDL_FRect part{dst.x + x, dst.y + y, w, h};
+            SDL_RenderCopyF(renderer, texture, &src, &part);
+            ++copies;
+        }
+    }
+    return copies;
+}
+
 size_t SpriteTextures::SizedKeyHash::operator()(const SizedKey& k) const {
     size_t h = std::hash<const void*>{}(k.sprite);
     for (int v : {k.width, k.height, k.tileWidth100, k.tileHeight100}) {
@@ -125,17 +143,7 @@ SDL_Texture* SpriteTextures::Bake(SDL_Texture* source, const engine::Sprite& spr
     const float w = static_cast<float>(size.width);
     const float h = static_cast<float>(size.height);
     if (size.tileWidth > 0.0f && size.tileHeight > 0.0f) {
-        for (float y = 0.0f; y < h - 0.01f; y += size.tileHeight) {
-            const float th = std::min(size.tileHeight, h - y);
-            for (float x = 0.0f; x < w - 0.01f; x += size.tileWidth) {
-                const float tw = std::min(size.tileWidth, w - x);
-                const SDL_Rect src{
-                    0, 0, std::max(1, static_cast<int>(sprite.width * tw / size.tileWidth + 0.5f)),
-                    std::max(1, static_cast<int>(sprite.height * th / size.tileHeight + 0.5f))};
-                const SDL_FRect part{x, y, tw, th};
-                SDL_RenderCopyF(renderer_, source, &src, &part);
-            }
-        }
+        CopyTiled(renderer_, source, sprite, {0.0f, 0.0f, w, h}, size.tileWidth, size.tileHeight);
     } else {
         SDL_RenderCopy(renderer_, source, nullptr, nullptr);
     }

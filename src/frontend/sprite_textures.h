@@ -34,6 +34,11 @@ struct SizedTexture {
     bool tinted = false;  // the tint is in the copy: draw it untinted
 };
 
+// Repeats `texture` (the sprite's) over `dst` at tileWidth x tileHeight pixels a tile from its
+// top-left corner, cropping the last row and column; returns the number of copies drawn.
+int CopyTiled(SDL_Renderer* renderer, SDL_Texture* texture, const engine::Sprite& sprite,
+              const SDL_FRect& dst, float tileWidth, float tileHeight);
+
 class SpriteTextures {
 public:
     // A draw smaller than this many pixels stays a scaled copy of the sprite itself.
