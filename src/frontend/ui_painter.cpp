@@ -98,13 +98,7 @@ void DrawButton(SDL_Renderer* sdl, RenderStats& stats, const SDL_FRect& r, SDL_C
 void DrawText(SDL_Renderer* sdl, RenderStats& stats, TextCache& texts,
               const engine::UIDrawItem& item, const SDL_FRect& r, float scale) {
     const SDL_Color c = ToSdl(item.color);
-    TextRequest request{item.text,
-                        static_cast<int>(std::lround(item.fontSize * scale)),
-                        item.bold,
-                        c,
-                        std::max(1, static_cast<int>(r.w)),
-                        item.alignment};
-    const TextTexture t = texts.Get(request);
+    const TextTexture t = texts.Get(TextRequestFor(item, r.w, scale));
     if (!t.texture) return;
     float x = r.x;
     if (item.alignment == engine::TextAlign::Center) x = r.x + (r.w - t.width) / 2.0f;
@@ -147,6 +141,15 @@ size_t StackLength(const std::vector<engine::UIDrawItem>& items, size_t first) {
 }
 
 }  // namespace
+
+TextRequest TextRequestFor(const engine::UIDrawItem& item, float boxWidth, float scale) {
+    return {item.text,
+            static_cast<int>(std::lround(item.fontSize * scale)),
+            item.bold,
+            ToSdl(item.color),
+            std::max(1, static_cast<int>(boxWidth)),
+            item.alignment};
+}
 
 void PaintUI(const engine::Scene& scene, SDL_Renderer* sdl, SpriteTextures& sprites,
              TextCache& texts, LayerFlattener& layers, int width, int height, RenderStats& stats) {

@@ -10,9 +10,14 @@
 
 namespace engine {
 class Scene;
-}
+struct UIDrawItem;
+}  // namespace engine
 
 namespace frontend {
+
+// How a text of the draw list is asked of the text cache: its font size in pixels at `scale`
+// pixels per canvas unit of height, wrapping at the width of its box, `boxWidth` pixels.
+TextRequest TextRequestFor(const engine::UIDrawItem& item, float boxWidth, float scale);
 
 // Draws into the current render target, which is `width` x `height` pixels of canvas.
 void PaintUI(const engine::Scene& scene, SDL_Renderer* sdl, SpriteTextures& sprites,

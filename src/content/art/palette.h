@@ -81,6 +81,8 @@ inline constexpr Color kText = Color::Rgb(232, 228, 240);
 inline constexpr Color kTextGold = kTrim;
 // Numbers and values, the brightest text.
 inline constexpr Color kTextBright = Color::White();
+// Words for what is not there: an empty badge slot, a second chance not carried.
+inline constexpr Color kTextDim = Color::Rgb(160, 154, 178);
 // The dark text on an orange button and the game's title shadow.
 inline constexpr Color kButtonText = Color::Rgb(48, 26, 10);
 inline constexpr Color kTitleShadow = Color::Rgb(60, 30, 10);

@@ -115,8 +115,8 @@ PanelTexts BuildUpgradePanel(SceneObject& screen, BadgesMenu& menu, const Art& a
         Overlay(screen, std::string(names.field) + "UpgradeMenu", 920.0f, 1120.0f, panel);
     ui::Title(*panel, std::string(row.name), 40.0f, 54.0f);
     Icon(At(*panel, "Icon", 360.0f, 790.0f, 200.0f, 200.0f), art.Get(BadgeIcon(number)));
-    Label(At(*panel, "Effect", 50.0f, 650.0f, 820.0f, 130.0f), WrapText(row.effect, 34), 40.0f,
-          palette::kText);
+    ui::Paragraph(Label(At(*panel, "Effect", 50.0f, 650.0f, 820.0f, 130.0f),
+                        WrapText(row.effect, 34), 40.0f, palette::kText));
     PanelTexts texts;
     if (!row.valueLabel.empty()) {
         Label(At(*panel, "Value Label", 50.0f, 570.0f, 820.0f, 60.0f), std::string(row.valueLabel),
@@ -192,24 +192,28 @@ void BuildUnlockMenu(SceneObject& screen, BadgesMenu& menu, const Art& art, int 
     menu.badgeSlotUnlockMenu[static_cast<std::size_t>(slot - 1)] = &overlay;
 }
 
-// One badge of the grid: its picture, its name, the lock while not bought and its level once
-// bought.
+// One badge of the grid: its picture, its name, the lock while not bought and its rank once
+// bought ("RANK 3": its upgrade level, a word apart from a character's level).
 void BuildBadgeButton(SceneObject& panel, BadgesMenu& menu, const Art& art, int number) {
     const std::size_t i = static_cast<std::size_t>(number - 1);
     const float x = 40.0f + 320.0f * static_cast<float>(i % 3);
     const float y = 925.0f - 295.0f * static_cast<float>(i / 3);
     SceneObject& button = At(panel, std::string(kNames[i].button) + "Button", x, y, 300.0f, 280.0f);
     ui::Button(button, ui::kSlotStyle, On(menu, kNames[i].tap));
-    Icon(At(button, "Icon", 90.0f, 140.0f, 120.0f, 120.0f), art.Get(BadgeIcon(number)));
-    Label(At(button, "Name", 6.0f, 8.0f, 288.0f, 120.0f),
+    Icon(At(button, "Icon", 102.0f, 128.0f, 96.0f, 96.0f), art.Get(BadgeIcon(number)));
+    // Three lines at most ("STONE OF", "LIFE", "(HEALTH)").
+    Label(At(button, "Name", 6.0f, 4.0f, 288.0f, 122.0f),
           WrapText(game::badge_balance::kBadgeRows[i].name, 10), 36.0f, palette::kText, true);
     game::Badge& badge = *menu.BadgeOfNumber(number);
-    SceneObject& lock = At(button, "lockImage", 200.0f, 140.0f, 80.0f, 80.0f);
+    SceneObject& lock = At(button, "lockImage", 124.0f, 224.0f, 52.0f, 52.0f);
     Icon(lock, art.Get("badge_lock"));
     badge.lockImage = &lock;
-    SceneObject& level = At(button, "levelIndicator", 206.0f, 204.0f, 84.0f, 64.0f);
+    SceneObject& level = At(button, "levelIndicator", 30.0f, 226.0f, 240.0f, 48.0f);
     Decor(level, palette::kLevelUp);
-    badge.levelText = &Label(ui::Fill(level, "levelText"), "0", 40.0f, palette::kTextBright, true);
+    Label(At(level, "Label", 8.0f, 0.0f, 122.0f, 48.0f), "RANK", 36.0f, palette::kTextBright, true,
+          TextAlign::Right);
+    badge.levelText = &Label(At(level, "levelText", 138.0f, 0.0f, 96.0f, 48.0f), "0", 36.0f,
+                             palette::kTextBright, true, TextAlign::Left);
     badge.levelIndicator = &level;
 }
 
@@ -275,6 +279,10 @@ game::BadgeSlot& BadgeSlotWidget(SceneObject& o, const Art& art) {
     SceneObject& lock = ui::Fill(o, "lockImage", 30.0f);
     Icon(lock, art.Get("badge_lock"));
     slot.lockImage = &lock;
+    // A word short enough for the pause menu's small copies.
+    SceneObject& empty = ui::Fill(o, "emptyLabel", 4.0f);
+    Label(empty, "NONE", 36.0f, palette::kTextDim, true);
+    slot.emptyLabel = &empty;
     return slot;
 }
 

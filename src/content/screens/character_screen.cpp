@@ -75,11 +75,12 @@ SceneObject& Frame(SceneObject& parent, std::string name, float x, float y, floa
 
 void BuildHeader(SceneObject& panel, game::CharacterMenu& menu, const Art& art,
                  std::function<void()> onClose, CharacterScreen& screen) {
-    SceneObject& balance = At(panel, "CrystalBalance", 30.0f, 1760.0f, 230.0f, 110.0f);
+    // Wide enough for six digits, the most a balance shows (engine::FormatAmount).
+    SceneObject& balance = At(panel, "CrystalBalance", 30.0f, 1760.0f, 255.0f, 110.0f);
     Icon(At(balance, "Icon", 0.0f, 27.0f, 56.0f, 56.0f), art.Get("ui_crystal"));
-    menu.crystalText = &Label(At(balance, "crystalText", 66.0f, 0.0f, 164.0f, 110.0f), "", 48.0f,
+    menu.crystalText = &Label(At(balance, "crystalText", 66.0f, 0.0f, 189.0f, 110.0f), "", 44.0f,
                               palette::kText, true, TextAlign::Left);
-    Label(At(panel, "Title", 270.0f, 1760.0f, 560.0f, 110.0f), "CHARACTERS", 64.0f,
+    Label(At(panel, "Title", 290.0f, 1760.0f, 500.0f, 110.0f), "CHARACTERS", 64.0f,
           palette::kTextGold, true);
     screen.closeButton = &MenuButton(panel, "CloseCharacterMenuButton", 920.0f, 1760.0f, 120.0f,
                                      110.0f, "X", std::move(onClose), 64.0f)
@@ -88,7 +89,8 @@ void BuildHeader(SceneObject& panel, game::CharacterMenu& menu, const Art& art,
 }
 
 // One character's button: its portrait, its head (the bright, gold-framed portrait shown for
-// the chosen character) and the level strip with its token marker.
+// the chosen character), the strip with its level ("LV 3", what the level-up raises) and the
+// token marker at the portrait's corner.
 void BuildCharacterButton(SceneObject& panel, game::CharacterMenu& menu, const Art& art, int n) {
     const std::size_t i = static_cast<std::size_t>(n - 1);
     const CharacterButton& entry = kButtons[i];
@@ -107,13 +109,14 @@ void BuildCharacterButton(SceneObject& panel, game::CharacterMenu& menu, const A
     SceneObject& level =
         At(button, Numbered("char", n, "LevelIndicator"), 0.0f, 0.0f, 150.0f, 50.0f);
     Decor(level, palette::kPanel);
-    Label(At(level, "Label", 4.0f, 0.0f, 50.0f, 50.0f), "LV", 36.0f, palette::kTextGold, true);
+    Label(At(level, "Label", 2.0f, 0.0f, 58.0f, 50.0f), "LV", 36.0f, palette::kTextGold, true,
+          TextAlign::Right);
     menu.charLevelIndicator[i] = &level;
     menu.charLevelText[i] =
-        &Label(At(level, Numbered("char", n, "LevelText"), 54.0f, 0.0f, 50.0f, 50.0f), "1", 36.0f,
+        &Label(At(level, Numbered("char", n, "LevelText"), 64.0f, 0.0f, 86.0f, 50.0f), "1", 36.0f,
                palette::kText, true, TextAlign::Left);
-    SceneObject& token = At(level, Numbered("char", n, "LevelUpTokenAvailableIndicator"), 104.0f,
-                            4.0f, 42.0f, 42.0f);
+    SceneObject& token = At(button, Numbered("char", n, "LevelUpTokenAvailableIndicator"), 104.0f,
+                            184.0f, 42.0f, 42.0f);
     Decor(token, palette::kLevelUp);
     Label(ui::Fill(token, "Label"), "+", 40.0f, palette::kTextBright, true);
     menu.charLevelUpTokenAvailableIndicator[i] = &token;
@@ -153,8 +156,8 @@ void BuildStats(SceneObject& panel, game::CharacterMenu& menu, const Art& art) {
     menu.baseJumpCountText = &Stat(panel, "baseJumpCountText", "JUMPS", art, "ui_jump", 380.0f);
     menu.baseBlinkCooldownText =
         &Stat(panel, "baseBlinkCooldownText", "BLINK", art, "ui_blink_right", 730.0f, "s");
-    menu.explanationText =
-        &Label(At(panel, "explanationText", 40.0f, 570.0f, 1000.0f, 170.0f), "", 36.0f);
+    menu.explanationText = &ui::Paragraph(
+        Label(At(panel, "explanationText", 40.0f, 570.0f, 1000.0f, 170.0f), "", 36.0f));
 }
 
 void BuildExpBar(SceneObject& panel, game::CharacterMenu& menu) {
@@ -190,11 +193,11 @@ void BuildBuyAndSelect(SceneObject& panel, game::CharacterMenu& menu, const Art&
         const std::size_t i = static_cast<std::size_t>(n - 1);
         SceneObject& buy = At(panel, Numbered("unlockButton", n), 80.0f, 120.0f, 440.0f, 130.0f);
         ui::ChoiceButton(buy, palette::kCrystalFace, [&menu, h = kButtons[i].buy] { (menu.*h)(); });
-        menu.unlockText[i] = &Label(At(buy, Numbered("unlockText", n), 16.0f, 0.0f, 210.0f, 130.0f),
+        menu.unlockText[i] = &Label(At(buy, Numbered("unlockText", n), 10.0f, 0.0f, 236.0f, 130.0f),
                                     "UNLOCK", 44.0f, palette::kTextBright, true);
-        Icon(At(buy, "Crystal", 236.0f, 37.0f, 56.0f, 56.0f), art.Get("ui_crystal"));
+        Icon(At(buy, "Crystal", 250.0f, 37.0f, 56.0f, 56.0f), art.Get("ui_crystal"));
         menu.unlockPriceText[i] =
-            &Label(At(buy, Numbered("unlockPriceText", n), 300.0f, 0.0f, 130.0f, 130.0f),
+            &Label(At(buy, Numbered("unlockPriceText", n), 314.0f, 0.0f, 116.0f, 130.0f),
                    engine::FormatNumber(game::kCharacters[i].price), 48.0f, palette::kTextBright,
                    true, TextAlign::Left);
         menu.unlockButton[i] = &buy;

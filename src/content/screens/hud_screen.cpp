@@ -39,14 +39,16 @@ void BuildTopBar(SceneObject& hud, UIManager& ui, const Art& art) {
     SceneObject& bar = At(hud, "Top Bar", 20.0f, kTop - 140.0f, 1040.0f, 120.0f);
     Decor(bar, palette::kHudStrip);
     Decor(ui::Place(bar, "Edge", {0.5f, 0.0f}, {0.0f, 0.0f}, {1040.0f, 4.0f}), palette::kTrim);
-    ui.gameUIFloorText = &Readout(bar, "Score", art.Get("heart_0"), 20.0f, 20.0f, 205.0f, 80.0f,
-                                  "gameUIFloorText", 56.0f);
-    ui.gameUICoinText = &Readout(bar, "Coins", art.Get("ui_coin"), 235.0f, 20.0f, 205.0f, 80.0f,
-                                 "gameUICoinText", 56.0f);
-    ui.gameUICrystalText = &Readout(bar, "Crystal", art.Get("ui_crystal"), 450.0f, 20.0f, 205.0f,
-                                    80.0f, "gameUICrystalText", 56.0f);
-    ui.gameUIBookText = &Readout(bar, "Books", art.Get("ui_book"), 665.0f, 20.0f, 205.0f, 80.0f,
-                                 "gameUIBookText", 56.0f);
+    // Four characters each (game::kHudAmountWidth), the widest "999M".
+    constexpr float kFont = 46.0f;
+    ui.gameUIFloorText = &Readout(bar, "Score", art.Get("heart_0"), 14.0f, 32.0f, 220.0f, 56.0f,
+                                  "gameUIFloorText", kFont);
+    ui.gameUICoinText = &Readout(bar, "Coins", art.Get("ui_coin"), 236.0f, 32.0f, 220.0f, 56.0f,
+                                 "gameUICoinText", kFont);
+    ui.gameUICrystalText = &Readout(bar, "Crystal", art.Get("ui_crystal"), 458.0f, 32.0f, 220.0f,
+                                    56.0f, "gameUICrystalText", kFont);
+    ui.gameUIBookText = &Readout(bar, "Books", art.Get("ui_book"), 680.0f, 32.0f, 220.0f, 56.0f,
+                                 "gameUIBookText", kFont);
     SceneObject& pause = At(bar, "PauseButton", 910.0f, 10.0f, 110.0f, 100.0f);
     ui::Button(pause, ui::kIconStyle, Call(ui, &UIManager::OpenPauseMenu), art.Get("ui_pause"));
 }
@@ -136,11 +138,11 @@ void BuildRunNotices(SceneObject& hud, UIManager& ui, const Art& art) {
 
     SceneObject& streak = At(hud, "streakMenu", 320.0f, kTop - 650.0f, 440.0f, 150.0f);
     ui::Frame(streak, palette::kTrim, palette::kStreakFace, 5.0f);
-    Icon(At(streak, "Icon", 24.0f, 56.0f, 80.0f, 80.0f), art.Get("heart_0"));
-    Label(At(streak, "Label", 110.0f, 66.0f, 220.0f, 70.0f), "STREAK", 44.0f, palette::kTextGold,
+    Icon(At(streak, "Icon", 16.0f, 64.0f, 64.0f, 64.0f), art.Get("heart_0"));
+    Label(At(streak, "Label", 86.0f, 66.0f, 210.0f, 70.0f), "STREAK", 44.0f, palette::kTextGold,
           true, engine::TextAlign::Left);
-    ui.streakCountText = &Label(At(streak, "streakCountText", 330.0f, 56.0f, 80.0f, 90.0f), "1",
-                                72.0f, palette::kTextBright, true);
+    ui.streakCountText = &Label(At(streak, "streakCountText", 296.0f, 56.0f, 138.0f, 90.0f), "1",
+                                56.0f, palette::kTextBright, true);
     SceneObject& back = At(streak, "streakBarBG", 155.0f, 22.0f, game::kStreakBarFullWidth, 18.0f);
     Decor(back, palette::kBarBack);
     SceneObject& fill = ui::Place(back, "streakBarFill", {0.0f, 0.5f}, {0.0f, 0.0f},

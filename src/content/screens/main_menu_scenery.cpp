@@ -106,11 +106,13 @@ FreeEnergyWidgets BuildFreeEnergyOffer(SceneObject& parent, const std::string& n
     button.normalColor = palette::kGift;
     button.pressedColor = palette::kGiftPressed;
     button.disabledColor = palette::kGiftWaiting;
-    Label(At(offer, "Caption", 10.0f, 82.0f, 310.0f, 56.0f), "FREE ENERGY", 36.0f,
+    Label(At(offer, "Caption", 10.0f, 96.0f, 310.0f, 50.0f), "FREE ENERGY", 36.0f,
           palette::kTextBright, true);
     ui::Icon(At(offer, "Icon", 14.0f, 22.0f, 54.0f, 54.0f), art.Get("ui_energy"));
-    engine::UIText& status = Label(At(offer, name + "Status", 74.0f, 18.0f, 246.0f, 62.0f), "",
-                                   38.0f, palette::kTextGold, true, engine::TextAlign::Left);
+    // "UNDER 100 ONLY" and the countdown take two lines where one is too short.
+    engine::UIText& status =
+        ui::Paragraph(Label(At(offer, name + "Status", 74.0f, 6.0f, 250.0f, 88.0f), "", 36.0f,
+                            palette::kTextGold, true, engine::TextAlign::Left));
     return {&button, &status};
 }
 

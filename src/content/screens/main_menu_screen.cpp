@@ -33,12 +33,14 @@ using ui::Readout;
 void BuildBalances(SceneObject& menu, UIManager& ui, const Art& art) {
     SceneObject& bar = At(menu, "Balances", 20.0f, 1790.0f, 1040.0f, 110.0f);
     ui::Frame(bar, palette::kPanelEdge, palette::kPanel, 4.0f);
-    ui.mainMenuEnergyText = &Readout(bar, "Energy", art.Get("ui_energy"), 30.0f, 15.0f, 360.0f,
-                                     80.0f, "mainMenuEnergyText");
-    ui.mainMenuCoinText = &Readout(bar, "Coins", art.Get("ui_coin"), 420.0f, 15.0f, 300.0f, 80.0f,
-                                   "mainMenuCoinText");
-    ui.mainMenuCrystalText = &Readout(bar, "Crystal", art.Get("ui_crystal"), 740.0f, 15.0f, 290.0f,
-                                      80.0f, "mainMenuCrystalText");
+    // Each holds a balance of six characters (engine::FormatAmount), the energy with its " / 20".
+    constexpr float kFont = 42.0f;
+    ui.mainMenuEnergyText = &Readout(bar, "Energy", art.Get("ui_energy"), 24.0f, 15.0f, 420.0f,
+                                     80.0f, "mainMenuEnergyText", kFont);
+    ui.mainMenuCoinText = &Readout(bar, "Coins", art.Get("ui_coin"), 452.0f, 15.0f, 290.0f, 80.0f,
+                                   "mainMenuCoinText", kFont);
+    ui.mainMenuCrystalText = &Readout(bar, "Crystal", art.Get("ui_crystal"), 748.0f, 15.0f, 284.0f,
+                                      80.0f, "mainMenuCrystalText", kFont);
 }
 
 void BuildTitle(SceneObject& menu, UIManager& ui) {
@@ -72,11 +74,14 @@ MainMenuScreen BuildCharacter(SceneObject& menu, UIManager& ui, const Art& art) 
         screen.characterImage[i] = &image;
     }
 
-    // The selected character's level beside its experience toward the next level.
-    SceneObject& level = At(menu, "Level", 265.0f, 1020.0f, 84.0f, 84.0f);
+    // The selected character's level ("LV", as on the character menu) beside its experience
+    // toward the next token.
+    Label(At(menu, "Level Label", 186.0f, 1020.0f, 66.0f, 84.0f), "LV", 40.0f, palette::kTextGold,
+          true, engine::TextAlign::Right);
+    SceneObject& level = At(menu, "Level", 258.0f, 1020.0f, 105.0f, 84.0f);
     ui::Frame(level, palette::kTrim, palette::kPanel, 5.0f);
     ui.levelIndicatorText =
-        &Label(ui::Fill(level, "levelIndicatorText"), "1", 48.0f, palette::kTextGold, true);
+        &Label(ui::Fill(level, "levelIndicatorText"), "1", 40.0f, palette::kTextGold, true);
     SceneObject& token = ui::Place(level, "levelUpTokenAvailableIndicator", {1.0f, 1.0f},
                                    {14.0f, 14.0f}, {40.0f, 40.0f});
     Decor(token, palette::kAlert);

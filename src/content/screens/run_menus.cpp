@@ -96,6 +96,7 @@ void BuildEndGameMenu(SceneObject& canvas, UIManager& ui, const Art& art) {
 
     Label(At(panel, "Second Chance", 60.0f, 685.0f, 820.0f, 70.0f), "SECOND CHANCE", 44.0f,
           palette::kTextGold, true);
+    // Each stone shows its badge's picture while it can be taken.
     struct Stone {
         const char* name;
         const char* icon;
@@ -103,9 +104,9 @@ void BuildEndGameMenu(SceneObject& canvas, UIManager& ui, const Art& art) {
         void (UIManager::*restart)();
     };
     static constexpr std::array<Stone, game::kStoneOfLifeCount> kStones{{
-        {"stoneOfLifeHealth", "ui_heart", "HEALTH", &UIManager::RestartStoneOfLifeHealth},
-        {"stoneOfLifeJump", "ui_jump", "JUMP", &UIManager::RestartStoneOfLifeJump},
-        {"stoneOfLifeBlink", "ui_blink_right", "BLINK", &UIManager::RestartStoneOfLifeBlink},
+        {"stoneOfLifeHealth", "badge_10", "HEALTH", &UIManager::RestartStoneOfLifeHealth},
+        {"stoneOfLifeJump", "badge_11", "JUMP", &UIManager::RestartStoneOfLifeJump},
+        {"stoneOfLifeBlink", "badge_12", "BLINK", &UIManager::RestartStoneOfLifeBlink},
     }};
     for (std::size_t i = 0; i < kStones.size(); ++i) {
         const std::string name = kStones[i].name;
@@ -120,6 +121,9 @@ void BuildEndGameMenu(SceneObject& canvas, UIManager& ui, const Art& art) {
         widgets.image =
             &Decor(ui::Place(o, name + "Image", {0.5f, 0.5f}, {0.0f, 0.0f}, {110.0f, 110.0f}),
                    palette::kStoneMissing, art.Get(kStones[i].icon));
+        // Over the black face of a stone that cannot be taken: why not.
+        widgets.status = &Label(ui::Fill(o, name + "Status", 12.0f), "NO\nSTONE", 36.0f,
+                                palette::kTextDim, true);
     }
     MenuButton(panel, "EndGameMenuRestartButton", 120.0f, 230.0f, 700.0f, 160.0f, "",
                Call(ui, &UIManager::EndGameMenuRestartButton));

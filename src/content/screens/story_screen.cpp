@@ -83,14 +83,15 @@ void BuildStoryMenu(SceneObject& canvas, game::UIManager& ui, const Art& art,
     ui.storyMenu = &screen;
     SceneObject& panel = ui::Panel(screen, "Panel", 1020.0f, 1780.0f, 40.0f);
 
-    SceneObject& books = At(panel, "Books", 30.0f, 1650.0f, 230.0f, 110.0f);
+    // Wide enough for six digits, the most a balance shows (engine::FormatAmount).
+    SceneObject& books = At(panel, "Books", 30.0f, 1650.0f, 270.0f, 110.0f);
     Icon(At(books, "Icon", 0.0f, 20.0f, 70.0f, 70.0f), art.Get("ui_book"));
     engine::UIText& bookCount =
-        Label(At(books, "storyMenuBookCountText", 80.0f, 0.0f, 150.0f, 110.0f), "0", 56.0f,
+        Label(At(books, "storyMenuBookCountText", 80.0f, 0.0f, 190.0f, 110.0f), "0", 44.0f,
               palette::kTextBright, true, TextAlign::Left);
     ui.storyMenuBookCountText = &bookCount;
     story.bookCountText = &bookCount;
-    Label(At(panel, "Title", 260.0f, 1650.0f, 500.0f, 110.0f), "STORY", 72.0f, palette::kTextGold,
+    Label(At(panel, "Title", 310.0f, 1650.0f, 400.0f, 110.0f), "STORY", 72.0f, palette::kTextGold,
           true);
     MenuButton(panel, "CloseStoryMenuButton", 880.0f, 1650.0f, 110.0f, 110.0f, "X",
                Call(ui, &game::UIManager::CloseStoryMenu), 64.0f);
@@ -109,8 +110,8 @@ void BuildStoryMenu(SceneObject& canvas, game::UIManager& ui, const Art& art,
         SceneObject& object = ui::Fill(panel, "fragment" + std::to_string(n));
         BuildPicture(object, art, fragments[n - 1]);
         SceneObject& textObject = At(object, "fragmentText", 60.0f, 300.0f, 900.0f, 730.0f);
-        engine::UIText& text =
-            Label(textObject, WrapText(fragments[n - 1].text, kLineLength), 40.0f, palette::kText);
+        engine::UIText& text = ui::Paragraph(
+            Label(textObject, WrapText(fragments[n - 1].text, kLineLength), 40.0f, palette::kText));
         AddFadeIn(text);
         auto& fragment = object.Add<game::Fragment>();
         fragment.fragmentText = &text;

@@ -64,6 +64,11 @@ engine::UIText& Label(SceneObject& o, std::string text, float size, Color color,
     return t;
 }
 
+engine::UIText& Paragraph(engine::UIText& label) {
+    label.paragraph = true;
+    return label;
+}
+
 SceneObject& Frame(SceneObject& o, Color edge, Color face, float width) {
     Decor(o, edge);
     Decor(Fill(o, "Face", width), face);

@@ -54,6 +54,9 @@ engine::UIImage& Icon(engine::SceneObject& o, const engine::Sprite* sprite);
 engine::UIText& Label(engine::SceneObject& o, std::string text, float size,
                       engine::Color color = palette::kText, bool bold = false,
                       engine::TextAlign align = engine::TextAlign::Center);
+// Marks a label as a paragraph (a description, a page of the story): its lines break to fit the
+// width of its box. Every other label is laid out to fit its box on the lines it is given.
+engine::UIText& Paragraph(engine::UIText& label);
 
 // ---- Frames and panels ----
 // Paints `o` in `edge` and lays a child "Face" in `face` over it, `width` in from every side.

@@ -20,7 +20,7 @@ void Badge::VisitReferences(engine::References& refs) {
 void Badge::BadgeUpdate() {
     Show(lockImage, level <= 0);
     Show(levelIndicator, level > 0);
-    SetText(levelText, engine::FormatNumber(level));
+    SetText(levelText, engine::FormatLevel(level));
 }
 
 }  // namespace game

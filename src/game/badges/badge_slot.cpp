@@ -7,7 +7,10 @@ namespace game {
 
 // `badge` is the slot's state, not a wire: the badges menu binds it, and an empty slot has none.
 void BadgeSlot::VisitReferences(engine::References& refs) {
-    refs.Optional("badge", badge).Required("image", image).Required("lockImage", lockImage);
+    refs.Optional("badge", badge)
+        .Required("image", image)
+        .Required("lockImage", lockImage)
+        .Required("emptyLabel", emptyLabel);
 }
 
 void BadgeSlot::BadgeImagesOff() {
@@ -17,9 +20,9 @@ void BadgeSlot::BadgeImagesOff() {
 void BadgeSlot::BadgeSlotUpdate() {
     Show(lockImage, !unlocked);
     BadgeImagesOff();
-    if (badgeNumber >= 1 && badgeNumber <= badge_number::count) {
-        Show(image[static_cast<std::size_t>(badgeNumber - 1)], true);
-    }
+    const bool holdsOne = badgeNumber >= 1 && badgeNumber <= badge_number::count;
+    if (holdsOne) Show(image[static_cast<std::size_t>(badgeNumber - 1)], true);
+    Show(emptyLabel, unlocked && !holdsOne);
 }
 
 }  // namespace game

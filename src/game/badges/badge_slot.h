@@ -21,10 +21,13 @@ public:
     // orbOfJumpImage … stoneOfLifeBlinkImage, by badge number − 1.
     std::array<engine::SceneObject*, badge_number::count> image{};
     engine::SceneObject* lockImage = nullptr;
+    // Says that an unlocked slot carries nothing, where a black face alone would say nothing.
+    engine::SceneObject* emptyLabel = nullptr;
 
     void VisitReferences(engine::References& refs) override;
     void EarlyStart() override { BadgeSlotUpdate(); }
-    // The lock while locked, and the picture of the badge it holds, if any.
+    // The lock while locked, the picture of the badge it holds, or else the word that it is
+    // empty.
     void BadgeSlotUpdate();
     void BadgeImagesOff();
 };

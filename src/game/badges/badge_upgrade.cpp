@@ -15,7 +15,7 @@ void FinishBadgePanel(const Badge& badge, engine::UIText* upgradeText, int cap,
     switch (BandOf(badge.level, cap)) {
         case BadgeLevelBand::BelowCap:
             SetText(badge.nextLevelText,
-                    next.empty() ? std::string("ONE LEVEL: BUY IT ONCE") : "NEXT LEVEL: " + next);
+                    next.empty() ? std::string("ONE RANK: BUY IT ONCE") : "NEXT RANK: " + next);
             break;
         case BadgeLevelBand::AtCap:
             SetText(badge.nextLevelText, "FULLY UPGRADED");

@@ -49,9 +49,9 @@ void ChestMenuOption::ShuffleOption() {
     SetText(bluePotion_text2, FormatNumber(playerStats->blinkCooldown));
     SetText(redPotion_text2, FormatNumber(playerStats->maxHealth));
     SetText(coin_text1, FormatNumber(coin_num1));
-    SetText(coin_text2, FormatNumber(playerStats->coin));
+    SetText(coin_text2, engine::FormatAmount(playerStats->coin));
     SetText(crystal_text1, FormatNumber(crystal_num1));
-    SetText(crystal_text2, FormatNumber(playerStats->crystal));
+    SetText(crystal_text2, engine::FormatAmount(playerStats->crystal));
     GiveOption(random.Range(0, chest_reward::count));
 }
 

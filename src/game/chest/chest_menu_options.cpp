@@ -77,7 +77,7 @@ void ChestMenuOptions::UpdateTexts() {
         SetText(widgets.CurrentMaxHealthText, engine::FormatNumber(playerStats->maxHealth));
     }
     for (const ChestChoiceWidgets& widgets : choice) {
-        SetText(widgets.CurrentSilverCoinText, engine::FormatNumber(playerStats->coin));
+        SetText(widgets.CurrentSilverCoinText, engine::FormatAmount(playerStats->coin));
     }
 }
 

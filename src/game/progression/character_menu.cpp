@@ -144,7 +144,7 @@ void CharacterMenu::UnlockCheck() {
     REQUIRE_REF(currencyManager);
     REQUIRE_REF(characterStats);
     REQUIRE_REF(saveManager);
-    SetText(crystalText, engine::FormatNumber(currencyManager->crystal));
+    SetText(crystalText, engine::FormatAmount(currencyManager->crystal));
     if (characterStats->Unlocked(character)) {
         SetControl(selectButton, kWhite, true);
         for (engine::SceneObject* control : unlockButton) Show(control, false);
@@ -195,7 +195,7 @@ void CharacterMenu::LevelUpButtonCheck() {
     const int tokens = characterStats->LevelUpToken(character);
     const bool hasToken = tokens > 0;
     SetControl(levelUpButton, {1.0f, 1.0f, 1.0f, hasToken ? 1.0f : kDimmedAlpha}, hasToken);
-    SetText(levelUpTokenText, "TOKENS: " + engine::FormatNumber(tokens));
+    SetText(levelUpTokenText, "TOKENS: " + engine::FormatLevel(tokens));
 }
 
 void CharacterMenu::LevelUpButton() {
@@ -222,7 +222,7 @@ void CharacterMenu::UpdateCharLevelRelateds(int character) {
     REQUIRE_REF(characterStats);
     const std::size_t slot = Slot(character);
     Show(charLevelIndicator[slot], true);
-    SetText(charLevelText[slot], engine::FormatNumber(characterStats->UpgradedLevel(character)));
+    SetText(charLevelText[slot], engine::FormatLevel(characterStats->UpgradedLevel(character)));
     Show(charLevelUpTokenAvailableIndicator[slot], characterStats->LevelUpToken(character) >= 1);
 }
 
@@ -240,14 +240,14 @@ void CharacterMenu::UpdateExpBar() {
     const int character = selectedCharacter;
     if (!CharacterStats::IsCharacter(character)) return;
     const int exp = characterStats->Exp(character);
-    SetText(expLevelText, "EXP LEVEL " + engine::FormatNumber(characterStats->ExpLevel(character)));
+    SetText(expLevelText, "EXP LEVEL " + engine::FormatLevel(characterStats->ExpLevel(character)));
     expBarSlider->SetValue(characterStats->ExpBarFill(character));
     // The last exp level has no requirement to count toward: its full bar reads MAX.
     const int requirement = characterStats->ExpRequirement(characterStats->ExpLevel(character));
     SetText(expBarText,
             characterStats->AtLastExpLevel(character)
                 ? std::string(kExpBarTextAtLastLevel)
-                : engine::FormatNumber(exp) + " / " + engine::FormatNumber(requirement));
+                : engine::FormatAmount(exp) + " / " + engine::FormatAmount(requirement));
 }
 
 void CharacterMenu::InitialUpdate() {

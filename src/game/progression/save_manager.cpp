@@ -94,7 +94,7 @@ void SaveManager::Load_HighScore() {
     REQUIRE_REF(playerStats);
     playerStats->highScore = score;
     REQUIRE_REF(uiManager);
-    SetText(uiManager->mainMenuHighScoreText, "HIGH SCORE: " + engine::FormatNumber(score));
+    SetText(uiManager->mainMenuHighScoreText, "HIGH SCORE: " + engine::FormatAmount(score));
 }
 
 void SaveManager::Load_AudioManager() {

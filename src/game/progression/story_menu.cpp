@@ -65,7 +65,7 @@ void StoryMenu::UpdateStoryMenu() {
     Show(unlockFragmentButton, shown && !shown->fragmentUnlocked);
     REQUIRE_REF(currencyManager);
     SetText(fragmentNumberText, engine::FormatNumber(activeFragmentNumber));
-    SetText(bookCountText, engine::FormatNumber(currencyManager->book));
+    SetText(bookCountText, engine::FormatAmount(currencyManager->book));
     ReadBookFlags();
 }
 

@@ -78,7 +78,8 @@ void UIManager::VisitReferences(engine::References& refs) {
         const std::string name(kStones[i]);
         refs.Required(name + "Button", stoneOfLife[i].button)
             .Required(name + "BG", stoneOfLife[i].bg)
-            .Required(name + "Image", stoneOfLife[i].image);
+            .Required(name + "Image", stoneOfLife[i].image)
+            .Required(name + "Status", stoneOfLife[i].status);
     }
     refs.Required("mainMenuHighScoreText", mainMenuHighScoreText)
         .Required("storyMenuBookCountText", storyMenuBookCountText)

@@ -119,14 +119,18 @@ inline constexpr std::array<engine::Color, kStoneOfLifeCount> kStoneOfLifeColors
 }};
 
 // One second-chance button of the end-of-run menu: stoneOfLifeHealthButton, stoneOfLifeHealthBG,
-// stoneOfLifeHealthImage, and the same for Jump and Blink.
+// stoneOfLifeHealthImage, and the same for Jump and Blink; the status says why a black one
+// cannot be taken.
 struct StoneOfLifeWidgets {
     engine::UIButton* button = nullptr;
     engine::UIImage* bg = nullptr;
     engine::UIImage* image = nullptr;
+    engine::UIText* status = nullptr;
 };
 
 inline constexpr int kJumpSlotCount = 10;
+// The run's top bar holds four readouts side by side: each shows an amount in four characters.
+inline constexpr std::size_t kHudAmountWidth = 4;
 inline constexpr int kRunEnergyCost = 5;
 inline constexpr float kExpBarWidth = 305.0f;
 inline constexpr float kBarBorderExtra = 4.5f;  // a bar's border is this much wider

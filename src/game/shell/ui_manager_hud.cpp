@@ -26,6 +26,8 @@ namespace game {
 
 namespace {
 
+using engine::FormatAmount;
+using engine::FormatLevel;
 using engine::FormatNumber;
 
 // Every widget here is a required reference: an unset one fails loudly at the caller's line.
@@ -81,7 +83,7 @@ void UIManager::UpdateExpBar() {
     const int n = characterMenuLogic->selectedCharacter;
     if (!CharacterStats::IsCharacter(n)) return;
     SetValue(expBarSlider, characterStats->ExpBarFill(n));
-    SetText(levelIndicatorText, FormatNumber(characterStats->UpgradedLevel(n)));
+    SetText(levelIndicatorText, FormatLevel(characterStats->UpgradedLevel(n)));
     Show(levelUpTokenAvailableIndicator, characterStats->LevelUpToken(n) > 0);
 }
 
@@ -148,34 +150,34 @@ void UIManager::UpdateBlinkButtons() {
 void UIManager::UpdateTexts() {
     REQUIRE_REF(playerStats);
     const PlayerStats& s = *playerStats;
-    SetText(endGameMenuFloorText, "SCORE: " + FormatNumber(s.floor));
-    SetText(endGameMenuCoinText, FormatNumber(s.coin));
-    SetText(gameUICoinText, FormatNumber(s.coin));
-    SetText(pauseMenuCoinText, FormatNumber(s.coin));
-    SetText(endGameMenuCrystalText, FormatNumber(s.crystal));
-    SetText(gameUICrystalText, FormatNumber(s.crystal));
-    SetText(pauseMenuCrystalText, FormatNumber(s.crystal));
-    SetText(endGameMenuBookText, FormatNumber(s.book));
-    SetText(gameUIBookText, FormatNumber(s.book));
-    SetText(gameUIFloorText, FormatNumber(s.floor));
-    SetText(streakCountText, FormatNumber(s.streakCount));
+    SetText(endGameMenuFloorText, "SCORE: " + FormatAmount(s.floor));
+    SetText(endGameMenuCoinText, FormatAmount(s.coin));
+    SetText(gameUICoinText, FormatAmount(s.coin, kHudAmountWidth));
+    SetText(pauseMenuCoinText, FormatAmount(s.coin));
+    SetText(endGameMenuCrystalText, FormatAmount(s.crystal));
+    SetText(gameUICrystalText, FormatAmount(s.crystal, kHudAmountWidth));
+    SetText(pauseMenuCrystalText, FormatAmount(s.crystal));
+    SetText(endGameMenuBookText, FormatAmount(s.book));
+    SetText(gameUIBookText, FormatAmount(s.book, kHudAmountWidth));
+    SetText(gameUIFloorText, FormatAmount(s.floor, kHudAmountWidth));
+    SetText(streakCountText, FormatLevel(s.streakCount));
     SetText(pauseMenuHealthText,
             FormatNumber(FloorToInt(s.health)) + " / " + FormatNumber(FloorToInt(s.maxHealth)));
-    SetText(pauseMenuJumpText, FormatNumber(s.jumpCount));
+    SetText(pauseMenuJumpText, FormatLevel(s.jumpCount));
     SetText(pauseMenuBlinkText, FormatNumber(s.blinkCooldown) + " s");
-    SetText(pauseMenuFloorText, "Floor: " + FormatNumber(s.floor));
+    SetText(pauseMenuFloorText, "Floor: " + FormatAmount(s.floor));
 }
 
 void UIManager::CurrencyTextsUpdate() {
     REQUIRE_REF(currencyManager);
-    SetText(mainMenuEnergyText, FormatNumber(currencyManager->energy) + " / 20");
-    SetText(mainMenuCoinText, FormatNumber(currencyManager->coins));
-    SetText(mainMenuCrystalText, FormatNumber(currencyManager->crystal));
-    SetText(storyMenuBookCountText, FormatNumber(currencyManager->book));
+    SetText(mainMenuEnergyText, FormatAmount(currencyManager->energy) + " / 20");
+    SetText(mainMenuCoinText, FormatAmount(currencyManager->coins));
+    SetText(mainMenuCrystalText, FormatAmount(currencyManager->crystal));
+    SetText(storyMenuBookCountText, FormatAmount(currencyManager->book));
 }
 
 void UIManager::UpdateGainCoinText(int coinAmount) {
-    SetText(gainCoinText, "+" + FormatNumber(coinAmount));
+    SetText(gainCoinText, "+" + FormatAmount(coinAmount));
 }
 
 }  // namespace game

@@ -135,7 +135,8 @@ void UIManager::UpdateStoneOfLifeButtons() {
     for (std::size_t i = 0; i < kStoneOfLifeCount; ++i) {
         const Badge* badge = badgesMenuLogic->BadgeOfNumber(kStoneBadge[i]);
         // A banked run has been cashed in: it can no longer be revived.
-        const bool available = badge && badge->equipped && !stoneOfLifeUsed[i] && !runBanked;
+        const bool carried = badge && badge->equipped;
+        const bool available = carried && !stoneOfLifeUsed[i] && !runBanked;
         const engine::Color black = engine::Color::Black();
         StoneOfLifeWidgets& widgets = stoneOfLife[i];
         REQUIRE_REF(widgets.button);
@@ -144,6 +145,7 @@ void UIManager::UpdateStoneOfLifeButtons() {
         widgets.button->interactable = available;
         widgets.bg->color = available ? kStoneOfLifeColors[i] : black;
         widgets.image->color = available ? engine::Color::White() : black;
+        SetText(widgets.status, available ? "" : carried ? "USED" : "NO\nSTONE");
     }
 }
 
@@ -171,7 +173,7 @@ void UIManager::BankRun() {
     c.Change(Currency::crystal, stats.crystal);
     c.Change(Currency::book, stats.book);
     CurrencyTextsUpdate();
-    SetText(mainMenuHighScoreText, "HIGH SCORE: " + engine::FormatNumber(stats.highScore));
+    SetText(mainMenuHighScoreText, "HIGH SCORE: " + engine::FormatAmount(stats.highScore));
     UpdateStoneOfLifeButtons();
     REQUIRE_REF(runRecorder);
     runRecorder->EndRun();

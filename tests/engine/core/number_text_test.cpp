@@ -36,12 +36,39 @@ TEST_F(NumberTextTest, IntegersArePlainDigits) {
     }
 }
 
+TEST_F(NumberTextTest, AmountsKeepTheirDigitsWhileTheyFitAndNeverShowMore) {
+    struct Case {
+        int value;
+        std::size_t width;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, 6, "0"}, Case{999999, 6, "999999"}, Case{1000000, 6, "1M"},
+                          Case{1299999, 6, "1.2M"}, Case{999999999, 6, "999.9M"},
+                          Case{INT_MAX, 6, "2.1B"}, Case{12345, 6, "12345"}, Case{9999, 4, "9999"},
+                          Case{12345, 4, "12K"}, Case{999999, 4, "999K"}, Case{INT_MAX, 4, "2.1B"},
+                          Case{-1, 6, "0"}, Case{INT_MIN, 4, "0"}}) {
+        EXPECT_EQ(FormatAmount(c.value, c.width), c.text) << c.value << " in " << c.width;
+    }
+}
+
+TEST_F(NumberTextTest, LevelsPastTwoDigitsAreManyAndBelowZeroNone) {
+    struct Case {
+        int value;
+        const char* text;
+    };
+    for (const Case& c : {Case{1, "1"}, Case{21, "21"}, Case{99, "99"}, Case{100, "99+"},
+                          Case{INT_MAX, "99+"}, Case{-1, "0"}, Case{INT_MIN, "0"}}) {
+        EXPECT_EQ(FormatLevel(c.value), c.text) << c.value;
+    }
+}
+
 TEST_F(NumberTextTest, DecimalSeparatorReplacesThePointOnly) {
     SetDecimalSeparator(',');
     EXPECT_EQ(FormatNumber(2.5f), "2,5");
     EXPECT_EQ(FormatNumber(-0.25f), "-0,25");
     EXPECT_EQ(FormatNumber(3.0f), "3");
     EXPECT_EQ(FormatNumber(1000), "1000");
+    EXPECT_EQ(FormatAmount(1299999), "1,2M");
 }
 
 }  // namespace

@@ -50,14 +50,14 @@ TEST_F(BadgeLevelUpTest, APurchasePaysTheLevelsPriceOrShowsItAndAlwaysWritesTheL
         const char* notEnough;  // the not-enough-crystal amount, or null when it stays closed
     };
     const Case cases[] = {
-        {"deflection bought", 6, 0, 500, 1, 0, "600", "NEXT LEVEL: 14.5 s", true, nullptr},
+        {"deflection bought", 6, 0, 500, 1, 0, "600", "NEXT RANK: 14.5 s", true, nullptr},
         {"deflection to its cap", 6, 16, 2100, 17, 0, "2100", "FULLY UPGRADED", false, nullptr},
         // At the cap the price text keeps what it showed: nothing yet, on the fixture's text.
         {"orb of jump at its cap", 1, 3, 5000, 3, 5000, "", "FULLY UPGRADED", false, nullptr},
-        {"orb of blink short by one", 2, 0, 99, 0, 99, "100", "NEXT LEVEL: -0.5 s", true, "100"},
-        {"reduction short", 8, 4, 1399, 4, 1399, "1400", "NEXT LEVEL: 10", true, "1400"},
+        {"orb of blink short by one", 2, 0, 99, 0, 99, "100", "NEXT RANK: -0.5 s", true, "100"},
+        {"reduction short", 8, 4, 1399, 4, 1399, "1400", "NEXT RANK: 10", true, "1400"},
         {"boots, one level", 4, 0, 300, 1, 0, "300", "FULLY UPGRADED", false, nullptr},
-        {"stone of life (jump)", 11, 1, 1600, 2, 0, "1700", "NEXT LEVEL: -5, 3", true, nullptr},
+        {"stone of life (jump)", 11, 1, 1600, 2, 0, "1700", "NEXT RANK: -5, 3", true, nullptr},
         // Out of range: nothing bought, the level rewritten, the panel's texts left as they were.
         {"a stored level past the cap", 1, 9, 5000, 9, 5000, "", "FULLY UPGRADED", true, nullptr},
     };

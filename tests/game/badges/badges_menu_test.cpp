@@ -211,6 +211,28 @@ TEST_F(BadgesMenuTest, AStoredSlotNumberOutsideTheBadgesBindsNothingUntilTapped)
     EXPECT_EQ(store.GetInt("Selected Badge 1", -1), 0);
 }
 
+TEST_F(BadgesMenuTest, AnUnlockedSlotSaysItIsEmptyUntilItHoldsABadge) {
+    Rig(badge_number::orbOfHealth).badge->level = 1;
+    struct Case {
+        const char* name;
+        bool unlocked;
+        int badgeNumber;
+        bool empty;
+    };
+    for (const Case& c : {Case{"locked", false, badge_number::none, false},
+                          Case{"unlocked, nothing in it", true, badge_number::none, true},
+                          Case{"holding the orb", true, badge_number::orbOfHealth, false},
+                          Case{"a stored number of no badge", true, 13, true}}) {
+        SCOPED_TRACE(c.name);
+        Slot(2).unlocked = c.unlocked;
+        Slot(2).badgeNumber = c.badgeNumber;
+        menu->BadgesMenuUpdate();
+        EXPECT_EQ(Shown(Slot(2).emptyLabel), c.empty);
+        EXPECT_EQ(Shown(menu->pauseMenuBadgeSlot[1]->emptyLabel), c.empty);
+        EXPECT_EQ(Shown(Slot(2).lockImage), !c.unlocked);
+    }
+}
+
 TEST_F(BadgesMenuTest, BadgeWidgetShowsLockUntilBoughtAndThenTheLevel) {
     Badge& badge = *Rig(badge_number::orbOfHealth).badge;
     struct Case {
@@ -218,7 +240,7 @@ TEST_F(BadgesMenuTest, BadgeWidgetShowsLockUntilBoughtAndThenTheLevel) {
         bool locked;
         const char* text;
     };
-    for (const Case& c : {Case{0, true, "0"}, Case{-2, true, "-2"}, Case{3, false, "3"}}) {
+    for (const Case& c : {Case{0, true, "0"}, Case{-2, true, "0"}, Case{3, false, "3"}}) {
         badge.level = c.level;
         menu->BadgesMenuUpdate();
         EXPECT_EQ(Shown(badge.lockImage), c.locked) << c.level;

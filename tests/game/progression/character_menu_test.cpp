@@ -254,10 +254,11 @@ TEST_F(CharacterMenuTest, HostileStoredValuesSaturateWhenSpent) {
 }
 
 TEST_F(CharacterMenuTest, LevelBadgesShowEveryUpgradedLevelAsStored) {
-    stats->characterUpgradedLevel = {1, 0, 99, 21, -2, 5};
+    stats->characterUpgradedLevel = {1, 0, 99, 21, -2, 100};
     stats->characterLevelUpToken = {0, 1, 0, 20, -1, 0};
     menu->UpdateLevelRelateds();
-    const std::vector<std::string> want = {"1", "0", "99", "21", "-2", "5"};
+    // A damaged level shows as none, or as many.
+    const std::vector<std::string> want = {"1", "0", "99", "21", "0", "99+"};
     for (std::size_t i = 0; i < kCharacterCount; ++i) {
         EXPECT_EQ(menu->charLevelText[i]->text, want[i]);
         EXPECT_TRUE(menu->charLevelIndicator[i]->ActiveSelf());
@@ -274,7 +275,7 @@ TEST_F(CharacterMenuTest, ExperienceBarReadsTheNearestRequirementAndIsFullAtTheL
     for (const Case& c :
          {Case{1, 0, 0.0f, "0 / 10"}, Case{1, 3, 0.3f, "3 / 10"}, Case{10, 50, 0.5f, "50 / 100"},
           Case{20, 199, 0.995f, "199 / 200"}, Case{21, 0, 1.0f, "MAX"}, Case{21, 250, 1.0f, "MAX"},
-          Case{0, 5, 0.5f, "5 / 10"}, Case{22, 40, 1.0f, "MAX"}, Case{3, -6, 0.0f, "-6 / 30"}}) {
+          Case{0, 5, 0.5f, "5 / 10"}, Case{22, 40, 1.0f, "MAX"}, Case{3, -6, 0.0f, "0 / 30"}}) {
         SCOPED_TRACE(c.text);
         stats->characterExpLevel[2] = c.expLevel;
         stats->characterExp[2] = c.exp;
@@ -292,7 +293,7 @@ TEST_F(CharacterMenuTest, ExperienceBarReadsTheNearestRequirementAndIsFullAtTheL
     menu->expBar->Object().SetActive(false);
     stats->characterExp[2] = 7;
     menu->BlueCharacterButton();
-    EXPECT_EQ(menu->expBarText->text, "-6 / 30");
+    EXPECT_EQ(menu->expBarText->text, "0 / 30");
 }
 
 TEST_F(CharacterMenuTest, OpeningReloadsTheStoredValuesAndChoice) {

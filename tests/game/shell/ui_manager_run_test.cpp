@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/number_text.h"
 #include "game/shell/ui_manager_fixture.h"
 #include "support/carry_badge.h"
 
@@ -246,7 +247,7 @@ TEST_F(UIManagerRunTest, HostileStoredBalancesSaturateWhenARunStartsAndIsBanked)
         for (const char* key : {"Currency Coin", "Currency Crystal", "Currency Book"}) {
             EXPECT_EQ(store.GetInt(key, 0), c.banked) << key;
         }
-        EXPECT_EQ(ui->storyMenuBookCountText->text, std::to_string(c.banked));
+        EXPECT_EQ(ui->storyMenuBookCountText->text, engine::FormatAmount(c.banked));
     }
     // Too little energy, however negative, starts nothing and takes nothing.
     for (const int energy : {INT_MIN, -1, kRunEnergyCost - 1}) {
@@ -361,6 +362,8 @@ TEST_F(UIManagerRunTest, SecondChanceButtonsFollowTheCarriedAndUsedStones) {
             EXPECT_EQ(w.button->interactable, available) << i;
             EXPECT_EQ(w.bg->color, available ? kStoneOfLifeColors[i] : black) << i;
             EXPECT_EQ(w.image->color, available ? engine::Color::White() : black) << i;
+            // A black square says why: no stone carried, or the stone spent in this run.
+            EXPECT_EQ(w.status->text, available ? "" : c.equipped[i] ? "USED" : "NO\nSTONE") << i;
         }
     }
     EXPECT_EQ(kStoneOfLifeColors[0], (engine::Color{0.8f, 0.15f, 0.11f, 1.0f}));
