@@ -279,8 +279,8 @@ game::BadgeSlot& BadgeSlotWidget(SceneObject& o, const Art& art) {
     SceneObject& lock = ui::Fill(o, "lockImage", 30.0f);
     Icon(lock, art.Get("badge_lock"));
     slot.lockImage = &lock;
-    // A word short enough for the pause menu's small copies.
-    SceneObject& empty = ui::Fill(o, "emptyLabel", 4.0f);
+    // A word short enough for the pause menu's small copies, inside the frame.
+    SceneObject& empty = ui::Fill(o, "emptyLabel", 8.0f);
     Label(empty, "NONE", 36.0f, palette::kTextDim, true);
     slot.emptyLabel = &empty;
     return slot;

@@ -5,7 +5,8 @@
 //   1424  the chosen character's name      940  its large picture in a frame
 //    760  health / jumps / blink          570  description
 //    500  exp level                        430  experience bar and its text
-//    300  level-up button and tokens       120  buy control (left) and select button (right)
+//    300  level-up button and tokens       165  buy control (left) and select button (right),
+//                                               clear of the banner advertisement's strip
 // Nothing overlaps but the markers drawn inside their own button.
 
 #include <array>
@@ -109,11 +110,11 @@ void BuildCharacterButton(SceneObject& panel, game::CharacterMenu& menu, const A
     SceneObject& level =
         At(button, Numbered("char", n, "LevelIndicator"), 0.0f, 0.0f, 150.0f, 50.0f);
     Decor(level, palette::kPanel);
-    Label(At(level, "Label", 2.0f, 0.0f, 58.0f, 50.0f), "LV", 36.0f, palette::kTextGold, true,
+    Label(At(level, "Label", 0.0f, 0.0f, 56.0f, 50.0f), "LV", 36.0f, palette::kTextGold, true,
           TextAlign::Right);
     menu.charLevelIndicator[i] = &level;
     menu.charLevelText[i] =
-        &Label(At(level, Numbered("char", n, "LevelText"), 64.0f, 0.0f, 86.0f, 50.0f), "1", 36.0f,
+        &Label(At(level, Numbered("char", n, "LevelText"), 66.0f, 0.0f, 84.0f, 50.0f), "1", 36.0f,
                palette::kText, true, TextAlign::Left);
     SceneObject& token = At(button, Numbered("char", n, "LevelUpTokenAvailableIndicator"), 104.0f,
                             184.0f, 42.0f, 42.0f);
@@ -191,19 +192,19 @@ void BuildBuyAndSelect(SceneObject& panel, game::CharacterMenu& menu, const Art&
                        std::function<void()> onSelect) {
     for (int n = 1; n <= game::kCharacterCount; ++n) {
         const std::size_t i = static_cast<std::size_t>(n - 1);
-        SceneObject& buy = At(panel, Numbered("unlockButton", n), 80.0f, 120.0f, 440.0f, 130.0f);
+        SceneObject& buy = At(panel, Numbered("unlockButton", n), 80.0f, 165.0f, 440.0f, 120.0f);
         ui::ChoiceButton(buy, palette::kCrystalFace, [&menu, h = kButtons[i].buy] { (menu.*h)(); });
-        menu.unlockText[i] = &Label(At(buy, Numbered("unlockText", n), 10.0f, 0.0f, 236.0f, 130.0f),
+        menu.unlockText[i] = &Label(At(buy, Numbered("unlockText", n), 10.0f, 0.0f, 236.0f, 120.0f),
                                     "UNLOCK", 44.0f, palette::kTextBright, true);
-        Icon(At(buy, "Crystal", 250.0f, 37.0f, 56.0f, 56.0f), art.Get("ui_crystal"));
+        Icon(At(buy, "Crystal", 250.0f, 32.0f, 56.0f, 56.0f), art.Get("ui_crystal"));
         menu.unlockPriceText[i] =
-            &Label(At(buy, Numbered("unlockPriceText", n), 314.0f, 0.0f, 116.0f, 130.0f),
+            &Label(At(buy, Numbered("unlockPriceText", n), 314.0f, 0.0f, 116.0f, 120.0f),
                    engine::FormatNumber(game::kCharacters[i].price), 48.0f, palette::kTextBright,
                    true, TextAlign::Left);
         menu.unlockButton[i] = &buy;
         buy.SetActive(false);
     }
-    menu.selectButton = &MenuButton(panel, "selectButton", 560.0f, 120.0f, 440.0f, 130.0f, "SELECT",
+    menu.selectButton = &MenuButton(panel, "selectButton", 560.0f, 165.0f, 440.0f, 120.0f, "SELECT",
                                     std::move(onSelect), 52.0f)
                              .Object();
 }

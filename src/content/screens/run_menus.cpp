@@ -52,12 +52,13 @@ void BuildPauseMenu(SceneObject& canvas, UIManager& ui, const Art& art) {
     // The carried badges, as the badges screen's slots show them; nothing here can be tapped.
     SceneObject& badges = At(panel, "Carried Badges", 70.0f, 985.0f, 760.0f, 170.0f);
     Decor(badges, palette::kInset);
-    Label(At(badges, "Label", 20.0f, 0.0f, 190.0f, 170.0f), "BADGES", 40.0f, palette::kTextGold,
+    Label(At(badges, "Label", 16.0f, 0.0f, 176.0f, 170.0f), "BADGES", 36.0f, palette::kTextGold,
           true, TextAlign::Left);
     game::BadgesMenu& badgesMenu = *ui.badgesMenuLogic;
+    // Each slot wide enough for its "NONE" inside the frame.
     for (std::size_t i = 0; i < badgesMenu.pauseMenuBadgeSlot.size(); ++i) {
         SceneObject& slot = At(badges, "pauseMenuBadgeSlot_" + std::to_string(i + 1),
-                               210.0f + 135.0f * static_cast<float>(i), 20.0f, 130.0f, 130.0f);
+                               198.0f + 140.0f * static_cast<float>(i), 16.0f, 138.0f, 138.0f);
         badgesMenu.pauseMenuBadgeSlot[i] = &BadgeSlotWidget(slot, art);
     }
     ui.pauseMenuHealthText =
