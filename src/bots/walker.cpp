@@ -107,8 +107,8 @@ bool Walker::Toward(const View& view, float x, float reach, Controls& controls) 
         }
     }
     if (view.jumps < 1) {
-        // Out of jumps on the floor: the budget refills on entering the floor's pad, and a
-        // slimed hero's half jumps never leave it, so a blink is the way off it and back.
+        // Out of jumps on the floor: the budget refills only on entering a pad or a claw, so a
+        // blink is the way off the spot and back.
         if (view.blinkReady && std::fabs(view.velocity.y) < kStill) controls.Press(BlinkTo(dx));
         return false;
     }

@@ -33,14 +33,14 @@ namespace {
 // Box2D library, and GCC in ISO C++ mode does not fuse multiplies and adds. Should two builds
 // ever disagree, look first at flags that let floating-point results differ (-ffp-contract,
 // -march, -ffast-math).
-constexpr uint64_t kGoldenRunHash = 0x1d7ff4682ea7c8d3ull;
+constexpr uint64_t kGoldenRunHash = 0x03a69c2c24080612ull;
 
 constexpr uint64_t kSeed = 7;
 constexpr int kTicks = 4000;
 constexpr int kCheckpointEvery = 500;
-// The runs of the script reached floors 5 and 11 when it was last planned. Shallower than this the
-// script no longer plays the game (the hero stands, or is stuck high in the tower) and the hash
-// would guard little.
+// The runs of the script reached floors 5 and 11 when it was last planned, 5 and 7 since the
+// tower's refill pads were lowered. Shallower than this the script no longer plays the game (the
+// hero stands, or is stuck high in the tower) and the hash would guard little.
 constexpr int kMeaningfulFloor = 5;
 
 enum class Press {

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "engine/scene/math.h"
+#include "game/run/hero_tuning.h"
 
 namespace content::tower_layout {
 
@@ -20,9 +21,14 @@ inline constexpr float kInteriorHeight = kRoomHeight - kWallThickness;
 inline constexpr float kFloorSurfaceY = -kInteriorHeight / 2.0f;  // from a floor's centre line
 
 // "Jump Count Restart": a thin trigger lying on the whole floor surface, so that every landing
-// enters it and refills the jumps.
-inline constexpr engine::Vec2 kJumpRestartSize{3.4f, 0.12f};
-inline constexpr float kJumpRestartY = 0.26f;  // centre above the bottom wall's centre
+// enters it and refills the jumps. It reaches only 0.05 above the surface: a slimed hero's half
+// jump lifts the body about 0.1, and a pad the hop cannot rise out of is never entered again, so
+// the hop's jump never came back (0.12 high, it stranded a slimed hero with its jumps spent).
+// Standing still the body stays 0.035 deep in it, so every rest is inside.
+inline constexpr engine::Vec2 kJumpRestartSize{3.4f, 0.05f};
+// The pad's picture is a glowing strip lying just above the surface, the same on every pad.
+inline constexpr float kJumpPadArtHeight = 0.1f;
+inline constexpr float kJumpPadArtY = 0.06f;  // its centre above the surface
 
 // Slots of a bottom wall. Thorns stand on the floor surface, slimes hang under the wall into
 // the room below. Seven slots spread evenly over the room, leaving out a door's gap.
@@ -32,6 +38,12 @@ inline constexpr float kSlotReach = 1.45f;      // slots of a door wall: x withi
 inline constexpr float kSlotDoorClear = 0.85f;  // ... and at least this far from the door's centre
 inline constexpr engine::Vec2 kThornSize{0.4f, 0.3f};
 inline constexpr engine::Vec2 kThornTrigger{0.32f, 0.2f};
+// A run starts with the hero dropped straight down onto floor 1's only room (its centre is the
+// tower's middle): a thorn slot nearer the fall line than this is never switched on there, so the
+// landing hero (0.2 to each side) and the nearest thorn's picture keep 0.1 apart.
+inline constexpr float kOpeningDropX = game::hero_tuning::kStartPosition.x;
+inline constexpr float kOpeningDropClear =
+    game::hero_tuning::kColliderSize.x / 2.0f + kThornSize.x / 2.0f + 0.1f;
 inline constexpr engine::Vec2 kSlimeSize{0.4f, 0.3f};
 inline constexpr engine::Vec2 kBookSize{0.3f, 0.3f};
 
@@ -92,6 +104,8 @@ inline constexpr engine::Vec2 kCoverWallSize{kRoomWidth / 2.0f, kWallThickness};
 inline constexpr float kClawWidth = 0.1f;
 inline constexpr float kClawIntoWall = 0.03f;
 inline constexpr float kClawArtWidth = 0.15f;
+// How far below a block's top its claws end, clear of the feet of a hero standing on the top.
+inline constexpr float kClawBelowTop = 0.05f;
 
 // Mid walls 0 … 3 stand on the border between two rooms: a column 0.3 wide made of up to two
 // solid pieces, leaving one opening. Every variant can be passed with jumps alone; the pieces a

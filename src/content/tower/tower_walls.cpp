@@ -3,6 +3,7 @@
 // one wall is one body whatever number of parts and slots it has; inactive slots are not in the
 // physics world at all until generation switches them on.
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -76,13 +77,16 @@ void AddBookSlot(SceneObject& wall, game::BottomWall& slots, float x, const Towe
     slots.book = engine::HandleTo(&slot);
 }
 
-// A pad from x0 to x1 of its parent, lying on a surface at height `surface`.
+// A pad from x0 to x1 of its parent, lying on a surface at height `surface`. The object sits
+// where its picture is drawn; the trigger lies on the surface below it.
 void AddJumpCountRestart(SceneObject& parent, const TowerSprites& art, float x0, float x1,
                          float surface) {
-    const float y = surface + L::kJumpRestartY - L::kFloorTop;
-    SceneObject& pad = kit::Child(parent, "Jump Count Restart", {(x0 + x1) / 2.0f, y});
-    kit::Box(pad, {x1 - x0, L::kJumpRestartSize.y}, {}, true);
-    kit::AddTiles(pad, art.jumpPad, {x1 - x0, 0.1f}, L::order::kJumpPad, palette::kJumpPad);
+    SceneObject& pad =
+        kit::Child(parent, "Jump Count Restart", {(x0 + x1) / 2.0f, surface + L::kJumpPadArtY});
+    kit::Box(pad, {x1 - x0, L::kJumpRestartSize.y},
+             {0.0f, L::kJumpRestartSize.y / 2.0f - L::kJumpPadArtY}, true);
+    kit::AddTiles(pad, art.jumpPad, {x1 - x0, L::kJumpPadArtHeight}, L::order::kJumpPad,
+                  palette::kJumpPad);
 }
 
 void AddHeart(SceneObject& wall, float x, const TowerSprites& art,
@@ -139,7 +143,10 @@ void BuildBottomWall(SceneObject& root, int variant, const Sprites& sprites,
         AddJumpCountRestart(root, art, -padHalf, padHalf, L::kFloorTop);
     }
     const std::array<float, L::kSlotCount> slotX = SlotPositions(doorX);
-    for (size_t i = 0; i < slotX.size(); ++i) AddThornSlot(root, slots, i, slotX[i], art);
+    for (size_t i = 0; i < slotX.size(); ++i) {
+        AddThornSlot(root, slots, i, slotX[i], art);
+        slots.underOpeningDrop[i] = std::abs(slotX[i] - L::kOpeningDropX) < L::kOpeningDropClear;
+    }
     for (size_t i = 0; i < slotX.size(); ++i)
         AddSlimeSlot(root, slots, i, slotX[i], sprites, slimePiece, sounds);
     AddBookSlot(root, slots,
@@ -171,8 +178,11 @@ void BuildMidWall(SceneObject& root, int variant, const TowerSprites& art) {
         pieces.push_back(kit::HandleOf(kit::AddTiles(
             part, art.stoneDark, {L::kMidWallWidth, solidHigh - solidLow}, L::order::kWall)));
         if (piece.claws) {
-            AddClaw(root, art, -halfWidth, -1.0f, low, high, &claws);
-            AddClaw(root, art, halfWidth, 1.0f, low, high, &claws);
+            // A block's claws stop short of its top: a hero standing there, wider than the top,
+            // reached into both and had the jumps to both sides locked.
+            const float clawHigh = piece.top < L::kInteriorHeight ? high - L::kClawBelowTop : high;
+            AddClaw(root, art, -halfWidth, -1.0f, low, clawHigh, &claws);
+            AddClaw(root, art, halfWidth, 1.0f, low, clawHigh, &claws);
         }
         // A hero who comes to rest on a piece's top, or on its corner, has his jumps back: no
         // top is a perch without a way off.

@@ -40,10 +40,19 @@ void BottomWall::VisitReferences(engine::References& refs) {
 
 void BottomWall::DisableThorns() { DeactivateAll(thorn); }
 
-void BottomWall::GenerateThorn() {
+void BottomWall::GenerateThorn() { RollThorn(false); }
+
+void BottomWall::GenerateFirstFloorThorn() { RollThorn(true); }
+
+void BottomWall::RollThorn(bool keepOpeningDropClear) {
     engine::Random& random = GetScene().Random().gameplay;
     thornLuck = random.Value();
-    if (thornLuck < kThornChance) Activate(thorn, random.Range(1, kThornSlots + 1));
+    if (thornLuck >= kThornChance) return;
+    const int number = random.Range(1, kThornSlots + 1);
+    if (keepOpeningDropClear && number >= 1 && number <= kThornSlots &&
+        underOpeningDrop[static_cast<size_t>(number - 1)])
+        return;
+    Activate(thorn, number);
 }
 
 void BottomWall::DisableSlimes() { DeactivateAll(slime); }

@@ -24,6 +24,9 @@ public:
     UIManager* uiManagerRef = nullptr;
     std::array<engine::ObjectHandle, kThornSlots> thorn{};  // thorn1 … thorn7
     std::array<engine::ObjectHandle, kSlimeSlots> slime{};  // slime1 … slime7
+    // The thorn slots the hero's opening drop would land on if this wall were the first floor's
+    // (scene data, like the slots' places).
+    std::array<bool, kThornSlots> underOpeningDrop{};
     float thornLuck = 0.0f;
     float slimeLuck = 0.0f;
     engine::ObjectHandle book;
@@ -32,6 +35,10 @@ public:
 
     void DisableThorns();
     void GenerateThorn();
+    // The thorn roll of the run's first floor: the same draws, but a slot under the opening drop
+    // stays off, so the first touch of a run is never a thorn and the rest of the tower is rolled
+    // exactly as it would be otherwise.
+    void GenerateFirstFloorThorn();
     void DisableSlimes();
     void GenerateSlime();
     void EnableBook(int floorNum, StoryMenu* storyMenu);
@@ -39,6 +46,9 @@ public:
     // The story book (1 … 10) that lies on rest floor floorNum, 0 for floors without one: floors
     // 10, 20, … 100 carry books 1 … 10; deeper rest floors show a book that marks no story.
     static int StoryBookOfFloor(int floorNum);
+
+private:
+    void RollThorn(bool keepOpeningDropClear);
 };
 
 }  // namespace game

@@ -277,7 +277,9 @@ void RegionGenerator::BuildBottomWalls(FloorKind kind, engine::SceneObject& floo
             wall->playerRef = playerReference;
             wall->uiManagerRef = uiManagerReference;
             wall->DisableThorns();
-            if (kind == FloorKind::Ordinary) {
+            if (kind == FloorKind::Ordinary && floorNum == kHeroStartFloor) {
+                wall->GenerateFirstFloorThorn();
+            } else if (kind == FloorKind::Ordinary) {
                 wall->GenerateThorn();
             } else if (isDoorRoom) {
                 wall->EnableBook(floorNum, storyMenu);

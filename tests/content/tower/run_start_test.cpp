@@ -1,16 +1,20 @@
 // A run starts with the hero dropped down the middle of floor 1 onto its door wall. Whatever door
 // wall the seed gives floor 1, that landing must leave the door whole and the heart in its place:
-// the first floor is the player's to open, and its heart the player's to take.
+// the first floor is the player's to open, and its heart the player's to take. Nor may a thorn
+// wait where it lands: the first touch of a run is never a hurt.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "content/game_scene.h"
+#include "content/tower/tower_layout.h"
 #include "engine/core/log.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
 #include "engine/store/memory_store.h"
 #include "game/progression/character_stats.h"
+#include "game/run/hero_tuning.h"
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
 #include "game/shell/currency_manager.h"
@@ -63,9 +67,46 @@ TEST(RunStartTest, TheFirstLandingNeverBreaksTheFirstDoor) {
         EXPECT_EQ(body.Velocity().y, 0.0f) << "standing on floor 1";
         EXPECT_EQ(control.characterStats->Exp(1), expBefore) << "no experience for nothing";
         EXPECT_EQ(control.playerStats->floor, 0) << "no heart taken on the way down";
+        EXPECT_EQ(control.playerStats->hits.CountOf("Thorn"), 0) << "no thorn under the landing";
         nearDoors += std::abs(door->Position().x) < 0.925f;
     }
     EXPECT_GT(nearDoors, kSeeds / 5) << "the seeds give the doors nearest the middle too";
+}
+
+// Floor 1 alone, built by the game's own generator for many more seeds: every thorn it switches
+// on keeps its picture clear of the hero's body on the fall line.
+TEST(RunStartTest, NoThornStandsUnderTheOpeningDrop) {
+    constexpr int kFloorOneSeeds = 200;
+    namespace L = tower_layout;
+    engine::Log log;
+    log.SetEchoToStderr(false);
+    engine::MemoryStore store;
+    LoadedScene loaded = BuildScene({.services = {&log, &store, nullptr}, .seed = 1});
+    engine::Scene& scene = *loaded.scene;
+    scene.Step(engine::Scene::kPhysicsStep);
+    game::RegionGenerator& tower =
+        *scene.Find("UIManager")->Get<game::UIManager>()->playerControl->regionGenerator;
+    const float dropX = game::hero_tuning::kStartPosition.x;
+    const float clear = game::hero_tuning::kColliderSize.x / 2.0f + L::kThornSize.x / 2.0f;
+    int thorns = 0;
+    for (int seed = 1; seed <= kFloorOneSeeds; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        scene.Random().Seed(static_cast<uint64_t>(seed));
+        tower.GenerateInitialFloors1(1, 1, 1);
+        engine::SceneObject& floor = *tower.floors[1].Get();
+        for (const auto& piece : floor.Children()) {
+            const auto* wall = piece->Get<game::BottomWall>();
+            if (!wall) continue;
+            for (const auto& thorn : wall->thorn) {
+                if (!thorn->ActiveSelf()) continue;
+                ++thorns;
+                EXPECT_GT(std::abs(thorn->Position().x - dropX), clear);
+            }
+        }
+        scene.Destroy(floor);
+        scene.Step(engine::Scene::kPhysicsStep);
+    }
+    EXPECT_GT(thorns, kFloorOneSeeds / 10) << "floor 1 keeps its thorns, beside the landing";
 }
 
 }  // namespace
