@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -30,6 +31,7 @@
 #include "game/progression/save_manager.h"
 #include "game/replay/run_code.h"
 #include "game/run/player_stats.h"
+#include "game/shell/currency_manager.h"
 #include "game/shell/ui_manager.h"
 
 namespace frontend {
@@ -132,11 +134,16 @@ void ForEachText(const engine::SceneObject& o, bool underCanvas,
     for (const auto& child : o.Children()) ForEachText(*child, underCanvas, f);
 }
 
-class TextFitTest : public ::testing::TestWithParam<int> {
+// The value every key of the store holds; none for a store of a first start, which holds no key.
+class TextFitTest : public ::testing::TestWithParam<std::optional<int>> {
 protected:
+    // What a run's statistics are set to: the store's value, or nothing.
+    int Value() const { return GetParam().value_or(0); }
     void Start(bool energyForARun) {
         log.SetEchoToStderr(false);
-        for (std::string_view key : game::kSaveKeys) store.SetInt(key, GetParam());
+        if (GetParam()) {
+            for (std::string_view key : game::kSaveKeys) store.SetInt(key, *GetParam());
+        }
         if (energyForARun) store.SetInt("Currency Energy", 10);
         loaded = content::BuildScene(
             {.services = {.log = &log, .store = &store, .clipboard = &clipboard}, .seed = 7});
@@ -278,7 +285,16 @@ TEST_P(TextFitTest, EveryMenuFits) {
 
     Tap("RestartButton");
     Wait(1.0f);
-    Check(GetParam() >= game::kRunEnergyCost ? "a run" : "not enough energy");
+    const bool runs =
+        GetParam().value_or(game::CurrencyManager::kFirstStartEnergy) >= game::kRunEnergyCost;
+    Check(runs ? "a run" : "not enough energy");
+    if (runs) return;
+    // The rewarded advertisement of the shop, over everything.
+    Tap("NotEnoughEnergyShopButton");
+    Tap("GainCoinButton");
+    Wait(0.5f);
+    ASSERT_NE(scene->Find("Advertisement Overlay"), nullptr);
+    Check("an advertisement");
 }
 
 TEST_P(TextFitTest, EveryScreenOfARunFits) {
@@ -288,10 +304,10 @@ TEST_P(TextFitTest, EveryScreenOfARunFits) {
     Tap("PauseButton");
     // What a run holds as the store's value: the HUD, the pause and end-of-run menus show it.
     auto* stats = scene->Find("Player")->Get<game::PlayerStats>();
-    stats->coin = stats->crystal = stats->book = stats->floor = stats->highScore = GetParam();
-    stats->streakCount = stats->jumpCount = GetParam();
+    stats->coin = stats->crystal = stats->book = stats->floor = stats->highScore = Value();
+    stats->streakCount = stats->jumpCount = Value();
     ui->UpdateTexts();
-    ui->UpdateGainCoinText(GetParam());
+    ui->UpdateGainCoinText(Value());
     Check("the paused run");
     ui->OpenChestMenu();
     Frame();
@@ -306,15 +322,17 @@ TEST_P(TextFitTest, EveryScreenOfARunFits) {
     Tap("EndGameButton");
     Wait(1.5f);
     ASSERT_TRUE(scene->Find("endGameMenu")->ActiveInHierarchy());
-    stats->coin = stats->crystal = stats->book = stats->floor = GetParam();
+    stats->coin = stats->crystal = stats->book = stats->floor = Value();
     Frame();
     Check("the end of the run");
 }
 
 INSTANTIATE_TEST_SUITE_P(StoreValues, TextFitTest,
-                         ::testing::Values(INT_MAX, INT_MIN, -1, 0, 7, 999999, 999999999),
-                         [](const ::testing::TestParamInfo<int>& value) {
-                             switch (value.param) {
+                         ::testing::Values(std::nullopt, INT_MAX, INT_MIN, -1, 0, 7, 999999,
+                                           999999999),
+                         [](const ::testing::TestParamInfo<std::optional<int>>& value) {
+                             if (!value.param) return std::string("FirstStart");
+                             switch (*value.param) {
                                  case INT_MAX:
                                      return std::string("IntMax");
                                  case INT_MIN:
@@ -322,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(StoreValues, TextFitTest,
                                  case -1:
                                      return std::string("MinusOne");
                                  default:
-                                     return "Value" + std::to_string(value.param);
+                                     return "Value" + std::to_string(*value.param);
                              }
                          });
 
