@@ -1,14 +1,17 @@
 // Every text of the assembled game fits its box, measured with the fonts, the pixel sizes and the
 // wrap width the renderer draws it with, at a phone's 360 x 640 and larger windows. The store
-// holds the same value under every key (the ends of int, -1, 0, six digits, a small one), every
-// screen is opened, and at each moment every text under a canvas, shown or not, is measured:
-// a text that is not a paragraph may not be broken by the renderer, and no text may be taller
-// than its box. Texts added to any screen later are measured too.
+// holds the same value under every key (the ends of int, -1, 0, a small value, six and nine
+// digits), or no key at all as on a first start; every screen, menu, panel and run screen is
+// opened, and at each moment every text under a canvas, shown or not, is measured: a text that
+// is not a paragraph may not be broken by the renderer, and no text may be taller than its box.
+// Texts added to any screen later are measured too.
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -79,7 +82,8 @@ int Width(TTF_Font* font, const std::string& text) {
     return w;
 }
 
-// What is wrong with one text drawn in a box of `boxW` x `boxH` pixels, or "".
+// What is wrong with one text drawn as `request` asks, in a box as wide as its wrap width and
+// `boxH` pixels tall, or "".
 std::string Misfit(Fonts& fonts, const TextRequest& request, float boxH, bool paragraph) {
     TTF_Font* font = fonts.Get(request.pixelSize, request.bold);
     if (!font) return "no font";
