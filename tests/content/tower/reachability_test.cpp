@@ -18,6 +18,7 @@
 
 #include "content/game_scene.h"
 #include "content/tower/tower_fixture.h"
+#include "content/tower/tower_flights.h"
 #include "content/tower/tower_layout.h"
 #include "content/tower/tower_search.h"
 #include "game/run/hero_tuning.h"
@@ -436,30 +437,80 @@ TEST(TowerSearchTest, TheSearchHeroFliesAsTheProbeDoes) {
     EXPECT_GT(highest, standing + 0.5f) << "and climbed";
 }
 
-// Every floor of whole runs, as the region generator builds them, is proven passable: from every
-// spot of every room's floor, every state the hero's moves lead to can still reach the door (no
-// pocket, no closed room, no way out of the tower), with the blink and with jumps alone. Many
-// more seeds: build/release/downspire_tower_proof.
-TEST(TowerProofTest, EveryFloorOfARunCanBeLeftThroughItsDoor) {
-    constexpr int kSeeds = 1;
-    constexpr int kLastFloor = 30;
-    search::Prover withBlinks({.blinks = true});
-    search::Prover jumpsAlone({.blinks = false});
+// Every floor of whole runs to floor 200, as the region generator builds them, is proven
+// passable: from every spot of every room's floor, every state the hero's moves lead to can still
+// reach the door (no pocket, no closed room, no way out of the tower), with the blink and with
+// jumps alone. The rooms' proofs carry most floors; ten thousand seeds:
+// build/release/downspire_tower_proof.
+TEST(TowerProofTest, EveryFloorOfManyRunsCanBeLeftThroughItsDoor) {
+    constexpr int kSeeds = 3;
+    constexpr int kLastFloor = 200;
+    search::Flights flights;
+    search::Prover withBlinks({.blinks = true}, flights);
+    search::Prover jumpsAlone({.blinks = false}, flights);
     int floors = 0;
     int needBlink = 0;
-    for (int seed = 1; seed <= kSeeds; ++seed) {
-        for (const search::FloorPlan& plan :
-             search::GenerateRun(static_cast<uint64_t>(seed), kLastFloor)) {
-            ++floors;
-            const search::Verdict verdict = withBlinks.Prove(plan);
-            EXPECT_TRUE(verdict.proven)
-                << "seed " << seed << ", floor " << plan.number << ": " << verdict.why;
-            needBlink += !jumpsAlone.Prove(plan).proven;
-        }
-    }
+    search::ForEachRun(
+        1, kSeeds, kLastFloor, 2, [&](uint64_t seed, const std::vector<search::FloorPlan>& run) {
+            for (const search::FloorPlan& plan : run) {
+                ++floors;
+                const search::Verdict verdict = withBlinks.Prove(plan);
+                EXPECT_TRUE(verdict.proven)
+                    << "seed " << seed << ", floor " << plan.number << ": " << verdict.why;
+                needBlink += !jumpsAlone.Prove(plan).proven;
+            }
+        });
     EXPECT_EQ(floors, kSeeds * kLastFloor);
     EXPECT_EQ(needBlink, 0) << "every floor can be passed with jumps alone";
-    std::printf("floors checked %d, floors that need a blink %d\n", floors, needBlink);
+    std::printf("floors checked %d, floors that need a blink %d, windows %zu, flights %ld\n",
+                floors, needBlink, flights.Windows(), flights.Flown());
+}
+
+// The rooms' proofs and the search of each floor as a whole agree, floor by floor.
+TEST(TowerProofTest, TheRoomsProofsAgreeWithTheWholeFloors) {
+    search::Flights flights;
+    search::Prover prover({.blinks = true}, flights);
+    for (const search::FloorPlan& plan : search::GenerateRun(3, 30)) {
+        const search::Verdict rooms = prover.Prove(plan);
+        const search::Verdict whole = prover.ProveWhole(plan);
+        EXPECT_TRUE(rooms.byRooms) << "floor " << plan.number << ": " << rooms.why;
+        EXPECT_EQ(rooms.proven, whole.proven) << "floor " << plan.number << ": " << whole.why;
+    }
+}
+
+// The proof fails where the tower cannot be passed: a room walled in without a door, and a floor
+// without its side walls, out of which the hero jumps.
+TEST(TowerProofTest, FloorsThatCannotBePassedAreCaught) {
+    const float wallY = -L::kRoomHeight / 2.0f;
+    const float ceilingY = L::kRoomHeight / 2.0f;
+    const float half = L::kRoomWidth / 2.0f;
+    const search::Piece door{"Bottom Wall 2", {half, wallY}, true};
+    const std::vector<std::pair<const char*, std::vector<search::Piece>>> cases{
+        {"a wall to the ceiling between the rooms",
+         {{"Bottom Wall 0", {-half, wallY}},
+          door,
+          {"Bottom Wall 0", {-half, ceilingY}},
+          {"Bottom Wall 0", {half, ceilingY}},
+          {"Side Wall", {-L::kRoomWidth, 0.0f}},
+          {"Side Wall", {0.0f, 0.0f}},
+          {"Side Wall", {L::kRoomWidth, 0.0f}}}},
+        {"no side walls",
+         {{"Bottom Wall 0", {-half, wallY}},
+          door,
+          {"Bottom Wall 0", {-half, ceilingY}},
+          {"Bottom Wall 0", {half, ceilingY}},
+          {"Mid Wall 0", {0.0f, 0.0f}}}},
+    };
+    for (const auto& [name, pieces] : cases) {
+        SCOPED_TRACE(name);
+        search::Flights flights;
+        search::Prover prover({.blinks = false}, flights);
+        const search::FloorPlan plan{2, 2, pieces};
+        const search::Verdict verdict = prover.Prove(plan);
+        EXPECT_FALSE(verdict.proven);
+        EXPECT_FALSE(prover.ProveWhole(plan).proven);
+        EXPECT_FALSE(verdict.why.empty());
+    }
 }
 
 }  // namespace

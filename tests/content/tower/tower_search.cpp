@@ -2,23 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <deque>
-#include <limits>
-#include <optional>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
 
-#include "content/art/art.h"
-#include "content/hero/hero_template.h"
+#include "content/tower/tower_catalogue.h"
 #include "content/tower/tower_layout.h"
-#include "content/tower/tower_templates.h"
 #include "engine/core/log.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/rigid_body.h"
-#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/store/memory_store.h"
 #include "game/progression/story_menu.h"
 #include "game/run/hero_tuning.h"
-#include "game/run/player_stats.h"
 #include "game/shell/ui_manager.h"
 #include "game/tower/enemy_generator.h"
 #include "game/tower/region_generator.h"
@@ -32,46 +29,12 @@ using engine::Vec2;
 
 namespace {
 
-const TowerTemplates& Templates() {
-    static engine::SpriteLibrary library;
-    static const Art art(library);
-    static const TowerTemplates templates = MakeTowerTemplates(art);
-    return templates;
-}
-
-const engine::Template* TemplateNamed(const std::string& name) {
-    const TowerTemplates& t = Templates();
-    for (const engine::Template* candidate :
-         {&t.sideWall, &t.leftCoverWall, &t.rightCoverWall, &t.towerTop}) {
-        if (candidate->name == name) return candidate;
-    }
-    for (const engine::Template& candidate : t.bottomWall) {
-        if (candidate.name == name) return &candidate;
-    }
-    for (const engine::Template& candidate : t.midWall) {
-        if (candidate.name == name) return &candidate;
-    }
-    return nullptr;
-}
-
-bool IsSolidPiece(const std::string& name) { return TemplateNamed(name) != nullptr; }
-
-// The door's x in a door wall, from the wall's centre.
-std::optional<float> DoorOf(const std::string& name) {
-    const TowerTemplates& t = Templates();
-    for (size_t v = 1; v < t.bottomWall.size(); ++v) {
-        if (t.bottomWall[v].name == name) return L::kDoorWalls[v - 1].doorX;
-    }
-    return std::nullopt;
-}
-
-// How far a piece reaches to each side of its place, for choosing the pieces of a window.
-float HalfReach(const std::string& name) {
-    if (name == Templates().towerTop.name) return std::numeric_limits<float>::infinity();
-    if (name == Templates().sideWall.name) return L::kWallThickness / 2.0f;
-    if (name.rfind("Mid Wall", 0) == 0) return L::kMidWallWidth / 2.0f;
-    return L::kRoomWidth / 2.0f;  // bottom and cover walls
-}
+// The hero's reach past its room's border before the move is handed to the next room's window.
+constexpr float kHandOver = L::kRoomWidth / 2.0f;
+// What a window shows of the neighbouring rooms and the ceiling, beyond its room's borders.
+constexpr float kWindowMargin = 0.6f;
+constexpr int kStateBudget = 20000;
+constexpr int kSpots = 19;  // standing spots on a room's floor, 0.15 apart
 
 std::string CloneBase(const std::string& name) {
     const std::string suffix = "(Clone)";
@@ -86,334 +49,83 @@ float RoomCentre(int rooms, int k) {
     return L::kRoomWidth * (static_cast<float>(k) - static_cast<float>(rooms - 1) / 2.0f);
 }
 
-// The hero's reach past its room's border before the move is handed to the next room's window.
-constexpr float kHandOver = L::kRoomWidth / 2.0f;
-// What a window shows of the neighbouring rooms and the ceiling, beyond its room's borders.
-constexpr float kWindowMargin = 0.6f;
-
-// Below this the hero has fallen through the door's hole into the floor below.
-constexpr float kThrough = L::kFloorSurfaceY - L::kWallThickness - tuning::kColliderSize.y / 2.0f;
-constexpr int kSettleTicks = 60;
-constexpr int kRestTicks = 3;
-constexpr float kRest = 0.01f;
-constexpr int kStateBudget = 20000;
-
-// A press of the hero's moves `delay` ticks after the previous press (or the decision point).
-enum class Press { JumpLeft, JumpRight, BlinkLeft, BlinkRight };
-struct Timed {
-    Press press;
-    int delay;
-};
-struct Move {
-    std::vector<Timed> presses;
-    bool waitForBlink = false;  // stay at rest until the blink's cooldown has run out
-};
-using P = Press;
-// Hops, chained jumps at several moments (the second at the first's apex is the highest), the
-// away-and-back of a claw climb or a short step (the later the second jump, the shorter the
-// step), late jumps from a slide, waiting, blinks, and the long wait.
-const std::vector<Move> kMoves{
-    {{{P::JumpRight, 0}}},
-    {{{P::JumpLeft, 0}}},
-    {{{P::JumpRight, 0}, {P::JumpRight, 4}}},
-    {{{P::JumpRight, 0}, {P::JumpRight, 7}}},
-    {{{P::JumpRight, 0}, {P::JumpRight, 11}}},
-    {{{P::JumpLeft, 0}, {P::JumpLeft, 4}}},
-    {{{P::JumpLeft, 0}, {P::JumpLeft, 7}}},
-    {{{P::JumpLeft, 0}, {P::JumpLeft, 11}}},
-    {{{P::JumpLeft, 0}, {P::JumpRight, 1}}},
-    {{{P::JumpLeft, 0}, {P::JumpRight, 3}}},
-    {{{P::JumpRight, 0}, {P::JumpLeft, 1}}},
-    {{{P::JumpRight, 0}, {P::JumpLeft, 3}}},
-    {{{P::JumpLeft, 0}, {P::JumpRight, 6}}},
-    {{{P::JumpLeft, 0}, {P::JumpRight, 9}}},
-    {{{P::JumpRight, 0}, {P::JumpLeft, 6}}},
-    {{{P::JumpRight, 0}, {P::JumpLeft, 9}}},
-    {{{P::JumpRight, 6}}},
-    {{{P::JumpLeft, 6}}},
-    {{}},
-    {{{P::BlinkRight, 0}}},
-    {{{P::BlinkLeft, 0}}},
-    {{{P::JumpRight, 0}, {P::BlinkRight, 7}}},
-    {{{P::JumpLeft, 0}, {P::BlinkLeft, 7}}},
-    {{}, true},
-};
-
-bool IsBlink(const Move& m) {
-    for (const Timed& t : m.presses) {
-        if (t.press == P::BlinkLeft || t.press == P::BlinkRight) return true;
+// Every spot of a room's floor, standing, with a full budget and the blink ready.
+std::vector<HeroState> Spots(bool blinks) {
+    const float standing = L::kFloorSurfaceY + tuning::kColliderSize.y / 2.0f;
+    std::vector<HeroState> spots;
+    for (int i = -(kSpots / 2); i <= kSpots / 2; ++i) {
+        HeroState s;
+        s.at = {0.15f * static_cast<float>(i), standing};
+        s.jumps = kHeroJumps;
+        s.blinkReady = blinks;
+        spots.push_back(s);
     }
-    return m.waitForBlink;
+    return spots;
 }
 
-struct Trigger {
-    enum Kind { Claw, Pad } kind;
-    Vec2 low;
-    Vec2 high;
-    float x;  // the strip's centre, which side a claw grips from
+std::string Describe(int pockets, size_t states, int room, const HeroState& s) {
+    const auto f = [](float v) { return std::to_string(std::lround(v * 100.0f) / 100.0); };
+    return std::to_string(pockets) + " of " + std::to_string(states) +
+           " states cannot reach the door, e.g. room " + std::to_string(room) + " at (" +
+           f(s.at.x) + ", " + f(s.at.y) + ") speed (" + f(s.velocity.x) + ", " + f(s.velocity.y) +
+           ") jumps " + std::to_string(s.jumps) + (s.leftJumpable ? "" : ", left blocked") +
+           (s.rightJumpable ? "" : ", right blocked") +
+           (s.clawGravity ? ", sliding on a claw" : "") + (s.blinkReady ? ", blink ready" : "");
+}
+
+// The moves between nodes, in one block: node i's moves lead to to[first[i] … first[i + 1]).
+struct Graph {
+    std::vector<int> first{0};
+    std::vector<int> to;
+    void Close() { first.push_back(static_cast<int>(to.size())); }
 };
 
-// Box2D counts two boxes as overlapping while their cores are closer than their skins.
-bool Overlaps(Vec2 aLow, Vec2 aHigh, Vec2 bLow, Vec2 bHigh) {
-    const float skin = 2.0f * 0.01f;
-    const float gx = std::max(0.0f, std::max(aLow.x - bHigh.x, bLow.x - aHigh.x));
-    const float gy = std::max(0.0f, std::max(aLow.y - bHigh.y, bLow.y - aHigh.y));
-    return std::sqrt(gx * gx + gy * gy) - skin < 10.0f * std::numeric_limits<float>::epsilon();
+// Which nodes can reach a goal: the goals first, then backwards along the moves. A node that
+// goes up through the hole above falls back onto a spot of the floor (nodes 0 … spots − 1): it is
+// good once one of those is.
+std::vector<bool> Good(const Graph& graph, const std::vector<bool>& goal,
+                       const std::vector<bool>& up, int spots) {
+    const size_t n = goal.size();
+    // The moves backwards, in one block: where each node's predecessors start.
+    std::vector<int> start(n + 1, 0);
+    for (int to : graph.to) ++start[static_cast<size_t>(to) + 1];
+    for (size_t i = 0; i < n; ++i) start[i + 1] += start[i];
+    std::vector<int> back(graph.to.size());
+    std::vector<int> fill(start.begin(), start.end() - 1);
+    for (size_t i = 0; i < n; ++i) {
+        for (int e = graph.first[i]; e < graph.first[i + 1]; ++e)
+            back[static_cast<size_t>(
+                fill[static_cast<size_t>(graph.to[static_cast<size_t>(e)])]++)] =
+                static_cast<int>(i);
+    }
+    std::vector<bool> good(n, false);
+    std::vector<int> reach;
+    reach.reserve(n);
+    const auto mark = [&](size_t i) {
+        if (good[i]) return;
+        good[i] = true;
+        reach.push_back(static_cast<int>(i));
+    };
+    for (size_t i = 0; i < n; ++i) {
+        if (goal[i]) mark(i);
+    }
+    bool upGood = false;
+    for (size_t r = 0; r < reach.size(); ++r) {
+        const int i = reach[r];
+        if (i < spots && !upGood) {
+            upGood = true;
+            for (size_t u = 0; u < n; ++u) {
+                if (up[u]) mark(u);
+            }
+        }
+        for (int e = start[static_cast<size_t>(i)]; e < start[static_cast<size_t>(i) + 1]; ++e)
+            mark(static_cast<size_t>(back[static_cast<size_t>(e)]));
+    }
+    return good;
 }
 
 }  // namespace
 
-struct Prover::Outcome {
-    enum Kind { Invalid, Door, Next, Up } kind = Invalid;
-    int room = 0;  // -1, 0, +1: the room the next state lies in
-    HeroState state;
-};
-
-struct Prover::WindowCache {
-    std::map<StateKey, std::vector<Outcome>> moves;
-};
-
-// One room's pieces in a scene of their own, with the hero's body.
-class Prover::Window {
-public:
-    Window(const std::vector<Piece>& pieces, const Options& options) : options_(options) {
-        log_.SetEchoToStderr(false);
-        scene_ = std::make_unique<engine::Scene>(engine::SceneServices{&log_, &store_, nullptr});
-        for (const Piece& piece : pieces) {
-            SceneObject& clone = scene_->Clone(*TemplateNamed(piece.name), piece.at);
-            if (piece.doorBroken) {
-                if (SceneObject* door = clone.FindChild("Door")) scene_->Destroy(*door);
-            }
-            if (piece.name == Templates().towerTop.name)
-                ceiling_ = std::numeric_limits<float>::infinity();
-            if (piece.name == Templates().sideWall.name) {
-                (piece.at.x < 0.0f ? leftBound_ : rightBound_) = piece.at.x;
-            }
-        }
-        scene_->Step(engine::Scene::kPhysicsStep);  // broken doors leave
-        for (const auto& object : scene_->Roots()) Collect(*object);
-        hero_ = &scene_->CreateObject("Player");
-        hero_->SetPosition({0.0f, 100.0f});
-        body_ = &AddHeroBody(*hero_);
-        body_->SetGravityScale(tuning::kNormalGravity);
-        body_->SetLinearDrag(tuning::kNormalDrag);
-        scene_->PhysicsTickOnce();
-    }
-
-    Outcome Play(const HeroState& from, const Move& move) {
-        Restore(from);
-        if (move.waitForBlink) {
-            if (state_.blinkReady || !AtRest()) return {};
-            Outcome out{Outcome::Next, 0, from};
-            out.state.blinkReady = true;
-            return out;
-        }
-        for (const Timed& t : move.presses) {
-            for (int i = 0; i < t.delay; ++i) {
-                if (auto done = Tick()) return *done;
-            }
-            if (!Press(t.press)) return {};
-        }
-        // A claw is a decision point at once (a climb jumps off it); a landing is one once the
-        // hero stands.
-        int still = 0;
-        for (int i = 0; i < kSettleTicks; ++i) {
-            const int grips = grips_;
-            if (auto done = Tick()) return *done;
-            if (grips_ != grips) break;
-            still = AtRest() ? still + 1 : 0;
-            if (still >= kRestTicks) break;
-        }
-        return {Outcome::Next, 0, Current()};
-    }
-
-    std::vector<Vec2> Trace(const HeroState& from, const std::vector<int>& rightJumpTicks,
-                            int ticks) {
-        Restore(from);
-        std::vector<Vec2> path;
-        for (int i = 0; i < ticks; ++i) {
-            for (int at : rightJumpTicks) {
-                if (at == i) Press(P::JumpRight);
-            }
-            Tick();
-            path.push_back(hero_->Position());
-        }
-        return path;
-    }
-
-private:
-    void Collect(const SceneObject& object) {
-        if (object.Destroyed()) return;
-        for (const auto& c : object.Components()) {
-            const auto* collider = dynamic_cast<const engine::Collider*>(c.get());
-            if (!collider || !collider->IsTrigger() || collider->Destroyed()) continue;
-            const std::string& name = object.Name();
-            std::optional<Trigger::Kind> kind;
-            if (name == "Mantis Claw") kind = Trigger::Claw;
-            if (name == "Jump Count Restart") kind = Trigger::Pad;
-            if (!kind) continue;
-            const engine::Shape& shape = collider->GetShape();
-            const Vec2 centre = object.Position() + shape.offset;
-            const Vec2 half = shape.size * 0.5f;
-            triggers_.push_back({*kind, centre - half, centre + half, object.Position().x});
-        }
-        for (const auto& child : object.Children()) Collect(*child);
-    }
-
-    std::vector<bool> OverlapsAt(Vec2 at) const {
-        const Vec2 half = tuning::kColliderSize * 0.5f;
-        std::vector<bool> now(triggers_.size());
-        for (size_t i = 0; i < triggers_.size(); ++i) {
-            now[i] = Overlaps(at - half, at + half, triggers_[i].low, triggers_[i].high);
-        }
-        return now;
-    }
-
-    void Restore(const HeroState& s) {
-        state_ = s;
-        hero_->SetPosition(s.at);
-        body_->SetVelocity(s.velocity);
-        body_->SetGravityScale(s.clawGravity ? tuning::kMantisClawGravity : tuning::kNormalGravity);
-        touching_ = OverlapsAt(s.previous.value_or(s.at));
-        startedAt_ = s.previous.value_or(s.at);
-        grips_ = 0;
-    }
-
-    HeroState Current() const {
-        HeroState s = state_;
-        s.at = hero_->Position();
-        s.previous = startedAt_;
-        s.velocity = body_->Velocity();
-        s.clawGravity = body_->GravityScale() != tuning::kNormalGravity;
-        return s;
-    }
-
-    bool AtRest() const {
-        const Vec2 v = body_->Velocity();
-        return std::abs(v.x) < kRest && std::abs(v.y) < kRest;
-    }
-
-    bool Press(Press press) {
-        switch (press) {
-            case P::JumpLeft:
-            case P::JumpRight: {
-                const bool right = press == P::JumpRight;
-                if (state_.jumps < 1 || !(right ? state_.rightJumpable : state_.leftJumpable))
-                    return false;
-                body_->SetVelocity({0.0f, 0.0f});
-                body_->AddImpulse({right ? tuning::kXForce : -tuning::kXForce, tuning::kYForce});
-                --state_.jumps;
-                return true;
-            }
-            case P::BlinkLeft:
-            case P::BlinkRight: {
-                if (!options_.blinks || !state_.blinkReady) return false;
-                const Vec2 here = hero_->Position();
-                float target;
-                if (press == P::BlinkRight) {
-                    target = here.x + game::PlayerStats::kBlinkDistance;
-                    target = std::min(target, rightBound_ - kBlinkWallMargin);
-                } else {
-                    target = here.x - game::PlayerStats::kBlinkDistance;
-                    target = std::max(target, leftBound_ + kBlinkWallMargin);
-                }
-                body_->SetVelocity({0.0f, 0.0f});
-                hero_->SetPosition({target, here.y});
-                state_.blinkReady = false;
-                return true;
-            }
-        }
-        return false;
-    }
-
-    // One physics step and the hero's answers to what it began, kept or stopped touching; the
-    // outcome once the move has left the window or met the door.
-    // The physics world tells what a step begins to touch from the places the step started
-    // from, so the hero's answers lag his flight by one step, as here.
-    std::optional<Outcome> Tick() {
-        startedAt_ = hero_->Position();
-        scene_->PhysicsTickOnce();
-        const std::vector<bool> now = OverlapsAt(startedAt_);
-        for (size_t i = 0; i < triggers_.size(); ++i) {
-            if (touching_[i] && !now[i] && triggers_[i].kind == Trigger::Claw) {
-                body_->SetGravityScale(tuning::kNormalGravity);
-                state_.leftJumpable = state_.rightJumpable = true;
-            }
-        }
-        for (size_t i = 0; i < triggers_.size(); ++i) {
-            if (touching_[i] || !now[i]) continue;
-            const Trigger& t = triggers_[i];
-            if (t.kind == Trigger::Claw) {
-                body_->SetVelocity({body_->Velocity().x, 0.0f});
-                const float x = hero_->Position().x;
-                if (t.x < x) state_.leftJumpable = false;
-                if (t.x > x) state_.rightJumpable = false;
-            }
-            if (t.kind == Trigger::Claw) ++grips_;
-            state_.jumps = options_.jumps;
-        }
-        for (size_t i = 0; i < triggers_.size(); ++i) {
-            if (!touching_[i] || !now[i] || triggers_[i].kind != Trigger::Claw) continue;
-            const float vy = body_->Velocity().y;
-            if (vy < 0.0f) body_->SetGravityScale(tuning::kMantisClawGravity);
-            if (vy > 0.0f) body_->SetGravityScale(tuning::kNormalGravity);
-        }
-        touching_ = now;
-        const Vec2 at = hero_->Position();
-        if (at.y < kThrough) return Outcome{Outcome::Door, 0, {}};
-        if (at.y > ceiling_) return Outcome{Outcome::Up, 0, Current()};
-        if (std::abs(at.x) > kHandOver) {
-            const int side = at.x > 0.0f ? 1 : -1;
-            Outcome out{Outcome::Next, side, Current()};
-            out.state.at.x -= static_cast<float>(side) * L::kRoomWidth;
-            out.state.previous->x -= static_cast<float>(side) * L::kRoomWidth;
-            return out;
-        }
-        return std::nullopt;
-    }
-
-    static constexpr float kBlinkWallMargin = 0.2575f;
-
-    Options options_;
-    engine::Log log_;
-    engine::MemoryStore store_;
-    std::unique_ptr<engine::Scene> scene_;
-    std::vector<Trigger> triggers_;
-    SceneObject* hero_ = nullptr;
-    engine::RigidBody* body_ = nullptr;
-    float leftBound_ = -std::numeric_limits<float>::infinity();
-    float rightBound_ = std::numeric_limits<float>::infinity();
-    // Above this the hero stands in the floor above, out of the window.
-    float ceiling_ = L::kRoomHeight / 2.0f + L::kFloorTop + tuning::kColliderSize.y / 2.0f;
-    HeroState state_;
-    std::vector<bool> touching_;
-    Vec2 startedAt_;
-    int grips_ = 0;
-};
-
-std::vector<Vec2> Flight(const std::vector<Piece>& pieces, const HeroState& from,
-                         const std::vector<int>& rightJumpTicks, int ticks) {
-    Prover::Window window(pieces, Options{});
-    return window.Trace(from, rightJumpTicks, ticks);
-}
-
-Prover::Prover(Options options) : options_(options) {}
-Prover::~Prover() = default;
-
-namespace {
-
-Prover::StateKey KeyOf(const HeroState& s) {
-    const auto q = [](float v, float per) { return static_cast<int>(std::lround(v * per)); };
-    return {q(s.at.x, 10.0f),
-            q(s.at.y, 10.0f),
-            q(s.velocity.x, 0.5f),
-            q(s.velocity.y, 0.5f),
-            s.jumps,
-            (s.leftJumpable ? 1 : 0) + (s.rightJumpable ? 2 : 0) + (s.clawGravity ? 4 : 0) +
-                (s.blinkReady ? 8 : 0)};
-}
-
-// The pieces a room's window shows, relative to the room's centre, and their description.
 std::pair<std::vector<Piece>, std::string> WindowOf(const FloorPlan& floor, int room) {
     const float centre = RoomCentre(floor.rooms, room);
     const float reach = L::kRoomWidth / 2.0f + kWindowMargin;
@@ -425,7 +137,7 @@ std::pair<std::vector<Piece>, std::string> WindowOf(const FloorPlan& floor, int 
         if (const std::optional<float> door = DoorOf(p.name)) {
             const float near = std::abs(local.at.x + *door) - L::kDoorTrigger.x / 2.0f;
             if (near > kHandOver + tuning::kColliderSize.x / 2.0f + 0.03f) {
-                local.name = Templates().bottomWall[0].name;
+                local.name = TowerPieces().bottomWall[0].name;
                 local.doorBroken = false;
             }
         }
@@ -442,156 +154,336 @@ std::pair<std::vector<Piece>, std::string> WindowOf(const FloorPlan& floor, int 
     return {pieces, key};
 }
 
-}  // namespace
+// A room's window, with every state the hero can be in there, whichever way its door lies.
+// States 0 … kSpots − 1 are the spots of its floor.
+struct Prover::Room {
+    enum Way { Left = -1, Down = 0, Right = 1 };
+    int window = 0;
+    bool left = false;  // a room beside it on that side (else a side wall)
+    bool right = false;
+    std::vector<HeroState> states;
+    std::unordered_map<StateKey, int, StateKeyHash> ids;
+    std::vector<std::vector<int>> next;        // per state flown from: the states its moves lead to
+    std::vector<uint8_t> exits;                // per state: kDoor, kOutLeft, kOutRight, kUp
+    std::vector<HeroState> outLeft, outRight;  // the states it hands over to its neighbours
+    // Per state flown from: the side (−1, +1) and the place in outLeft or outRight of each
+    // state its moves hand over.
+    std::vector<std::vector<std::pair<int, int>>> handed;
+    std::vector<int> leftRooms, rightRooms;  // the rooms seen beside it
+    bool leaves = false;                     // a move crosses a side wall
+    bool overBudget = false;
 
-const std::vector<Prover::Outcome>& Prover::Moves(const std::string& windowKey,
-                                                  const std::vector<Piece>& pieces,
-                                                  const HeroState& state) {
-    std::unique_ptr<WindowCache>& cache = cache_[windowKey];
-    if (!cache) cache = std::make_unique<WindowCache>();
-    const StateKey key = KeyOf(state);
-    auto found = cache->moves.find(key);
-    if (found != cache->moves.end()) return found->second;
+    static constexpr uint8_t kDoor = 1, kOutLeft = 2, kOutRight = 4, kUp = 8;
+};
 
-    Window* window = nullptr;
-    for (auto& [k, w] : scenes_) {
-        if (k == windowKey) window = w.get();
+Prover::Prover(Options options, Flights& flights) : options_(options), flights_(flights) {}
+Prover::~Prover() = default;
+
+size_t Prover::Rooms() const { return rooms_.size(); }
+
+int Prover::RoomFor(int window, bool left, bool right) {
+    const auto [known, fresh] =
+        roomIds_.emplace(std::array<int, 3>{window, left, right}, static_cast<int>(rooms_.size()));
+    if (!fresh) return known->second;
+    auto room = std::make_unique<Room>();
+    room->window = window;
+    room->left = left;
+    room->right = right;
+    rooms_.push_back(std::move(room));
+    const int id = static_cast<int>(rooms_.size()) - 1;
+    for (const HeroState& s : Spots(options_.blinks)) Add(id, s);
+    return id;
+}
+
+void Prover::Add(int room, const HeroState& state) {
+    Room& r = *rooms_[static_cast<size_t>(room)];
+    const auto [it, fresh] = r.ids.emplace(KeyOf(state), static_cast<int>(r.states.size()));
+    if (!fresh) return;
+    r.states.push_back(state);
+    if (r.states.size() == r.next.size() + 1) open_.push_back(room);
+}
+
+void Prover::Link(int left, int right) {
+    Room& l = *rooms_[static_cast<size_t>(left)];
+    Room& r = *rooms_[static_cast<size_t>(right)];
+    if (std::find(l.rightRooms.begin(), l.rightRooms.end(), right) != l.rightRooms.end()) return;
+    l.rightRooms.push_back(right);
+    r.leftRooms.push_back(left);
+    for (const HeroState& s : std::vector<HeroState>(l.outRight)) Add(right, s);
+    for (const HeroState& s : std::vector<HeroState>(r.outLeft)) Add(left, s);
+}
+
+void Prover::Settle() {
+    while (!open_.empty()) {
+        const int id = open_.back();
+        open_.pop_back();
+        Room& r = *rooms_[static_cast<size_t>(id)];
+        while (r.next.size() < r.states.size()) {
+            if (r.states.size() > static_cast<size_t>(kStateBudget)) {
+                r.overBudget = true;
+                break;
+            }
+            const size_t i = r.next.size();
+            const HeroState state = r.states[i];
+            r.next.emplace_back();
+            r.handed.emplace_back();
+            r.exits.push_back(0);
+            for (const Outcome& out : flights_.Outcomes(r.window, state, options_.blinks)) {
+                if (out.kind == Outcome::Door) r.exits[i] |= Room::kDoor;
+                if (out.kind == Outcome::Up) r.exits[i] |= Room::kUp;
+                if (out.kind != Outcome::Next) continue;
+                if (out.room == 0) {
+                    Add(id, out.state);
+                    r.next[i].push_back(r.ids.at(KeyOf(out.state)));
+                } else if (!(out.room < 0 ? r.left : r.right)) {
+                    r.leaves = true;
+                } else {
+                    r.exits[i] |= out.room < 0 ? Room::kOutLeft : Room::kOutRight;
+                    std::vector<HeroState>& outs = out.room < 0 ? r.outLeft : r.outRight;
+                    r.handed[i].push_back({out.room, static_cast<int>(outs.size())});
+                    outs.push_back(out.state);
+                    for (int n : std::vector<int>(out.room < 0 ? r.leftRooms : r.rightRooms))
+                        Add(n, out.state);
+                }
+            }
+        }
     }
-    if (!window) {
-        constexpr size_t kKeep = 48;
-        if (scenes_.size() >= kKeep) scenes_.erase(scenes_.begin());
-        scenes_.emplace_back(windowKey, std::make_unique<Window>(pieces, options_));
-        window = scenes_.back().second.get();
+}
+
+// The room's proof, with the rooms beside it on the far side from the door on this floor (-1
+// where there is none): every state of the room must reach the door, or the way on toward it,
+// where the moves may also step over into those rooms and back, since they stand beside it on
+// this floor.
+const Verdict& Prover::Check(int id, int way, int leftBack, int rightBack) {
+    const std::array<int, 4> key{id, way, leftBack, rightBack};
+    const Room& r = *rooms_[static_cast<size_t>(id)];
+    const Room* left = leftBack >= 0 ? rooms_[static_cast<size_t>(leftBack)].get() : nullptr;
+    const Room* right = rightBack >= 0 ? rooms_[static_cast<size_t>(rightBack)].get() : nullptr;
+    // Rooms only ever gain states: the proof stands while the three hold the states it saw.
+    const long seen = static_cast<long>(r.states.size()) * 1000003L * 1000003L +
+                      static_cast<long>(left ? left->states.size() : 0) * 1000003L +
+                      static_cast<long>(right ? right->states.size() : 0);
+    auto found = checks_.find(key);
+    if (found != checks_.end() && found->second.first == seen) return found->second.second;
+    Verdict verdict;
+    verdict.states = static_cast<int>(r.states.size());
+    if (r.overBudget || (left && left->overBudget) || (right && right->overBudget)) {
+        verdict.why = "more than " + std::to_string(kStateBudget) + " states";
+        checks_[key] = {seen, verdict};
+        return checks_[key].second;
     }
-    std::vector<Outcome> outcomes;
-    for (const Move& move : kMoves) {
-        if (!options_.blinks && IsBlink(move)) continue;
-        Outcome out = window->Play(state, move);
-        if (out.kind != Outcome::Invalid) outcomes.push_back(out);
+    // The room's states first, then those of the room on its left and on its right.
+    const size_t leftBase = r.states.size();
+    const size_t rightBase = leftBase + (left ? left->states.size() : 0);
+    const size_t total = rightBase + (right ? right->states.size() : 0);
+    Graph next;
+    next.to.reserve(total * 8);
+    std::vector<bool> goal(total);
+    std::vector<bool> up(total);
+    // Falling below the floor is falling through a door's hole, whichever room the hole is in.
+    const uint8_t aim = way == Room::Down   ? Room::kDoor
+                        : way == Room::Left ? Room::kDoor | Room::kOutLeft
+                                            : Room::kDoor | Room::kOutRight;
+    const auto join = [&](const Room& part, size_t base, uint8_t goals, const Room* toLeft,
+                          size_t leftAt, const Room* toRight, size_t rightAt) {
+        for (size_t i = 0; i < part.states.size(); ++i) {
+            goal[base + i] = (part.exits[i] & goals) != 0;
+            up[base + i] = (part.exits[i] & Room::kUp) != 0;
+            for (int n : part.next[i]) next.to.push_back(static_cast<int>(base) + n);
+            for (const auto& [side, out] : part.handed[i]) {
+                const Room* to = side < 0 ? toLeft : toRight;
+                if (!to) continue;
+                const HeroState& s =
+                    (side < 0 ? part.outLeft : part.outRight)[static_cast<size_t>(out)];
+                next.to.push_back(static_cast<int>(side < 0 ? leftAt : rightAt) +
+                                  to->ids.at(KeyOf(s)));
+            }
+            next.Close();
+        }
+    };
+    join(r, 0, aim, left, leftBase, right, rightBase);
+    if (left) join(*left, leftBase, Room::kDoor, nullptr, 0, &r, 0);
+    if (right) join(*right, rightBase, Room::kDoor, &r, 0, nullptr, 0);
+    const std::vector<bool> good = Good(next, goal, up, kSpots);
+    int pockets = 0;
+    size_t first = 0;
+    for (size_t i = 0; i < r.states.size(); ++i) {
+        if (good[i]) continue;
+        if (pockets++ == 0) first = i;
     }
-    return cache->moves.emplace(key, std::move(outcomes)).first->second;
+    if (r.leaves) verdict.why = "a move leaves the tower; ";
+    if (pockets > 0) verdict.why += Describe(pockets, r.states.size(), 0, r.states[first]);
+    verdict.proven = verdict.why.empty();
+    checks_[key] = {seen, verdict};
+    return checks_[key].second;
 }
 
 Verdict Prover::Prove(const FloorPlan& floor) {
+    std::vector<int> windows;
+    int door = -1;
+    int doors = 0;
+    for (int k = 0; k < floor.rooms; ++k) {
+        const auto [pieces, key] = WindowOf(floor, k);
+        windows.push_back(flights_.WindowFor(pieces, key));
+        for (const Piece& p : pieces) {
+            if (DoorOf(p.name) && std::abs(p.at.x) < 0.01f && p.at.y < 0.0f) {
+                door = k;
+                ++doors;
+            }
+        }
+    }
+    if (doors == 1) {
+        std::vector<int> rooms;
+        std::vector<int> ways;
+        for (int k = 0; k < floor.rooms; ++k) {
+            const int way = k < door ? Room::Right : k > door ? Room::Left : Room::Down;
+            ways.push_back(way);
+            rooms.push_back(RoomFor(windows[static_cast<size_t>(k)], k > 0, k + 1 < floor.rooms));
+        }
+        for (size_t k = 0; k + 1 < rooms.size(); ++k) Link(rooms[k], rooms[k + 1]);
+        Settle();
+        Verdict verdict{true, true, 0, {}};
+        const auto check = [&](int k, int leftBack, int rightBack) {
+            const auto back = [&](int b) {
+                return b >= 0 && b < floor.rooms ? rooms[static_cast<size_t>(b)] : -1;
+            };
+            const Verdict& v = Check(rooms[static_cast<size_t>(k)], ways[static_cast<size_t>(k)],
+                                     back(leftBack), back(rightBack));
+            verdict.states += v.states;
+            if (!v.proven) verdict.proven = false;
+        };
+        for (int k = 0; k < door; ++k) check(k, k - 1, -1);
+        for (int k = floor.rooms - 1; k > door; --k) check(k, -1, k + 1);
+        check(door, door - 1, door + 1);
+        if (verdict.proven) return verdict;
+        return FloorOf(rooms, door);
+    }
+    return ProveWhole(floor);
+}
+
+// The floor as one graph of its rooms' states, joined where a move hands the hero over: the
+// states reached from the spots of every room, and whether each of them can reach the door.
+Verdict Prover::FloorOf(const std::vector<int>& rooms, int doorRoom) {
+    std::string key;
+    for (int room : rooms) key += std::to_string(room) + ",";
+    key += std::to_string(doorRoom);
+    if (auto found = floors_.find(key); found != floors_.end()) return found->second;
+    std::vector<std::pair<int, int>> nodes;  // room on the floor, state
+    std::map<std::pair<int, int>, int> ids;
+    Graph next;
+    std::vector<bool> door;
+    std::vector<bool> up;
+    bool leaves = false;
+    const auto add = [&](int k, int state) {
+        const auto [it, fresh] =
+            ids.emplace(std::make_pair(k, state), static_cast<int>(nodes.size()));
+        if (fresh) nodes.push_back({k, state});
+        return it->second;
+    };
+    for (size_t k = 0; k < rooms.size(); ++k) {
+        for (int i = 0; i < kSpots; ++i) add(static_cast<int>(k), i);
+    }
+    const int spots = static_cast<int>(nodes.size());
+    for (size_t id = 0; id < nodes.size(); ++id) {
+        const auto [k, i] = nodes[id];
+        const Room& r = *rooms_[static_cast<size_t>(rooms[static_cast<size_t>(k)])];
+        const size_t at = static_cast<size_t>(i);
+        door.push_back((r.exits[at] & Room::kDoor) != 0);
+        up.push_back((r.exits[at] & Room::kUp) != 0);
+        leaves = leaves || r.leaves;
+        for (int n : r.next[at]) next.to.push_back(add(k, n));
+        for (const auto& [side, out] : r.handed[at]) {
+            const int to = k + side;
+            const Room& n = *rooms_[static_cast<size_t>(rooms[static_cast<size_t>(to)])];
+            const HeroState& s = (side < 0 ? r.outLeft : r.outRight)[static_cast<size_t>(out)];
+            next.to.push_back(add(to, n.ids.at(KeyOf(s))));
+        }
+        next.Close();
+    }
+    Verdict verdict;
+    verdict.states = static_cast<int>(nodes.size());
+    const std::vector<bool> good = Good(next, door, up, spots);
+    int pockets = 0;
+    size_t first = 0;
+    for (size_t i = 0; i < good.size(); ++i) {
+        if (good[i]) continue;
+        if (pockets++ == 0) first = i;
+    }
+    if (leaves) verdict.why = "a move leaves the tower; ";
+    if (pockets > 0) {
+        const auto [k, i] = nodes[first];
+        verdict.why += Describe(pockets, nodes.size(), k,
+                                rooms_[static_cast<size_t>(rooms[static_cast<size_t>(k)])]
+                                    ->states[static_cast<size_t>(i)]);
+    }
+    verdict.proven = verdict.why.empty();
+    return floors_[key] = verdict;
+}
+
+Verdict Prover::ProveWhole(const FloorPlan& floor) {
     struct Node {
         int room;
         HeroState state;
-        std::vector<int> next;
-        bool door = false;
-        bool escaped = false;
     };
     std::vector<Node> nodes;
+    Graph next;
+    std::vector<bool> door;
+    std::vector<bool> up;
+    bool leaves = false;
     std::map<std::pair<int, StateKey>, int> ids;
-    std::deque<int> open;
     const auto add = [&](int room, const HeroState& s) {
-        const auto key = std::make_pair(room, KeyOf(s));
-        auto [it, fresh] = ids.emplace(key, static_cast<int>(nodes.size()));
-        if (fresh) {
-            nodes.push_back({room, s, {}});
-            open.push_back(it->second);
-        }
+        const auto [it, fresh] =
+            ids.emplace(std::make_pair(room, KeyOf(s)), static_cast<int>(nodes.size()));
+        if (fresh) nodes.push_back({room, s});
         return it->second;
     };
-
-    // Every spot of every room's floor, standing, with a full budget and the blink ready.
-    const float standing = L::kFloorSurfaceY + tuning::kColliderSize.y / 2.0f;
+    // The spots of every room come first: a hero going up falls back onto one of them.
     for (int room = 0; room < floor.rooms; ++room) {
-        for (int i = -9; i <= 9; ++i) {
-            HeroState s;
-            s.at = {0.15f * static_cast<float>(i), standing};
-            s.jumps = options_.jumps;
-            s.blinkReady = options_.blinks;
-            add(room, s);
-        }
+        for (const HeroState& s : Spots(options_.blinks)) add(room, s);
     }
-
-    const int starts = static_cast<int>(nodes.size());
-    std::vector<std::pair<std::vector<Piece>, std::string>> windows;
-    for (int room = 0; room < floor.rooms; ++room) windows.push_back(WindowOf(floor, room));
-
+    const int spots = static_cast<int>(nodes.size());
+    std::vector<int> windows;
+    for (int room = 0; room < floor.rooms; ++room) {
+        const auto [pieces, key] = WindowOf(floor, room);
+        windows.push_back(flights_.WindowFor(pieces, key));
+    }
     Verdict verdict;
-    while (!open.empty()) {
-        if (static_cast<int>(nodes.size()) > kStateBudget) {
+    for (size_t id = 0; id < nodes.size(); ++id) {
+        if (nodes.size() > static_cast<size_t>(kStateBudget)) {
             verdict.why = "more than " + std::to_string(kStateBudget) + " states";
             return verdict;
         }
-        const int id = open.front();
-        open.pop_front();
-        const int room = nodes[static_cast<size_t>(id)].room;
-        const HeroState state = nodes[static_cast<size_t>(id)].state;
-        const auto& [pieces, windowKey] = windows[static_cast<size_t>(room)];
-        const std::vector<Outcome> outcomes = Moves(windowKey, pieces, state);
-        for (const Outcome& out : outcomes) {
-            if (out.kind == Outcome::Door) nodes[static_cast<size_t>(id)].door = true;
-            // Up through the broken door above, the hero is on the floor above, whose own proof
-            // shows that he falls back through that hole: onto a spot of this floor.
-            if (out.kind == Outcome::Up) {
-                for (int s = 0; s < starts; ++s) nodes[static_cast<size_t>(id)].next.push_back(s);
-            }
+        const int room = nodes[id].room;
+        const HeroState state = nodes[id].state;
+        door.push_back(false);
+        up.push_back(false);
+        for (const Outcome& out :
+             flights_.Outcomes(windows[static_cast<size_t>(room)], state, options_.blinks)) {
+            if (out.kind == Outcome::Door) door[id] = true;
+            if (out.kind == Outcome::Up) up[id] = true;
             if (out.kind != Outcome::Next) continue;
             const int to = room + out.room;
             if (to < 0 || to >= floor.rooms) {
-                nodes[static_cast<size_t>(id)].escaped = true;  // out past a side wall
+                leaves = true;  // out past a side wall
                 continue;
             }
-            const int next = add(to, out.state);
-            nodes[static_cast<size_t>(id)].next.push_back(next);
+            next.to.push_back(add(to, out.state));
         }
+        next.Close();
     }
     verdict.states = static_cast<int>(nodes.size());
-
-    // Which states can still reach the door: the door's neighbours first, then backwards.
-    std::vector<std::vector<int>> back(nodes.size());
-    for (size_t i = 0; i < nodes.size(); ++i) {
-        for (int n : nodes[i].next) back[static_cast<size_t>(n)].push_back(static_cast<int>(i));
-    }
-    std::vector<bool> good(nodes.size(), false);
-    std::deque<int> reach;
-    for (size_t i = 0; i < nodes.size(); ++i) {
-        if (nodes[i].door) {
-            good[i] = true;
-            reach.push_back(static_cast<int>(i));
-        }
-    }
-    while (!reach.empty()) {
-        const int i = reach.front();
-        reach.pop_front();
-        for (int b : back[static_cast<size_t>(i)]) {
-            if (!good[static_cast<size_t>(b)]) {
-                good[static_cast<size_t>(b)] = true;
-                reach.push_back(b);
-            }
-        }
-    }
+    const std::vector<bool> good = Good(next, door, up, spots);
     int pockets = 0;
-    const Node* first = nullptr;
-    for (size_t i = 0; i < nodes.size(); ++i) {
+    size_t first = 0;
+    for (size_t i = 0; i < good.size(); ++i) {
         if (good[i]) continue;
-        ++pockets;
-        if (!first) first = &nodes[i];
-    }
-    for (const Node& n : nodes) {
-        if (n.escaped) {
-            verdict.why = "a move leaves the tower; ";
-            break;
-        }
+        if (pockets++ == 0) first = i;
     }
     // A move over a side wall ends outside the tower, where no door can be reached.
-    if (pockets == 0 && verdict.why.empty()) {
-        verdict.proven = true;
-        return verdict;
-    }
-    if (!first) return verdict;
-    const auto f = [](float v) { return std::to_string(std::lround(v * 100.0f) / 100.0); };
-    verdict.why += std::to_string(pockets) + " of " + std::to_string(nodes.size()) +
-                   " states cannot reach the door, e.g. room " + std::to_string(first->room) +
-                   " at (" + f(first->state.at.x) + ", " + f(first->state.at.y) + ") speed (" +
-                   f(first->state.velocity.x) + ", " + f(first->state.velocity.y) + ") jumps " +
-                   std::to_string(first->state.jumps) +
-                   (first->state.leftJumpable ? "" : ", left blocked") +
-                   (first->state.rightJumpable ? "" : ", right blocked") +
-                   (first->state.clawGravity ? ", sliding on a claw" : "") +
-                   (first->state.blinkReady ? ", blink ready" : "");
+    if (leaves) verdict.why = "a move leaves the tower; ";
+    if (pockets > 0)
+        verdict.why += Describe(pockets, nodes.size(), nodes[first].room, nodes[first].state);
+    verdict.proven = verdict.why.empty();
     return verdict;
 }
 
@@ -602,7 +494,7 @@ std::vector<FloorPlan> GenerateRun(uint64_t seed, int lastFloor) {
     engine::Scene scene(engine::SceneServices{&log, &store, nullptr});
     scene.Random().Seed(seed);
     SceneObject& host = scene.CreateObject("Tower");
-    const TowerGenerators generators = AddTowerGenerators(host, Templates());
+    const TowerGenerators generators = AddTowerGenerators(host, TowerPieces());
     game::RegionGenerator& region = *generators.regionGenerator;
     // The tower reads only the book flags; asleep, the story menu starts no screen of its own.
     SceneObject& story = scene.CreateObject("Story", &host);
@@ -623,7 +515,7 @@ std::vector<FloorPlan> GenerateRun(uint64_t seed, int lastFloor) {
 
     std::vector<FloorPlan> plans;
     std::vector<Piece> above;  // floor 1's ceiling: the tower's top
-    above.push_back({Templates().towerTop.name, {0.0f, L::kTowerTopY}});
+    above.push_back({TowerPieces().towerTop.name, {0.0f, L::kTowerTopY}});
     const auto read = [&](int n) {
         const SceneObject* container = nullptr;
         for (const auto& floor : region.region.Get()->Children()) {
@@ -639,7 +531,7 @@ std::vector<FloorPlan> GenerateRun(uint64_t seed, int lastFloor) {
         // counts is whether he then falls through the hole.
         for (const auto& piece : container->Children()) {
             const std::string name = CloneBase(piece->Name());
-            if (piece->Destroyed() || !IsSolidPiece(name)) continue;
+            if (piece->Destroyed() || !TemplateNamed(name)) continue;
             walls.push_back({name,
                              {piece->Position().x, piece->Position().y - centreY},
                              DoorOf(name).has_value()});
@@ -667,6 +559,49 @@ std::vector<FloorPlan> GenerateRun(uint64_t seed, int lastFloor) {
         for (int n = c + 11; n <= std::min(lastFloor, c + 20); ++n) read(n);
     }
     return plans;
+}
+
+void ForEachRun(uint64_t first, int count, int lastFloor, int threads,
+                const std::function<void(uint64_t, const std::vector<FloorPlan>&)>& proof) {
+    TowerPieces();  // drawn once, before the threads share it
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::map<int, std::vector<FloorPlan>> done;
+    int taken = 0;
+    int handed = 0;
+    // A few runs ahead of the proof at most, so that memory stays small.
+    const int ahead = std::max(2, 2 * threads);
+    const auto work = [&] {
+        for (;;) {
+            int i;
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return taken >= count || taken < handed + ahead; });
+                if (taken >= count) return;
+                i = taken++;
+            }
+            std::vector<FloorPlan> run = GenerateRun(first + static_cast<uint64_t>(i), lastFloor);
+            std::lock_guard lock(mutex);
+            done.emplace(i, std::move(run));
+            changed.notify_all();
+        }
+    };
+    std::vector<std::thread> workers;
+    for (int t = 0; t < std::max(1, threads); ++t) workers.emplace_back(work);
+    for (; handed < count;) {
+        std::vector<FloorPlan> run;
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return done.count(handed) > 0; });
+            run = std::move(done[handed]);
+            done.erase(handed);
+        }
+        proof(first + static_cast<uint64_t>(handed), run);
+        std::lock_guard lock(mutex);
+        ++handed;
+        changed.notify_all();
+    }
+    for (std::thread& t : workers) t.join();
 }
 
 }  // namespace content::search
