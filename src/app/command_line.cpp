@@ -49,7 +49,9 @@ std::string UsageText() {
            "  --debug-menu         show the debug menu\n"
            "  --press NAME@SECONDS tap the button named NAME at that game time (repeatable)\n"
            "  --run-code CODE      play the tower of a run code (shown at the end of a run)\n"
-           "  --ghost FILE         race the ghost of a replay on its tower\n";
+           "  --ghost FILE         race the ghost of a replay on its tower\n"
+           "  --renderer NAME      draw with 'software' or 'gpu' (default 'auto': software\n"
+           "                       when the only OpenGL is a software rasterizer)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
@@ -80,7 +82,8 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
         std::string_view v;
         const bool takesValue = arg == "--data-dir" || arg == "--seed" || arg == "--ads" ||
                                 arg == "--screenshot" || arg == "--frames" || arg == "--log" ||
-                                arg == "--press" || arg == "--run-code" || arg == "--ghost";
+                                arg == "--press" || arg == "--run-code" || arg == "--ghost" ||
+                                arg == "--renderer";
         if (inlineValue && !takesValue) return Fail(std::string(arg) + " takes no value");
         if (takesValue && !value(v)) return Fail(std::string(arg) + " needs a value");
 
@@ -116,6 +119,17 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
             options.runCode = v;
         } else if (arg == "--ghost") {
             options.ghostPath = v;
+        } else if (arg == "--renderer") {
+            using frontend::RendererChoice;
+            if (v == "auto") {
+                options.renderer = RendererChoice::Auto;
+            } else if (v == "software") {
+                options.renderer = RendererChoice::Software;
+            } else if (v == "gpu") {
+                options.renderer = RendererChoice::Gpu;
+            } else {
+                return BadValue(arg, v, "'auto', 'software' or 'gpu'");
+            }
         } else if (arg == "--ads") {
             if (v != "fail") return BadValue(arg, v, "'fail'");
             options.adsFail = true;

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "frontend/renderer_choice.h"
+
 namespace app {
 
 enum class Command { Play, Help, Version, Scenario };
@@ -34,6 +36,7 @@ struct Options {
     std::vector<Press> presses{};
     std::string runCode{};    // start on the tower of this run code
     std::string ghostPath{};  // race the ghost of this replay
+    frontend::RendererChoice renderer = frontend::RendererChoice::Auto;
 
     bool operator==(const Options&) const = default;
 };

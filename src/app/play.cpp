@@ -116,7 +116,8 @@ int Play(const Options& options, const std::filesystem::path& dataDir, std::ostr
     const std::filesystem::path windowFile = dataDir / frontend::kWindowStateFile;
     std::string error;
     const auto window = frontend::Window::Open(
-        {.remembered = remembersWindow ? frontend::LoadWindowState(windowFile) : std::nullopt},
+        {.remembered = remembersWindow ? frontend::LoadWindowState(windowFile) : std::nullopt,
+         .renderer = options.renderer},
         error);
     if (!window) {
         log.Error(error +
@@ -124,6 +125,7 @@ int Play(const Options& options, const std::filesystem::path& dataDir, std::ostr
                   "or use a command that needs no window (see `downspire --help`)");
         return kExitFailure;
     }
+    log.Info(window->RendererNote());
 
     std::unique_ptr<engine::PreferenceStore> store = engine::OpenSqliteStore(dataDir, log);
     // The store has already said why progress will not be kept this time.

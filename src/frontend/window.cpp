@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "frontend/gl_probe.h"
+
 namespace frontend {
 
 namespace {
@@ -39,6 +41,23 @@ bool VideoDriverIs(const char* name) {
 
 bool InvisibleVideo() { return VideoDriverIs("offscreen") || VideoDriverIs("dummy"); }
 
+// Whether to draw with SDL's software renderer, and why (empty when it is not chosen).
+std::string SoftwareReason(RendererChoice choice, const char* videoDriver) {
+    if (choice == RendererChoice::Software) return "asked for";
+    if (choice == RendererChoice::Gpu) return {};
+    // A renderer asked for through SDL's own variable is SDL's business; the invisible drivers
+    // have no OpenGL to ask.
+    const char* renderDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (renderDriver && *renderDriver) return {};
+    if (videoDriver &&
+        (std::strcmp(videoDriver, "dummy") == 0 || std::strcmp(videoDriver, "offscreen") == 0)) {
+        return {};
+    }
+    const std::optional<std::string> gl = ProbeGlRenderer();
+    if (!gl || !IsSoftwareRasterizer(*gl)) return {};
+    return "the only OpenGL here is the software rasterizer " + *gl;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
@@ -49,6 +68,12 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     // own: a machine without any display would then say so in two lines instead of one.
     if (!driverAsked && !SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
 #endif
+    // Asked before SDL opens the display: the question is put in a child process.
+    const std::string software =
+        SoftwareReason(options.renderer, SDL_GetHint(SDL_HINT_VIDEODRIVER));
+    // SDL would otherwise put the software renderer's frames through an OpenGL texture, which
+    // loads the very rasterizer the choice avoids.
+    if (!software.empty()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("there is no display (") + SDL_GetError() + ")";
         return nullptr;
@@ -80,9 +105,11 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    // The dummy driver only has the software renderer; asking for acceleration would fail there.
     SDL_Renderer* renderer = nullptr;
-    if (!VideoDriverIs("dummy")) {
+    if (!software.empty()) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    } else if (!VideoDriverIs("dummy")) {
+        // The dummy driver only has the software renderer; asking for acceleration fails there.
         renderer =
             SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     }
@@ -93,10 +120,16 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    return std::unique_ptr<Window>(new Window(window, renderer));
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    std::string note =
+        std::string("drawing with SDL's ") + (info.name ? info.name : "?") + " renderer";
+    if (!software.empty()) note += " (" + software + ")";
+    return std::unique_ptr<Window>(new Window(window, renderer, std::move(note)));
 }
 
-Window::Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
+Window::Window(SDL_Window* window, SDL_Renderer* renderer, std::string rendererNote)
+    : window_(window), renderer_(renderer), rendererNote_(std::move(rendererNote)) {
     SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
     SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
 }

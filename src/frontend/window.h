@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frontend/letterbox.h"
+#include "frontend/renderer_choice.h"
 #include "frontend/window_state.h"
 
 namespace frontend {
@@ -18,6 +19,7 @@ struct WindowOptions {
     int height = 0;
     // Where the player left the window last time; unused when it lies on no display now.
     std::optional<WindowState> remembered;
+    RendererChoice renderer = RendererChoice::Auto;
 };
 
 class Window {
@@ -30,6 +32,8 @@ public:
 
     SDL_Window* Sdl() const { return window_; }
     SDL_Renderer* Renderer() const { return renderer_; }
+    // Which renderer draws and, when it was chosen for the system's OpenGL, why: for the log.
+    const std::string& RendererNote() const { return rendererNote_; }
     // The canvas area in renderer pixels (what is drawn) and in window coordinates (where mouse
     // and touch events land); they differ on high-density displays.
     Letterbox OutputBox() const;
@@ -44,12 +48,13 @@ public:
     WindowState State() const;
 
 private:
-    Window(SDL_Window* window, SDL_Renderer* renderer);
+    Window(SDL_Window* window, SDL_Renderer* renderer, std::string rendererNote);
     void RememberWindowedPlace();
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     WindowState windowed_;
+    std::string rendererNote_;
 };
 
 }  // namespace frontend
