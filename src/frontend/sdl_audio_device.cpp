@@ -13,7 +13,13 @@ constexpr int kChunkSize = 1024;
 
 bool OpenMixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kChunkSize) == 0) return true;
+    // Every sound of the game is mono and nothing pans: a mono mix keeps each converted sound
+    // at its own size instead of twice that (the music alone is 10 MB less in stereo), and SDL
+    // spreads the mix over the speakers itself. Only the rate may differ from ours.
+    if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, 1, kChunkSize, nullptr,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) == 0) {
+        return true;
+    }
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
@@ -67,6 +73,8 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const engine::Sound& sound) {
     cvt.buf = c.samples.data();
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return nullptr;
     c.samples.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
+    // The conversion needed room for its worst case, not for what it made.
+    c.samples.shrink_to_fit();
     c.chunk = Mix_QuickLoad_RAW(c.samples.data(), static_cast<Uint32>(c.samples.size()));
     if (!c.chunk) return nullptr;
     return chunks_.emplace(&sound, std::move(c)).first->second.chunk;
