@@ -34,6 +34,7 @@ bool Renderer::PrepareCanvas() {
     }
     canvasWidth_ = box.width;
     canvasHeight_ = box.height;
+    sprites_.FitBudget(canvasWidth_, canvasHeight_);
     return true;
 }
 

@@ -20,11 +20,17 @@ void DrawSprite(SDL_Renderer* sdl, SpriteTextures& textures, RenderStats& stats,
     const int w = static_cast<int>(std::lround(d.dst.w));
     const int h = static_cast<int>(std::lround(d.dst.h));
     if (w * h >= SpriteTextures::kMinSizedArea) {
+        const TileBlock block =
+            tiled ? BlockOfTiles(d.tileWidth, d.tileHeight, d.dst) : TileBlock{};
         SizedSprite size{w, h, 0.0f, 0.0f, d.tint};
-        if (tiled) size = {w, h, d.tileWidth, d.tileHeight, d.tint};
+        if (tiled) size = {block.width, block.height, d.tileWidth, d.tileHeight, d.tint};
         if (const SizedTexture copy = textures.GetSized(sprite, size); copy.texture) {
             SDL_Texture* sized = copy.texture;
             Tint(sized, copy.tinted ? SDL_Color{255, 255, 255, 255} : d.tint);
+            if (tiled) {
+                stats.drawCalls += static_cast<uint64_t>(CopyBlocks(sdl, sized, block, d.dst));
+                return;
+            }
             const SDL_Rect dst{static_cast<int>(std::lround(d.dst.x)),
                                static_cast<int>(std::lround(d.dst.y)), w, h};
             ++stats.drawCalls;

@@ -36,24 +36,61 @@ uint32_t Packed(SDL_Color c) {
 
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 
-}  // namespace
-
-int CopyTiled(SDL_Renderer* renderer, SDL_Texture* texture, const engine::Sprite& sprite,
-              const SDL_FRect& dst, float tileWidth, float tileHeight) {
+// Calls `copy(part, fx, fy)` for each cell of a grid of cellWidth x cellHeight pixels laid over
+// `dst` from its top-left corner: `part` is the cell in whole pixels, cropped at the right and
+// bottom edges, and fx, fy the fraction of the cell it shows. Both edges of a cell are rounded
+// from where it truly starts and ends, so neighbours meet without a gap (a software renderer
+// cuts fractional rectangles down, which leaves a column of background between them) and a
+// long row does not drift from its pattern.
+template <class Copy>
+int ForEachCell(const SDL_FRect& dst, float cellWidth, float cellHeight, Copy copy) {
     int copies = 0;
-    for (float y = 0.0f; y < dst.h - 0.01f; y += tileHeight) {
-        const float h = std::min(tileHeight, dst.h - y);
-        for (float x = 0.0f; x < dst.w - 0.01f; x += tileWidth) {
-            const float w = std::min(tileWidth, dst.w - x);
-            const SDL_Rect src{
-                0, 0, std::max(1, static_cast<int>(sprite.width * w / tileWidth + 0.5f)),
-                std::max(1, static_cast<int>(sprite.height * h / tileHeight + 0.5f))};
-            const SDL_FRect part{dst.x + x, dst.y + y, w, h};
-            SDL_RenderCopyF(renderer, texture, &src, &part);
+    const auto edge = [](float at) { return static_cast<int>(std::lround(at)); };
+    for (float y = 0.0f; y < dst.h - 0.01f; y += cellHeight) {
+        const float h = std::min(cellHeight, dst.h - y);
+        const int top = edge(dst.y + y);
+        const int bottom = edge(dst.y + y + h);
+        for (float x = 0.0f; x < dst.w - 0.01f; x += cellWidth) {
+            const float w = std::min(cellWidth, dst.w - x);
+            const int left = edge(dst.x + x);
+            const int right = edge(dst.x + x + w);
+            if (right <= left || bottom <= top) continue;
+            copy(SDL_Rect{left, top, right - left, bottom - top}, w / cellWidth, h / cellHeight);
             ++copies;
         }
     }
     return copies;
+}
+
+}  // namespace
+
+int CopyTiled(SDL_Renderer* renderer, SDL_Texture* texture, const engine::Sprite& sprite,
+              const SDL_FRect& dst, float tileWidth, float tileHeight) {
+    return ForEachCell(dst, tileWidth, tileHeight, [&](const SDL_Rect& part, float fx, float fy) {
+        const SDL_Rect src{0, 0, std::max(1, static_cast<int>(sprite.width * fx + 0.5f)),
+                           std::max(1, static_cast<int>(sprite.height * fy + 0.5f))};
+        SDL_RenderCopy(renderer, texture, &src, &part);
+    });
+}
+
+TileBlock BlockOfTiles(float tileWidth, float tileHeight, const SDL_FRect& area) {
+    const auto period = [](float tile, float extent) {
+        const float wanted = std::ceil(std::min<float>(SpriteTextures::kBlockSide, extent) / tile);
+        return std::max(1.0f, wanted) * tile;
+    };
+    TileBlock block{period(tileWidth, area.w), period(tileHeight, area.h), 0, 0};
+    block.width = static_cast<int>(std::ceil(block.periodX)) + 1;
+    block.height = static_cast<int>(std::ceil(block.periodY)) + 1;
+    return block;
+}
+
+int CopyBlocks(SDL_Renderer* renderer, SDL_Texture* block, const TileBlock& tiles,
+               const SDL_FRect& dst) {
+    return ForEachCell(dst, tiles.periodX, tiles.periodY, [&](const SDL_Rect& part, float, float) {
+        // A cell is never larger than the block: the block has a pixel more than its period.
+        const SDL_Rect src{0, 0, part.w, part.h};
+        SDL_RenderCopy(renderer, block, &src, &part);
+    });
 }
 
 size_t SpriteTextures::SizedKeyHash::operator()(const SizedKey& k) const {
@@ -94,7 +131,7 @@ SDL_Texture* SpriteTextures::Find(const SizedKey& key, uint32_t id) {
 
 SizedTexture SpriteTextures::GetSized(const engine::Sprite& sprite, const SizedSprite& size) {
     if (size.width <= 0 || size.height <= 0 ||
-        static_cast<int64_t>(size.width) * size.height > kSizedPixelBudget / 4) {
+        static_cast<int64_t>(size.width) * size.height > largestCopy_) {
         return {};
     }
     SizedKey key{&sprite,
@@ -153,8 +190,14 @@ SDL_Texture* SpriteTextures::Bake(SDL_Texture* source, const engine::Sprite& spr
     return target;
 }
 
+void SpriteTextures::FitBudget(int canvasWidth, int canvasHeight) {
+    largestCopy_ = static_cast<int64_t>(std::max(canvasWidth, 1)) * std::max(canvasHeight, 1);
+    budget_ = largestCopy_ * kBudgetCanvases;
+    EvictSized();
+}
+
 void SpriteTextures::EvictSized() {
-    while (sizedPixels_ > kSizedPixelBudget && sized_.size() > 1) {
+    while (sizedPixels_ > budget_ && sized_.size() > 1) {
         const Sized& last = sized_.back();
         sizedPixels_ -= static_cast<int64_t>(last.key.width) * last.key.height;
         SDL_DestroyTexture(last.texture);

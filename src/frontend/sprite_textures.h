@@ -7,8 +7,16 @@
 // its own, which is then copied 1:1. A renderer without a GPU pays for every scaled, blended
 // pixel of every frame otherwise. The tint goes into the copy as well, because a tinted copy
 // takes the renderer's slow per-pixel path; a draw whose tint keeps changing (a fade) gets an
-// untinted copy and is tinted as it is drawn. The copies are kept least recently used first
-// out, within a budget of pixels.
+// untinted copy and is tinted as it is drawn.
+//
+// A tiled draw is made of one block of whole tiles, a little over kBlockSide pixels a side,
+// repeated 1:1 over the area: the block does not depend on the area, so a wall of any length
+// shares it, and a wall taller than the screen costs no more than one block.
+//
+// The copies are kept least recently used first out, within a budget of two canvases of pixels
+// (the main menu's landscape is one canvas; a run needs far less): a copy the size of the whole
+// window is 8 MB at 1080 x 1920, so a fixed budget would be either too small for a large window
+// or most of the game's memory in a small one. One copy is never larger than the canvas.
 #include <SDL.h>
 
 #include <cstdint>
@@ -34,8 +42,26 @@ struct SizedTexture {
     bool tinted = false;  // the tint is in the copy: draw it untinted
 };
 
+// The block a tiled draw over `area` repeats: whole tiles across and down, enough for
+// kBlockSide pixels but not more than the area needs, `periodX` x `periodY` pixels of pattern;
+// its texture is a pixel more than that rounded up, because a block placed at whole pixels
+// may cover one pixel more than its period.
+struct TileBlock {
+    float periodX = 0.0f;
+    float periodY = 0.0f;
+    int width = 0;
+    int height = 0;
+};
+TileBlock BlockOfTiles(float tileWidth, float tileHeight, const SDL_FRect& area);
+
+// Repeats a block's texture over `dst` from its top-left corner, 1:1, cropping the last row
+// and column; returns the number of copies drawn.
+int CopyBlocks(SDL_Renderer* renderer, SDL_Texture* block, const TileBlock& tiles,
+               const SDL_FRect& dst);
+
 // Repeats `texture` (the sprite's) over `dst` at tileWidth x tileHeight pixels a tile from its
-// top-left corner, cropping the last row and column; returns the number of copies drawn.
+// top-left corner, each tile placed at whole pixels, cropping the last row and column; returns
+// the number of copies drawn.
 int CopyTiled(SDL_Renderer* renderer, SDL_Texture* texture, const engine::Sprite& sprite,
               const SDL_FRect& dst, float tileWidth, float tileHeight);
 
@@ -43,12 +69,16 @@ class SpriteTextures {
 public:
     // A draw smaller than this many pixels stays a scaled copy of the sprite itself.
     static constexpr int kMinSizedArea = 32 * 32;
-    static constexpr int64_t kSizedPixelBudget = 12'000'000;  // 48 MB at 4 bytes a pixel
+    static constexpr int kBlockSide = 256;
+    static constexpr int kBudgetCanvases = 2;
     // More tints than this for one sprite at one size: it is fading, keep its copy untinted.
     static constexpr int kMaxTintsPerSize = 3;
 
+    // The budget starts at that of a 1080 x 1920 canvas, until FitBudget says otherwise.
     SpriteTextures(SDL_Renderer* renderer, RenderStats& stats)
-        : renderer_(renderer), stats_(stats) {}
+        : renderer_(renderer), stats_(stats) {
+        FitBudget(1080, 1920);
+    }
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
     ~SpriteTextures();
@@ -57,6 +87,10 @@ public:
     SDL_Texture* Get(const engine::Sprite& sprite);
     // The sprite drawn at `size`; no texture when it cannot be made (then draw it scaled).
     SizedTexture GetSized(const engine::Sprite& sprite, const SizedSprite& size);
+    // Sizes the budget by the canvas drawn into, dropping the oldest copies over it.
+    void FitBudget(int canvasWidth, int canvasHeight);
+    // Pixels held in sized copies now.
+    int64_t SizedPixels() const { return sizedPixels_; }
 
 private:
     struct Entry {
@@ -89,6 +123,8 @@ private:
     std::list<Sized> sized_;  // most recently used first
     std::unordered_map<SizedKey, std::list<Sized>::iterator, SizedKeyHash> sizedIndex_;
     int64_t sizedPixels_ = 0;
+    int64_t largestCopy_ = 0;  // pixels: one canvas
+    int64_t budget_ = 0;       // pixels
     // Tints baked so far per sprite and size (key with a white tint).
     std::unordered_map<SizedKey, int, SizedKeyHash> tintsBaked_;
 };

@@ -32,7 +32,9 @@ SDL_BlendMode FillBlend(SDL_Color c) {
 }
 
 // One white pixel: a large translucent fill (a menu's dimming of the run behind it) is drawn as
-// this sprite's sized copy, because the renderer's blended fill goes pixel by pixel.
+// this sprite's sized copy, because the renderer's blended fill goes pixel by pixel. It is
+// tiled, each tile the pixel stretched, so the copy is one small block however large the fill
+// (and no larger than a small one).
 const engine::Sprite& WhitePixel() {
     static const engine::Sprite white{.width = 1, .height = 1, .pixels = {0xFFFFFFFFu}};
     return white;
@@ -41,7 +43,12 @@ const engine::Sprite& WhitePixel() {
 void FillRect(SDL_Renderer* sdl, RenderStats& stats, SpriteTextures& sprites, const SDL_FRect& r,
               SDL_Color c) {
     if (c.a != 255 && r.w * r.h >= SpriteTextures::kMinSizedArea) {
-        DrawSprite(sdl, sprites, stats, WhitePixel(), {.dst = r, .tint = c});
+        constexpr float kSide = SpriteTextures::kBlockSide;
+        DrawSprite(sdl, sprites, stats, WhitePixel(),
+                   {.dst = r,
+                    .tint = c,
+                    .tileWidth = std::min(kSide, r.w),
+                    .tileHeight = std::min(kSide, r.h)});
         return;
     }
     SDL_SetRenderDrawBlendMode(sdl, FillBlend(c));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace frontend {
 namespace {
 
@@ -9,7 +11,7 @@ namespace {
 class SpriteTexturesTest : public ::testing::Test {
 protected:
     SpriteTexturesTest() {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 640, 640, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer = SDL_CreateSoftwareRenderer(surface);
         textures = std::make_unique<SpriteTextures>(renderer, stats);
         sprite.width = 2;
@@ -61,9 +63,73 @@ TEST_F(SpriteTexturesTest, AFadingTintStopsMakingCopies) {
     EXPECT_EQ(stats.textureCreations, made);
 }
 
-TEST_F(SpriteTexturesTest, CopiesTooLargeForTheBudgetAreRefused) {
+TEST_F(SpriteTexturesTest, CopiesLargerThanTheCanvasAreRefused) {
     EXPECT_EQ(textures->GetSized(sprite, {.width = 4000, .height = 4000}).texture, nullptr);
     EXPECT_EQ(textures->GetSized(sprite, {.width = 0, .height = 10}).texture, nullptr);
+    textures->FitBudget(90, 90);
+    EXPECT_EQ(textures->GetSized(sprite, {.width = 120, .height = 90}).texture, nullptr)
+        << "more pixels than a 90 x 90 canvas";
+    EXPECT_NE(textures->GetSized(sprite, {.width = 90, .height = 90}).texture, nullptr);
+}
+
+TEST_F(SpriteTexturesTest, TheBudgetIsTwoCanvasesAndFollowsTheCanvas) {
+    textures->FitBudget(100, 100);
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_NE(textures->GetSized(sprite, {.width = 100, .height = 50 + i}).texture, nullptr);
+        EXPECT_LE(textures->SizedPixels(), 2 * 100 * 100);
+    }
+    EXPECT_GT(textures->SizedPixels(), 100 * 100);
+    textures->FitBudget(60, 60);
+    EXPECT_LE(textures->SizedPixels(), 2 * 60 * 60) << "a smaller window drops the oldest";
+}
+
+TEST(TileBlocks, ABlockHoldsWholeTilesForAboutItsSideButNoMoreThanTheArea) {
+    const struct {
+        float tile;
+        float extent;
+        float period;
+    } cases[] = {
+        {78.55f, 2189.0f, 4 * 78.55f},  // a wall taller than the screen: four tiles
+        {78.55f, 100.0f, 2 * 78.55f},   // a short piece: the tiles it needs
+        {78.55f, 30.0f, 78.55f},        // never less than one tile
+        {300.0f, 2000.0f, 300.0f},      // a tile larger than a block: one
+        {256.0f, 1728.0f, 256.0f},      // a stretched pixel over a whole screen
+    };
+    for (const auto& c : cases) {
+        const TileBlock block = BlockOfTiles(c.tile, c.tile, {0, 0, c.extent, c.extent});
+        EXPECT_FLOAT_EQ(block.periodX, c.period) << c.tile << " over " << c.extent;
+        EXPECT_FLOAT_EQ(block.periodY, c.period);
+        EXPECT_EQ(block.width, static_cast<int>(std::ceil(c.period)) + 1);
+    }
+}
+
+// Blocks laid over an area at a fractional place and size cover every pixel of it once the
+// rounding is done, and nothing outside it.
+TEST_F(SpriteTexturesTest, BlocksCoverTheAreaWithoutGapsOrSpill) {
+    sprite.pixels = {0xFF0000FFu, 0xFF0000FFu, 0xFF0000FFu, 0xFF0000FFu};
+    sprite.id = 3;
+    const SDL_FRect area{10.4f, 7.6f, 603.3f, 531.7f};
+    const TileBlock block = BlockOfTiles(13.3f, 9.7f, area);
+    const SizedTexture copy = textures->GetSized(
+        sprite,
+        {.width = block.width, .height = block.height, .tileWidth = 13.3f, .tileHeight = 9.7f});
+    ASSERT_NE(copy.texture, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    EXPECT_EQ(CopyBlocks(renderer, copy.texture, block, area), 3 * 3);
+    SDL_RenderPresent(renderer);
+    const auto red = [&](int x, int y) {
+        const Uint32 p = static_cast<const Uint32*>(surface->pixels)[y * surface->w + x];
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(p, surface->format, &r, &g, &b, &a);
+        return r == 255 && g == 0;
+    };
+    for (int y = 0; y < surface->h; ++y) {
+        for (int x = 0; x < surface->w; ++x) {
+            const bool inside = x >= 10 && x < 614 && y >= 8 && y < 539;
+            ASSERT_EQ(red(x, y), inside) << x << "," << y;
+        }
+    }
 }
 
 }  // namespace
