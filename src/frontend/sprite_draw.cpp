@@ -12,6 +12,16 @@ void Tint(SDL_Texture* texture, SDL_Color c) {
     SDL_SetTextureAlphaMod(texture, c.a);
 }
 
+// An opaque picture drawn at full strength needs no blending, which a renderer without a GPU
+// pays for per pixel (the main menu's landscape, the tower's walls). Textures blend for every
+// other draw, so the mode is put back afterwards.
+template <class Copy>
+void CopyBlendingUnless(bool opaque, SDL_Texture* texture, Copy copy) {
+    if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    copy();
+    if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
 }  // namespace
 
 void DrawSprite(SDL_Renderer* sdl, SpriteTextures& textures, RenderStats& stats,
@@ -27,27 +37,31 @@ void DrawSprite(SDL_Renderer* sdl, SpriteTextures& textures, RenderStats& stats,
         if (const SizedTexture copy = textures.GetSized(sprite, size); copy.texture) {
             SDL_Texture* sized = copy.texture;
             Tint(sized, copy.tinted ? SDL_Color{255, 255, 255, 255} : d.tint);
-            if (tiled) {
-                stats.drawCalls += static_cast<uint64_t>(CopyBlocks(sdl, sized, block, d.dst));
-                return;
-            }
-            const SDL_Rect dst{static_cast<int>(std::lround(d.dst.x)),
-                               static_cast<int>(std::lround(d.dst.y)), w, h};
-            ++stats.drawCalls;
-            SDL_RenderCopy(sdl, sized, nullptr, &dst);
+            CopyBlendingUnless(copy.opaque && (copy.tinted || d.tint.a == 255), sized, [&] {
+                if (tiled) {
+                    stats.drawCalls += static_cast<uint64_t>(CopyBlocks(sdl, sized, block, d.dst));
+                    return;
+                }
+                const SDL_Rect dst{static_cast<int>(std::lround(d.dst.x)),
+                                   static_cast<int>(std::lround(d.dst.y)), w, h};
+                ++stats.drawCalls;
+                SDL_RenderCopy(sdl, sized, nullptr, &dst);
+            });
             return;
         }
     }
     SDL_Texture* texture = textures.Get(sprite);
     if (!texture) return;
     Tint(texture, d.tint);
-    if (tiled) {
-        stats.drawCalls += static_cast<uint64_t>(
-            CopyTiled(sdl, texture, sprite, d.dst, d.tileWidth, d.tileHeight));
-        return;
-    }
-    ++stats.drawCalls;
-    SDL_RenderCopyF(sdl, texture, nullptr, &d.dst);
+    CopyBlendingUnless(textures.Opaque(sprite) && d.tint.a == 255, texture, [&] {
+        if (tiled) {
+            stats.drawCalls += static_cast<uint64_t>(
+                CopyTiled(sdl, texture, sprite, d.dst, d.tileWidth, d.tileHeight));
+            return;
+        }
+        ++stats.drawCalls;
+        SDL_RenderCopyF(sdl, texture, nullptr, &d.dst);
+    });
 }
 
 }  // namespace frontend

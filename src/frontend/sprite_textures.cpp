@@ -27,6 +27,11 @@ SDL_Texture* Upload(SDL_Renderer* renderer, const engine::Sprite& sprite, Render
     return texture;
 }
 
+bool AllOpaque(const engine::Sprite& sprite) {
+    return std::all_of(sprite.pixels.begin(), sprite.pixels.end(),
+                       [](uint32_t p) { return (p & 0xFFu) == 0xFFu; });
+}
+
 int Hundredths(float pixels) { return static_cast<int>(std::lround(pixels * 100.0f)); }
 
 uint32_t Packed(SDL_Color c) {
@@ -110,16 +115,21 @@ SDL_Texture* SpriteTextures::Get(const engine::Sprite& sprite) {
     Entry& entry = textures_[&sprite];
     if (entry.texture && entry.id == sprite.id) return entry.texture;
     if (entry.texture) SDL_DestroyTexture(entry.texture);
-    entry = {sprite.id, Upload(renderer_, sprite, stats_)};
+    entry = {sprite.id, Upload(renderer_, sprite, stats_), AllOpaque(sprite)};
     return entry.texture;
 }
 
-SDL_Texture* SpriteTextures::Find(const SizedKey& key, uint32_t id) {
+bool SpriteTextures::Opaque(const engine::Sprite& sprite) const {
+    const auto it = textures_.find(&sprite);
+    return it != textures_.end() && it->second.id == sprite.id && it->second.opaque;
+}
+
+const SpriteTextures::Sized* SpriteTextures::Find(const SizedKey& key, uint32_t id) {
     auto it = sizedIndex_.find(key);
     if (it == sizedIndex_.end()) return nullptr;
     if (it->second->id == id) {
         sized_.splice(sized_.begin(), sized_, it->second);
-        return it->second->texture;
+        return &*it->second;
     }
     // The sprite's pixels were replaced: the copy is stale.
     sizedPixels_ -= static_cast<int64_t>(key.width) * key.height;
@@ -140,13 +150,15 @@ SizedTexture SpriteTextures::GetSized(const engine::Sprite& sprite, const SizedS
                  Hundredths(size.tileWidth),
                  Hundredths(size.tileHeight),
                  Packed(size.tint)};
-    if (SDL_Texture* found = Find(key, sprite.id)) return {found, true};
+    if (const Sized* found = Find(key, sprite.id)) return {found->texture, true, found->opaque};
     SizedKey untinted = key;
     untinted.tint = Packed(kWhite);
     int& tints = tintsBaked_[untinted];
     const bool bakeTint = tints < kMaxTintsPerSize;
     if (!bakeTint) {
-        if (SDL_Texture* found = Find(untinted, sprite.id)) return {found, false};
+        if (const Sized* found = Find(untinted, sprite.id)) {
+            return {found->texture, false, found->opaque};
+        }
         key = untinted;
     }
     SDL_Texture* source = Get(sprite);
@@ -156,11 +168,13 @@ SizedTexture SpriteTextures::GetSized(const engine::Sprite& sprite, const SizedS
     SDL_Texture* baked = Bake(source, sprite, bake);
     if (!baked) return {};
     if (bakeTint) ++tints;
-    sized_.push_front({key, sprite.id, baked});
+    // A tiled block is covered by its tiles; a stretched copy by the sprite.
+    const bool opaque = Opaque(sprite) && bake.tint.a == 255;
+    sized_.push_front({key, sprite.id, baked, opaque});
     sizedIndex_[key] = sized_.begin();
     sizedPixels_ += static_cast<int64_t>(size.width) * size.height;
     EvictSized();
-    return {baked, bakeTint};
+    return {baked, bakeTint, opaque};
 }
 
 SDL_Texture* SpriteTextures::Bake(SDL_Texture* source, const engine::Sprite& sprite,

@@ -40,6 +40,7 @@ struct SizedSprite {
 struct SizedTexture {
     SDL_Texture* texture = nullptr;
     bool tinted = false;  // the tint is in the copy: draw it untinted
+    bool opaque = false;  // every pixel of the copy is opaque
 };
 
 // The block a tiled draw over `area` repeats: whole tiles across and down, enough for
@@ -85,6 +86,8 @@ public:
 
     // Null for a sprite without pixels or when the upload fails.
     SDL_Texture* Get(const engine::Sprite& sprite);
+    // Whether every pixel of the sprite is opaque (false before its first Get).
+    bool Opaque(const engine::Sprite& sprite) const;
     // The sprite drawn at `size`; no texture when it cannot be made (then draw it scaled).
     SizedTexture GetSized(const engine::Sprite& sprite, const SizedSprite& size);
     // Sizes the budget by the canvas drawn into, dropping the oldest copies over it.
@@ -96,6 +99,7 @@ private:
     struct Entry {
         uint32_t id = 0;
         SDL_Texture* texture = nullptr;
+        bool opaque = false;
     };
     struct SizedKey {
         const engine::Sprite* sprite;
@@ -111,9 +115,10 @@ private:
         SizedKey key;
         uint32_t id;
         SDL_Texture* texture;
+        bool opaque;
     };
 
-    SDL_Texture* Find(const SizedKey& key, uint32_t id);
+    const Sized* Find(const SizedKey& key, uint32_t id);
     SDL_Texture* Bake(SDL_Texture* source, const engine::Sprite& sprite, const SizedSprite& size);
     void EvictSized();
 

@@ -63,6 +63,16 @@ TEST_F(SpriteTexturesTest, AFadingTintStopsMakingCopies) {
     EXPECT_EQ(stats.textureCreations, made);
 }
 
+TEST_F(SpriteTexturesTest, OnlyCopiesOfOpaqueSpritesAtFullStrengthAreOpaque) {
+    EXPECT_FALSE(Sized().opaque) << "one pixel is half transparent";
+    sprite.pixels[3] = 0xFFFFFFFFu;
+    sprite.id = 2;
+    EXPECT_TRUE(Sized().opaque);
+    EXPECT_TRUE(textures->Opaque(sprite));
+    EXPECT_FALSE(Sized({255, 255, 255, 200}).opaque) << "a see-through tint in the copy";
+    EXPECT_TRUE(Sized({120, 200, 255, 255}).opaque);
+}
+
 TEST_F(SpriteTexturesTest, CopiesLargerThanTheCanvasAreRefused) {
     EXPECT_EQ(textures->GetSized(sprite, {.width = 4000, .height = 4000}).texture, nullptr);
     EXPECT_EQ(textures->GetSized(sprite, {.width = 0, .height = 10}).texture, nullptr);
