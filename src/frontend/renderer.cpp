@@ -35,6 +35,7 @@ bool Renderer::PrepareCanvas() {
     canvasWidth_ = box.width;
     canvasHeight_ = box.height;
     sprites_.FitBudget(canvasWidth_, canvasHeight_);
+    texts_.FitBudget(canvasWidth_, canvasHeight_);
     return true;
 }
 

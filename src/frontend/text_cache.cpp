@@ -99,14 +99,27 @@ TextTexture TextCache::Get(const TextRequest& request) {
     }
     const TextTexture rendered = Render(request);
     if (!rendered.texture) return {};
-    if (recent_.size() >= kMaxTextures) {
-        SDL_DestroyTexture(recent_.back().rendered.texture);
-        index_.erase(recent_.back().key);
-        recent_.pop_back();
-    }
     recent_.push_front({key, rendered});
     index_[std::move(key)] = recent_.begin();
+    pixels_ += static_cast<int64_t>(rendered.width) * rendered.height;
+    Evict();
     return rendered;
+}
+
+void TextCache::FitBudget(int canvasWidth, int canvasHeight) {
+    budget_ = static_cast<int64_t>(std::max(canvasWidth, 1)) * std::max(canvasHeight, 1);
+    Evict();
+}
+
+// The newest text always stays: it is about to be drawn.
+void TextCache::Evict() {
+    while (recent_.size() > 1 && (recent_.size() > kMaxTextures || pixels_ > budget_)) {
+        const Entry& last = recent_.back();
+        pixels_ -= static_cast<int64_t>(last.rendered.width) * last.rendered.height;
+        SDL_DestroyTexture(last.rendered.texture);
+        index_.erase(last.key);
+        recent_.pop_back();
+    }
 }
 
 }  // namespace frontend

@@ -1,10 +1,15 @@
 #pragma once
 // Text drawn with SDL2_ttf: fonts opened per (pixel size, bold) and rendered lines kept as
 // textures, least recently used first out, so a text that changes every frame (a score) costs
-// one render per new value and the cache never grows past its bound.
+// one render per new value and the cache never grows past its bounds: a number of textures,
+// and one canvas of pixels. Without a GPU a texture is plain memory, and every run leaves a
+// text or two behind that is never shown again (its run code, its score): by count alone the
+// cache grew by a tenth of a megabyte a run, towards 30 MB. A screen's texts, with the main
+// menu's under them, come to about half a canvas.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <list>
 #include <map>
 #include <string>
@@ -44,6 +49,11 @@ public:
 
     // Null texture for empty text or when no font could be opened.
     TextTexture Get(const TextRequest& request);
+    // Sizes the pixel budget by the canvas drawn into (1080 x 1920 until then), dropping the
+    // oldest texts over it.
+    void FitBudget(int canvasWidth, int canvasHeight);
+    // Pixels held in rendered texts now.
+    int64_t Pixels() const { return pixels_; }
 
 private:
     struct Entry {
@@ -54,6 +64,7 @@ private:
     TTF_Font* Font(int pixelSize, bool bold);
     void CloseFonts();
     TextTexture Render(const TextRequest& request);
+    void Evict();
 
     SDL_Renderer* renderer_;
     engine::Log& log_;
@@ -63,6 +74,8 @@ private:
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::list<Entry> recent_;  // most recently used first
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+    int64_t pixels_ = 0;
+    int64_t budget_ = 1080 * 1920;
 };
 
 }  // namespace frontend
