@@ -25,6 +25,8 @@
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
 #include "game/shell/audio_manager.h"
+#include "game/shell/first_run_prompts.h"
+#include "game/shell/run_records.h"
 #include "game/shell/ui_manager.h"
 #include "game/tower/enemy_generator.h"
 #include "game/tower/region_generator.h"
@@ -147,9 +149,19 @@ LoadedScene BuildScene(const SceneSetup& setup) {
     recorder.playerStats = hero.playerStats;
     recorder.playerControl = hero.playerControl;
     ui.runRecorder = &recorder;
+    auto& prompts = scene.CreateObject("FirstRunPrompts", &game).Add<game::FirstRunPrompts>();
+    prompts.uiManager = &ui;
+    prompts.playerStats = hero.playerStats;
+    prompts.playerControl = hero.playerControl;
+    ui.firstRunPrompts = &prompts;
+    auto& records = scene.CreateObject("RunRecords", &game).Add<game::RunRecords>();
+    records.playerStats = hero.playerStats;
+    records.playerControl = hero.playerControl;
+    ui.runRecords = &records;
     // Every run is recorded; a replay or a test may put its own hooks in place of these.
     scene.SetInputHooks(&recorder);
-    // The screens; the UI manager's start call opens the main menu.
+    // The screens, which wire the banners of the prompts and the texts of the records; the UI
+    // manager's start call opens the main menu.
     BuildScreens({.canvas = &canvasObject,
                   .ui = &ui,
                   .art = &art,

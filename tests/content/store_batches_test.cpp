@@ -130,7 +130,7 @@ TEST_F(StoreBatchesTest, EachChangeOfSeveralValuesIsOneBatch) {
              t.Wait(1.5f);
              t.Tap("EndGameMenuHomeButton");
          },
-         {"High Score", "Currency Coin", "Currency Crystal", "Currency Book"}},
+         {"Best Floor", "High Score", "Currency Coin", "Currency Crystal", "Currency Book"}},
     };
     for (const Change& c : changes) {
         SCOPED_TRACE(c.name);

@@ -72,6 +72,8 @@ inline constexpr Color kCrystalFace = Color::Rgb(46, 40, 78);
 inline constexpr Color kHudStrip = Color::Rgb(12, 12, 24, 190);
 // The streak panel's fiery face, with the run faintly through it.
 inline constexpr Color kStreakFace = Color::Rgb(110, 30, 20, 230);
+// The first runs' lesson banners: the panel's face, the run faintly through it.
+inline constexpr Color kPromptFace = Color::Rgb(20, 22, 36, 230);
 // The panel of the developers' debug commands: plainly not part of the game.
 inline constexpr Color kDebugPanel = Color::Rgb(120, 30, 30, 200);
 

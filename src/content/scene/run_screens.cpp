@@ -28,6 +28,7 @@
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
 #include "game/shell/audio_manager.h"
+#include "game/shell/first_run_prompts.h"
 #include "game/shell/ui_manager.h"
 
 namespace content {
@@ -96,6 +97,7 @@ void BuildScreens(const ScreenSetup& setup) {
     menuMusic.playOnEnable = true;
 
     const s::HudScreen hud = s::BuildHud(canvas, ui, art);
+    ui.firstRunPrompts->banner = hud.firstRunBanners;
     // The HUD's music: the tower's wind under the run's music, for as long as the HUD shows.
     auto& hudMusic = ui.gameUI->Add<engine::AudioSource>();
     hudMusic.clip = setup.sounds->Get("music_ambience");

@@ -2,10 +2,12 @@
 //
 // gameUI, from the top: the score, coin, crystal and book readouts with the pause button; the
 // health bar (it grows with the maximum health, from the left) and the blink bar with the
-// shield bar under it; the row of ten jump slots over the decay bar; the amulet's direction
-// sign; the coin-gain text and the streak panel. The bars are built the way the refresh sizes
-// them: each bar object is pivoted on its left edge, its border and back are children anchored
-// there, and its fill stretches over it.
+// shield bar under it; the row of ten jump slots over the decay bar, with the streak panel
+// beside them; below the HUD band the amulet's direction sign at the right edge, the coin-gain
+// text and the first-run banners (first_run_banners.cpp), all above the highest the hero gets
+// on the screen. The bars are built the way the refresh sizes them: each bar object is pivoted
+// on its left edge, its border and back are children anchored there, and its fill stretches
+// over it.
 //
 // gameButtons: the jump buttons on the outside where thumbs rest, the blink buttons inside them,
 // above the strip kept free for a banner advertisement.
@@ -34,6 +36,8 @@ using ui::Label;
 using ui::Readout;
 
 constexpr float kTop = 1920.0f;
+// The streak panel's left edge: right of the ten jump slots.
+constexpr float kStreakLeft = 752.0f;
 
 void BuildTopBar(SceneObject& hud, UIManager& ui, const Art& art) {
     SceneObject& bar = At(hud, "Top Bar", 20.0f, kTop - 140.0f, 1040.0f, 120.0f);
@@ -108,7 +112,8 @@ void BuildJumpSlots(SceneObject& hud, UIManager& ui, const Art& art) {
 
 HudScreen BuildAmuletSign(SceneObject& hud, const Art& art) {
     HudScreen screen;
-    SceneObject& glow = At(hud, "amuletOfTrueSightSignGlow", 920.0f, kTop - 420.0f, 130.0f, 130.0f);
+    // Under the streak panel at the right edge, over the tower's wall rather than its rooms.
+    SceneObject& glow = At(hud, "amuletOfTrueSightSignGlow", 920.0f, kTop - 530.0f, 130.0f, 130.0f);
     Decor(glow, palette::kAmuletGlow, art.Get("glow"));
     SceneObject& sign =
         ui::Place(glow, "amuletOfTrueSightSign", {0.5f, 0.5f}, {0.0f, 0.0f}, {90.0f, 90.0f});
@@ -136,17 +141,21 @@ void BuildRunNotices(SceneObject& hud, UIManager& ui, const Art& art) {
     ui.gainCoinText->color.a = 0.0f;
     AddGainCoinAnimation(gain, *ui.gainCoinText);
 
-    SceneObject& streak = At(hud, "streakMenu", 320.0f, kTop - 650.0f, 440.0f, 150.0f);
-    ui::Frame(streak, palette::kTrim, palette::kStreakFace, 5.0f);
-    Icon(At(streak, "Icon", 16.0f, 64.0f, 64.0f, 64.0f), art.Get("heart_0"));
-    Label(At(streak, "Label", 86.0f, 66.0f, 210.0f, 70.0f), "STREAK", 44.0f, palette::kTextGold,
+    // In the HUD band beside the jump slots, clear of the tower the hero moves in: a streak
+    // comes with every heart, and the room above the hero is where it jumps. The word and the
+    // heart on top; the bar that runs out and the count below.
+    SceneObject& streak = At(hud, "streakMenu", kStreakLeft, kTop - 386.0f, 288.0f, 112.0f);
+    ui::Frame(streak, palette::kTrim, palette::kStreakFace, 4.0f);
+    Label(At(streak, "Label", 14.0f, 60.0f, 172.0f, 44.0f), "STREAK", 36.0f, palette::kTextGold,
           true, engine::TextAlign::Left);
-    ui.streakCountText = &Label(At(streak, "streakCountText", 296.0f, 56.0f, 138.0f, 90.0f), "1",
-                                56.0f, palette::kTextBright, true);
-    SceneObject& back = At(streak, "streakBarBG", 155.0f, 22.0f, game::kStreakBarFullWidth, 18.0f);
+    Icon(At(streak, "Icon", 224.0f, 56.0f, 50.0f, 50.0f), art.Get("heart_0"));
+    // Room for "99+", what a damaged count shows.
+    ui.streakCountText = &Label(At(streak, "streakCountText", 150.0f, 4.0f, 130.0f, 54.0f), "1",
+                                52.0f, palette::kTextBright, true);
+    SceneObject& back = At(streak, "streakBarBG", 14.0f, 24.0f, game::kStreakBarFullWidth, 16.0f);
     Decor(back, palette::kBarBack);
     SceneObject& fill = ui::Place(back, "streakBarFill", {0.0f, 0.5f}, {0.0f, 0.0f},
-                                  {game::kStreakBarFullWidth, 18.0f});
+                                  {game::kStreakBarFullWidth, 16.0f});
     Decor(fill, palette::kTrim);
     ui.streakBarBG = &back;
     ui.streakBarFill = &fill;
@@ -163,8 +172,9 @@ HudScreen BuildHud(SceneObject& canvas, UIManager& ui, const Art& art) {
     BuildTopBar(hud, ui, art);
     BuildBars(hud, ui, art);
     BuildJumpSlots(hud, ui, art);
-    const HudScreen screen = BuildAmuletSign(hud, art);
+    HudScreen screen = BuildAmuletSign(hud, art);
     BuildRunNotices(hud, ui, art);
+    screen.firstRunBanners = BuildFirstRunBanners(hud, art);
     return screen;
 }
 

@@ -9,6 +9,7 @@
 #include "content/ui/ui_kit.h"
 #include "game/badges/badges_menu.h"
 #include "game/inhabitants/merchant.h"
+#include "game/shell/run_records.h"
 #include "game/shell/ui_manager.h"
 
 namespace content::screens {
@@ -78,24 +79,49 @@ void BuildPauseMenu(SceneObject& canvas, UIManager& ui, const Art& art) {
 void BuildEndGameMenu(SceneObject& canvas, UIManager& ui, const Art& art) {
     SceneObject& menu = ScreenObject(canvas, "endGameMenu", true);
     ui.endGameMenu = &menu;
-    SceneObject& panel = Panel(menu, "End Game Panel", 940.0f, 1480.0f, 80.0f);
+    // The HUD is hidden by now, so the panel may reach up over its band.
+    SceneObject& panel = Panel(menu, "End Game Panel", 940.0f, 1600.0f, 70.0f);
     Title(panel, "THE RUN IS OVER");
-    ui.endGameMenuFloorText =
-        &Label(At(panel, "endGameMenuFloorText", 60.0f, 1120.0f, 820.0f, 110.0f), "SCORE: 0", 84.0f,
-               palette::kTextBright, true);
-    ui.endGameMenuCoinText =
-        StatRow(panel, art, "ui_coin", "COINS", 1000.0f, "endGameMenuCoinText");
-    ui.endGameMenuCrystalText =
-        StatRow(panel, art, "ui_crystal", "CRYSTAL", 895.0f, "endGameMenuCrystalText");
-    ui.endGameMenuBookText = StatRow(panel, art, "ui_book", "BOOKS", 790.0f, "endGameMenuBookText");
     // The code that gives a friend this tower (the main menu's CODE button); a tap copies it.
-    SceneObject& code = At(panel, "CopyRunCodeButton", 60.0f, 1245.0f, 820.0f, 60.0f);
+    SceneObject& code = At(panel, "CopyRunCodeButton", 60.0f, 1385.0f, 820.0f, 60.0f);
     ui::Button(code, ui::kSlotStyle, Call(ui, &UIManager::CopyRunCodeButton));
     ui.endGameMenuRunCodeText =
         &Label(At(code, "endGameMenuRunCodeText", 0.0f, 0.0f, 820.0f, 60.0f), "RUN CODE", 38.0f,
                palette::kTextGold, true);
+    ui.endGameMenuFloorText =
+        &Label(At(panel, "endGameMenuFloorText", 60.0f, 1282.0f, 820.0f, 96.0f), "SCORE: 0", 84.0f,
+               palette::kTextBright, true);
+    game::RunRecords& records = *ui.runRecords;
+    records.endGameMenuDepthText =
+        &Label(At(panel, "endGameMenuDepthText", 60.0f, 1142.0f, 820.0f, 76.0f), "FLOOR 1", 64.0f,
+               palette::kTextBright, true);
+    // Under each value, either where its record stands or, in gold, that the run beat it.
+    struct Record {
+        const char* standing;
+        const char* newBest;
+        const char* mark;
+        float y;
+    };
+    static constexpr std::array<Record, game::kRunRecordCount> kRecords{{
+        {"endGameMenuHighScoreText", "endGameMenuNewHighScore", "NEW HIGH SCORE!", 1234.0f},
+        {"endGameMenuBestFloorText", "endGameMenuNewBestFloor", "NEW BEST FLOOR!", 1092.0f},
+    }};
+    for (std::size_t i = 0; i < kRecords.size(); ++i) {
+        const Record& r = kRecords[i];
+        game::RunRecordWidgets& widgets = records.record[i];
+        widgets.standing = &Label(At(panel, r.standing, 60.0f, r.y, 820.0f, 48.0f), "", 38.0f,
+                                  palette::kText, true);
+        SceneObject& mark = At(panel, r.newBest, 60.0f, r.y, 820.0f, 48.0f);
+        Label(mark, r.mark, 44.0f, palette::kTextGold, true);
+        mark.SetActive(false);
+        widgets.newBest = &mark;
+    }
+    ui.endGameMenuCoinText = StatRow(panel, art, "ui_coin", "COINS", 980.0f, "endGameMenuCoinText");
+    ui.endGameMenuCrystalText =
+        StatRow(panel, art, "ui_crystal", "CRYSTAL", 882.0f, "endGameMenuCrystalText");
+    ui.endGameMenuBookText = StatRow(panel, art, "ui_book", "BOOKS", 784.0f, "endGameMenuBookText");
 
-    Label(At(panel, "Second Chance", 60.0f, 685.0f, 820.0f, 70.0f), "SECOND CHANCE", 44.0f,
+    Label(At(panel, "Second Chance", 60.0f, 700.0f, 820.0f, 64.0f), "SECOND CHANCE", 44.0f,
           palette::kTextGold, true);
     // Each stone shows its badge's picture while it can be taken.
     struct Stone {
@@ -112,8 +138,8 @@ void BuildEndGameMenu(SceneObject& canvas, UIManager& ui, const Art& art) {
     for (std::size_t i = 0; i < kStones.size(); ++i) {
         const std::string name = kStones[i].name;
         const float x = 130.0f + 250.0f * static_cast<float>(i);
-        SceneObject& o = At(panel, name + "Button", x, 480.0f, 180.0f, 180.0f);
-        Label(At(panel, std::string(kStones[i].caption) + " Caption", x - 20.0f, 420.0f, 220.0f,
+        SceneObject& o = At(panel, name + "Button", x, 500.0f, 180.0f, 180.0f);
+        Label(At(panel, std::string(kStones[i].caption) + " Caption", x - 20.0f, 440.0f, 220.0f,
                  50.0f),
               kStones[i].caption, 36.0f, palette::kText, true);
         game::StoneOfLifeWidgets& widgets = ui.stoneOfLife[i];
@@ -126,7 +152,7 @@ void BuildEndGameMenu(SceneObject& canvas, UIManager& ui, const Art& art) {
         widgets.status = &Label(ui::Fill(o, name + "Status", 12.0f), "NO\nSTONE", 36.0f,
                                 palette::kTextDim, true);
     }
-    MenuButton(panel, "EndGameMenuRestartButton", 120.0f, 230.0f, 700.0f, 160.0f, "",
+    MenuButton(panel, "EndGameMenuRestartButton", 120.0f, 240.0f, 700.0f, 160.0f, "",
                Call(ui, &UIManager::EndGameMenuRestartButton));
     if (SceneObject* restart = panel.FindChild("EndGameMenuRestartButton")) {
         Label(At(*restart, "Text", 30.0f, 20.0f, 460.0f, 120.0f), "PLAY AGAIN", 56.0f,

@@ -48,10 +48,15 @@ MainMenuScreen BuildMainMenu(engine::SceneObject& canvas, game::UIManager& ui, c
 struct HudScreen {
     engine::UIImage* amuletOfTrueSightSign = nullptr;
     engine::SceneObject* amuletOfTrueSightSignGlow = nullptr;
+    // movesPrompt, doorsPrompt, healthPrompt, by game::FirstRunPrompt.
+    std::array<engine::SceneObject*, 3> firstRunBanners{};
 };
-// gameUI (bars, run texts, pause button, streak panel, amulet sign) and gameButtons.
+// gameUI (bars, run texts, pause button, streak panel, amulet sign, first-run banners) and
+// gameButtons.
 HudScreen BuildHud(engine::SceneObject& canvas, game::UIManager& ui, const Art& art);
 void BuildMoveButtons(engine::SceneObject& canvas, game::UIManager& ui, const Art& art);
+// The three hidden banners of the first runs' lessons on the HUD, by game::FirstRunPrompt.
+std::array<engine::SceneObject*, 3> BuildFirstRunBanners(engine::SceneObject& hud, const Art& art);
 
 void BuildPauseMenu(engine::SceneObject& canvas, game::UIManager& ui, const Art& art);
 void BuildEndGameMenu(engine::SceneObject& canvas, game::UIManager& ui, const Art& art);

@@ -18,6 +18,7 @@
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
 #include "game/shell/audio_manager.h"
+#include "game/shell/first_run_prompts.h"
 #include "game/shop/shop_menu.h"
 #include "game/widgets.h"
 
@@ -44,6 +45,8 @@ void UIManager::VisitReferences(engine::References& refs) {
         .Required("saveManager", saveManager)
         .Required("currencyManager", currencyManager)
         .Required("runRecorder", runRecorder)
+        .Required("firstRunPrompts", firstRunPrompts)
+        .Required("runRecords", runRecords)
         .Required("characterMenuLogic", characterMenuLogic)
         .Required("badgesMenuLogic", badgesMenuLogic)
         .Required("storyMenuLogic", storyMenuLogic)
@@ -185,6 +188,8 @@ void UIManager::FrameTick(float) {
 void UIManager::MoveButtonDown(bool directionRight, Move move) {
     if (menuOpen) return;
     REQUIRE_REF(playerControl);
+    REQUIRE_REF(firstRunPrompts);
+    firstRunPrompts->MoveMade();
     playerControl->directionRight = directionRight;
     (playerControl->*move)();
 }

@@ -43,6 +43,8 @@ class Badge;
 class ShieldOfDeflectionObject;
 class ChestMenu;
 class RunRecorder;
+class FirstRunPrompts;
+class RunRecords;
 
 // The switched screens, in the order of a switch row.
 enum class SwitchedScreen : std::size_t {
@@ -155,6 +157,9 @@ public:
     SaveManager* saveManager = nullptr;
     CurrencyManager* currencyManager = nullptr;
     RunRecorder* runRecorder = nullptr;
+    // The lessons of the first runs, told of every move; the records of the end-of-run menu.
+    FirstRunPrompts* firstRunPrompts = nullptr;
+    RunRecords* runRecords = nullptr;
     // The logic of the character, badges and story screens. It lives with the managers (the save
     // manager loads into it before any screen exists), not on the screen objects below.
     CharacterMenu* characterMenuLogic = nullptr;
@@ -296,6 +301,8 @@ public:
     // The keyboard, read only while no menu is open; a key counts in the frame it goes down.
     // A window that loses focus during play pauses the run.
     void FrameTick(float dt) override;
+    // The run is in play: no menu, not loading, the hero alive.
+    bool InPlay() const;
     // The HUD refresh.
     void PhysicsTick(float dt) override;
 
@@ -425,7 +432,6 @@ private:
     using Move = void (PlayerControl::*)();
     void MoveButtonDown(bool directionRight, Move move);
     std::array<engine::SceneObject*, kSwitchedScreenCount> SwitchedScreens() const;
-    bool InPlay() const;
 
     void RestartStoneOfLife(StoneOfLife stone);
     void ChestOptionButton(int choice);

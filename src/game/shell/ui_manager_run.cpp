@@ -24,6 +24,7 @@
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
 #include "game/shell/currency_manager.h"
+#include "game/shell/run_records.h"
 #include "game/shell/ui_manager.h"
 #include "game/widgets.h"
 
@@ -95,6 +96,8 @@ void UIManager::DelayedRestartStoneOfLifeBlink() {
 void UIManager::OpenEndGameMenu() {
     ApplyScreenSwitch(ScreenSwitchRow::OpenEndGameMenu);
     UpdateStoneOfLifeButtons();
+    REQUIRE_REF(runRecords);
+    runRecords->ShowEndOfRun();
     REQUIRE_REF(runRecorder);
     SetText(endGameMenuRunCodeText, "RUN CODE  " + runRecorder->RunCodeText());
 }
@@ -168,6 +171,8 @@ void UIManager::BankRun() {
         stats.highScore = stats.floor;
         GetScene().Store().SetInt(saveManager->highScore, stats.highScore);
     }
+    REQUIRE_REF(runRecords);
+    runRecords->BankBestFloor();
     CurrencyManager& c = *currencyManager;
     c.Change(Currency::coins, stats.coin);
     c.Change(Currency::crystal, stats.crystal);
