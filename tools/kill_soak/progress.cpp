@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "game/progression/save_keys.h"
+#include "game/shell/first_run_prompts.h"
+#include "game/shell/run_records.h"
 
 namespace kill_soak {
 
@@ -18,12 +20,14 @@ std::string_view KeyName(SaveKey key, int offset = 0) {
     return game::kSaveKeys[static_cast<std::size_t>(static_cast<int>(key) + offset)];
 }
 
-// Every key that only grows while runs are played and banked, the experience pair aside.
+// Every key that only grows while runs are played and banked, the experience pair aside; the
+// lessons given gain bits and never lose one.
 std::vector<std::string_view> GrowingKeys() {
     std::vector<std::string_view> keys = {
-        KeyName(SaveKey::currency_coin), KeyName(SaveKey::currency_crystal),
-        KeyName(SaveKey::currency_book), KeyName(SaveKey::highScore),
-        KeyName(SaveKey::maxFragmentNumber)};
+        KeyName(SaveKey::currency_coin),     KeyName(SaveKey::currency_crystal),
+        KeyName(SaveKey::currency_book),     KeyName(SaveKey::highScore),
+        KeyName(SaveKey::maxFragmentNumber), game::RunRecords::kBestFloorKey,
+        game::FirstRunPrompts::kShownKey};
     for (int n = 0; n < 6; ++n) {
         keys.push_back(KeyName(SaveKey::character1Unlocked, n));
         keys.push_back(KeyName(SaveKey::character1LevelUpToken, n));
