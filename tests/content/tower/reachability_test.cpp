@@ -443,7 +443,7 @@ TEST(TowerSearchTest, TheSearchHeroFliesAsTheProbeDoes) {
 // jumps alone. The rooms' proofs carry most floors; ten thousand seeds:
 // build/release/downspire_tower_proof.
 TEST(TowerProofTest, EveryFloorOfManyRunsCanBeLeftThroughItsDoor) {
-    constexpr int kSeeds = 3;
+    constexpr int kSeeds = 6;
     constexpr int kLastFloor = 200;
     search::Flights flights;
     search::Prover withBlinks({.blinks = true}, flights);

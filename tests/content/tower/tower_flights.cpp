@@ -101,6 +101,8 @@ int Round(float v, float per) { return static_cast<int>(std::lround(v * per)); }
 
 }  // namespace
 
+static_assert(kMoveCount == 24);
+
 const std::vector<Move>& HeroMoves() { return kMoves; }
 
 bool IsBlink(const Move& m) {
@@ -126,11 +128,12 @@ size_t StateKeyHash::operator()(const StateKey& k) const {
     return h;
 }
 
-// What a flight met: its swept boxes and the shapes (by id) that lay in them.
+// A window: its pieces, the shapes a flight can meet there, and what its moves led to.
 struct Flights::Window {
     std::vector<Piece> pieces;
     std::vector<std::pair<int, Box>> shapes;  // by id
     bool roofed = false;                      // the tower's top is the ceiling
+    std::unordered_map<StateKey, std::array<int, kMoveCount>, StateKeyHash> known;
     float leftBound = -std::numeric_limits<float>::infinity();
     float rightBound = std::numeric_limits<float>::infinity();
 };
@@ -150,14 +153,17 @@ struct FlightKeyHash {
         return h;
     }
 };
+// A flight: where it led, its swept boxes and the shapes (by id) that lay in them.
 struct Record {
-    Outcome outcome;
+    int outcome;  // in Store::outcomes
+    Box around;   // all of the swept boxes
     std::vector<Box> swept;
     std::vector<int> met;
 };
 
 struct Flights::Store {
     std::unordered_map<FlightKey, std::vector<Record>, FlightKeyHash> flights;
+    std::vector<Outcome> outcomes;
     std::map<std::array<int, 8>, int> shapeIds;
 };
 
@@ -439,7 +445,8 @@ size_t Flights::Windows() const { return windows_.size(); }
 int Flights::WindowFor(const std::vector<Piece>& pieces, const std::string& key) {
     const auto [it, fresh] = windowIds_.emplace(key, static_cast<int>(windows_.size()));
     if (fresh) {
-        windows_.push_back({pieces, {}});
+        windows_.emplace_back();
+        windows_.back().pieces = pieces;
         SceneOf(it->second);  // builds the scene, which lists the window's shapes
     }
     return it->second;
@@ -458,6 +465,13 @@ Flights::Scene& Flights::SceneOf(int window) {
 
 std::vector<Outcome> Flights::Outcomes(int window, const HeroState& from, bool blinks) {
     std::vector<Outcome> outcomes(kMoves.size());
+    // What this window's moves from this state have led to so far, as places in the store (a
+    // blink only ever starts with the blink ready, so one entry serves both).
+    HeroState cooling = from;
+    cooling.blinkReady = false;
+    auto [memo, fresh] = windows_[static_cast<size_t>(window)].known.try_emplace(KeyOf(cooling));
+    if (fresh) memo->second.fill(-1);
+    std::array<int, kMoveCount>* known = &memo->second;
     for (size_t m = 0; m < kMoves.size(); ++m) {
         const Move& move = kMoves[m];
         if (IsBlink(move) && !blinks) continue;
@@ -471,12 +485,17 @@ std::vector<Outcome> Flights::Outcomes(int window, const HeroState& from, bool b
             continue;
         }
         if (IsBlink(move) && !from.blinkReady) continue;
-        outcomes[m] = Take(window, from, m);
+        int& flight = (*known)[m];
+        if (flight < 0) flight = Take(window, from, m);
+        outcomes[m] = store_->outcomes[static_cast<size_t>(flight)];
+        // A jump does not depend on the blink's cooldown: one flight serves both.
+        if (!IsBlink(move) && outcomes[m].kind != Outcome::Invalid)
+            outcomes[m].state.blinkReady = from.blinkReady;
     }
     return outcomes;
 }
 
-Outcome Flights::Take(int window, const HeroState& from, size_t move) {
+int Flights::Take(int window, const HeroState& from, size_t move) {
     const Window& w = windows_[static_cast<size_t>(window)];
     const bool blink = IsBlink(kMoves[move]);
     // A jump does not depend on the blink's cooldown: one flight serves both.
@@ -506,6 +525,7 @@ Outcome Flights::Take(int window, const HeroState& from, size_t move) {
     const auto same = [&w](const Record& f) {
         size_t j = 0;
         for (const auto& [id, box] : w.shapes) {
+            if (!f.around.Meets(box)) continue;
             bool met = false;
             for (const Box& b : f.swept) met = met || b.Meets(box);
             if (!met) continue;
@@ -514,25 +534,21 @@ Outcome Flights::Take(int window, const HeroState& from, size_t move) {
         }
         return j == f.met.size();
     };
-    Outcome out;
-    bool found = false;
     for (const Record& f : flown) {
         if (same(f)) {
-            out = f.outcome;
-            found = true;
             ++takenOver_;
-            break;
+            return f.outcome;
         }
     }
-    if (!found) {
-        std::vector<Box> swept;
-        out = SceneOf(window).Play(start, kMoves[move], swept);
-        std::vector<int> met = metIn(swept);
-        flown.push_back({out, std::move(swept), std::move(met)});
-        ++flown_;
-    }
-    if (!blink && out.kind != Outcome::Invalid) out.state.blinkReady = from.blinkReady;
-    return out;
+    std::vector<Box> swept;
+    store_->outcomes.push_back(SceneOf(window).Play(start, kMoves[move], swept));
+    std::vector<int> met = metIn(swept);
+    Box around = swept.front();
+    for (const Box& b : swept) around.Add(b.low, b.high);
+    flown.push_back(
+        {static_cast<int>(store_->outcomes.size()) - 1, around, std::move(swept), std::move(met)});
+    ++flown_;
+    return flown.back().outcome;
 }
 
 }  // namespace content::search

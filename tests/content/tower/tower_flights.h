@@ -62,6 +62,7 @@ struct Move {
     bool waitForBlink = false;  // stay at rest until the blink's cooldown has run out
 };
 // Every move the search tries at a decision point.
+inline constexpr size_t kMoveCount = 24;
 const std::vector<Move>& HeroMoves();
 bool IsBlink(const Move& move);
 
@@ -106,7 +107,8 @@ public:
     struct Store;
 
 private:
-    Outcome Take(int window, const HeroState& from, size_t move);
+    // The flight of one move, from the store or flown now: its place in the store.
+    int Take(int window, const HeroState& from, size_t move);
     Scene& SceneOf(int window);
 
     std::unordered_map<std::string, int> windowIds_;
