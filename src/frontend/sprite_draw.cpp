@@ -22,6 +22,25 @@ void CopyBlendingUnless(bool opaque, SDL_Texture* texture, Copy copy) {
     if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
+// Copies `texture` 1:1 to `at`, its rows [opaqueTop, opaqueBottom) without blending.
+void CopyInBands(SDL_Renderer* sdl, SDL_Texture* texture, const SDL_Rect& at, int opaqueTop,
+                 int opaqueBottom, RenderStats& stats) {
+    const auto rows = [&](int from, int to) {
+        if (to <= from) return;
+        const SDL_Rect src{0, from, at.w, to - from};
+        const SDL_Rect dst{at.x, at.y + from, at.w, to - from};
+        ++stats.drawCalls;
+        SDL_RenderCopy(sdl, texture, &src, &dst);
+    };
+    if (opaqueBottom <= opaqueTop) {
+        rows(0, at.h);
+        return;
+    }
+    rows(0, opaqueTop);
+    CopyBlendingUnless(true, texture, [&] { rows(opaqueTop, opaqueBottom); });
+    rows(opaqueBottom, at.h);
+}
+
 }  // namespace
 
 void DrawSprite(SDL_Renderer* sdl, SpriteTextures& textures, RenderStats& stats,
@@ -37,16 +56,18 @@ void DrawSprite(SDL_Renderer* sdl, SpriteTextures& textures, RenderStats& stats,
         if (const SizedTexture copy = textures.GetSized(sprite, size); copy.texture) {
             SDL_Texture* sized = copy.texture;
             Tint(sized, copy.tinted ? SDL_Color{255, 255, 255, 255} : d.tint);
-            CopyBlendingUnless(copy.opaque && (copy.tinted || d.tint.a == 255), sized, [&] {
-                if (tiled) {
+            const bool fullStrength = copy.tinted || d.tint.a == 255;
+            if (tiled) {
+                CopyBlendingUnless(fullStrength && copy.Opaque(), sized, [&] {
                     stats.drawCalls += static_cast<uint64_t>(CopyBlocks(sdl, sized, block, d.dst));
-                    return;
-                }
-                const SDL_Rect dst{static_cast<int>(std::lround(d.dst.x)),
-                                   static_cast<int>(std::lround(d.dst.y)), w, h};
-                ++stats.drawCalls;
-                SDL_RenderCopy(sdl, sized, nullptr, &dst);
-            });
+                });
+                return;
+            }
+            const SDL_Rect at{static_cast<int>(std::lround(d.dst.x)) + copy.area.x,
+                              static_cast<int>(std::lround(d.dst.y)) + copy.area.y, copy.area.w,
+                              copy.area.h};
+            CopyInBands(sdl, sized, at, fullStrength ? copy.opaqueTop : 0,
+                        fullStrength ? copy.opaqueBottom : 0, stats);
             return;
         }
     }

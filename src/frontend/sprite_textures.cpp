@@ -27,11 +27,6 @@ SDL_Texture* Upload(SDL_Renderer* renderer, const engine::Sprite& sprite, Render
     return texture;
 }
 
-bool AllOpaque(const engine::Sprite& sprite) {
-    return std::all_of(sprite.pixels.begin(), sprite.pixels.end(),
-                       [](uint32_t p) { return (p & 0xFFu) == 0xFFu; });
-}
-
 int Hundredths(float pixels) { return static_cast<int>(std::lround(pixels * 100.0f)); }
 
 uint32_t Packed(SDL_Color c) {
@@ -40,6 +35,13 @@ uint32_t Packed(SDL_Color c) {
 }
 
 constexpr SDL_Color kWhite{255, 255, 255, 255};
+
+// A copy found under its own tint has that tint in it; one found under white is tinted as it
+// is drawn.
+SizedTexture AsTinted(SizedTexture copy, bool tinted) {
+    copy.tinted = tinted;
+    return copy;
+}
 
 // Calls `copy(part, fx, fy)` for each cell of a grid of cellWidth x cellHeight pixels laid over
 // `dst` from its top-left corner: `part` is the cell in whole pixels, cropped at the right and
@@ -108,20 +110,77 @@ size_t SpriteTextures::SizedKeyHash::operator()(const SizedKey& k) const {
 
 SpriteTextures::~SpriteTextures() {
     for (auto& [sprite, entry] : textures_) SDL_DestroyTexture(entry.texture);
-    for (const Sized& s : sized_) SDL_DestroyTexture(s.texture);
+    for (const Sized& s : sized_) SDL_DestroyTexture(s.copy.texture);
 }
 
 SDL_Texture* SpriteTextures::Get(const engine::Sprite& sprite) {
     Entry& entry = textures_[&sprite];
     if (entry.texture && entry.id == sprite.id) return entry.texture;
     if (entry.texture) SDL_DestroyTexture(entry.texture);
-    entry = {sprite.id, Upload(renderer_, sprite, stats_), AllOpaque(sprite)};
+    entry = {sprite.id, Upload(renderer_, sprite, stats_), ShapeOf(sprite)};
     return entry.texture;
 }
 
 bool SpriteTextures::Opaque(const engine::Sprite& sprite) const {
     const auto it = textures_.find(&sprite);
-    return it != textures_.end() && it->second.id == sprite.id && it->second.opaque;
+    return it != textures_.end() && it->second.id == sprite.id && it->second.texture &&
+           it->second.shape.opaqueTop == 0 && it->second.shape.opaqueBottom == sprite.height;
+}
+
+SpriteTextures::Shape SpriteTextures::ShapeOf(const engine::Sprite& sprite) {
+    Shape shape;
+    int left = sprite.width, right = 0, top = sprite.height, bottom = 0;
+    int runTop = 0;
+    for (int y = 0; y < sprite.height; ++y) {
+        bool rowOpaque = true;
+        for (int x = 0; x < sprite.width; ++x) {
+            const uint32_t alpha = sprite.pixels[static_cast<size_t>(y) * sprite.width + x] & 0xFFu;
+            rowOpaque = rowOpaque && alpha == 0xFFu;
+            if (alpha == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = y + 1;
+        }
+        if (!rowOpaque) {
+            runTop = y + 1;
+        } else if (y + 1 - runTop > shape.opaqueBottom - shape.opaqueTop) {
+            shape.opaqueTop = runTop;
+            shape.opaqueBottom = y + 1;
+        }
+    }
+    if (right > left && bottom > top) shape.content = {left, top, right - left, bottom - top};
+    return shape;
+}
+
+SizedTexture SpriteTextures::Layout(const engine::Sprite& sprite, const Shape& shape,
+                                    const SizedSprite& size) {
+    SizedTexture copy{.area = {0, 0, size.width, size.height}};
+    const bool opaque = shape.opaqueTop == 0 && shape.opaqueBottom == sprite.height;
+    // A block of tiles is covered by them.
+    if (opaque || (size.tileWidth > 0.0f && size.tileHeight > 0.0f)) {
+        if (opaque && size.tint.a == 255) copy.opaqueBottom = size.height;
+        return copy;
+    }
+    // Where sprite row or column `c` of `n` begins in a copy `full` pixels long.
+    const auto edge = [](int c, int full, int n) {
+        return static_cast<int>(std::lround(static_cast<double>(c) * full / n));
+    };
+    const SDL_Rect& c = shape.content;
+    const int x = edge(c.x, size.width, sprite.width);
+    const int y = edge(c.y, size.height, sprite.height);
+    copy.area = {x, y, edge(c.x + c.w, size.width, sprite.width) - x,
+                 edge(c.y + c.h, size.height, sprite.height) - y};
+    if (shape.opaqueBottom <= shape.opaqueTop || size.tint.a != 255) return copy;
+    // Stretching may round a row either way: inside the copy the band keeps a row clear of
+    // each end, so that no row drawn unblended holds a pixel of the rows around it.
+    copy.opaqueTop =
+        shape.opaqueTop == c.y ? 0 : edge(shape.opaqueTop, size.height, sprite.height) - y + 1;
+    copy.opaqueBottom = shape.opaqueBottom == c.y + c.h
+                            ? copy.area.h
+                            : edge(shape.opaqueBottom, size.height, sprite.height) - y - 1;
+    if (copy.opaqueBottom <= copy.opaqueTop) copy.opaqueTop = copy.opaqueBottom = 0;
+    return copy;
 }
 
 const SpriteTextures::Sized* SpriteTextures::Find(const SizedKey& key, uint32_t id) {
@@ -132,11 +191,16 @@ const SpriteTextures::Sized* SpriteTextures::Find(const SizedKey& key, uint32_t 
         return &*it->second;
     }
     // The sprite's pixels were replaced: the copy is stale.
-    sizedPixels_ -= static_cast<int64_t>(key.width) * key.height;
-    SDL_DestroyTexture(it->second->texture);
-    sized_.erase(it->second);
-    sizedIndex_.erase(it);
+    const auto stale = it->second;
+    Drop(*stale);
+    sized_.erase(stale);
     return nullptr;
+}
+
+void SpriteTextures::Drop(const Sized& sized) {
+    sizedPixels_ -= static_cast<int64_t>(sized.copy.area.w) * sized.copy.area.h;
+    SDL_DestroyTexture(sized.copy.texture);
+    sizedIndex_.erase(sized.key);
 }
 
 SizedTexture SpriteTextures::GetSized(const engine::Sprite& sprite, const SizedSprite& size) {
@@ -150,37 +214,37 @@ SizedTexture SpriteTextures::GetSized(const engine::Sprite& sprite, const SizedS
                  Hundredths(size.tileWidth),
                  Hundredths(size.tileHeight),
                  Packed(size.tint)};
-    if (const Sized* found = Find(key, sprite.id)) return {found->texture, true, found->opaque};
+    if (const Sized* found = Find(key, sprite.id)) return AsTinted(found->copy, true);
     SizedKey untinted = key;
     untinted.tint = Packed(kWhite);
     int& tints = tintsBaked_[untinted];
     const bool bakeTint = tints < kMaxTintsPerSize;
     if (!bakeTint) {
-        if (const Sized* found = Find(untinted, sprite.id)) {
-            return {found->texture, false, found->opaque};
-        }
+        if (const Sized* found = Find(untinted, sprite.id)) return AsTinted(found->copy, false);
         key = untinted;
     }
     SDL_Texture* source = Get(sprite);
     if (!source) return {};
     SizedSprite bake = size;
     if (!bakeTint) bake.tint = kWhite;
-    SDL_Texture* baked = Bake(source, sprite, bake);
-    if (!baked) return {};
+    const Shape& shape = textures_[&sprite].shape;
+    SizedTexture copy = Layout(sprite, shape, bake);
+    if (copy.area.w <= 0 || copy.area.h <= 0) return {};
+    copy.texture = Bake(source, sprite, bake, shape.content, copy.area);
+    if (!copy.texture) return {};
     if (bakeTint) ++tints;
-    // A tiled block is covered by its tiles; a stretched copy by the sprite.
-    const bool opaque = Opaque(sprite) && bake.tint.a == 255;
-    sized_.push_front({key, sprite.id, baked, opaque});
+    sized_.push_front({key, sprite.id, copy});
     sizedIndex_[key] = sized_.begin();
-    sizedPixels_ += static_cast<int64_t>(size.width) * size.height;
+    sizedPixels_ += static_cast<int64_t>(copy.area.w) * copy.area.h;
     EvictSized();
-    return {baked, bakeTint, opaque};
+    return AsTinted(copy, bakeTint);
 }
 
 SDL_Texture* SpriteTextures::Bake(SDL_Texture* source, const engine::Sprite& sprite,
-                                  const SizedSprite& size) {
+                                  const SizedSprite& size, const SDL_Rect& content,
+                                  const SDL_Rect& area) {
     SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                            SDL_TEXTUREACCESS_TARGET, size.width, size.height);
+                                            SDL_TEXTUREACCESS_TARGET, area.w, area.h);
     if (!target) return nullptr;
     ++stats_.textureCreations;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
@@ -196,7 +260,7 @@ SDL_Texture* SpriteTextures::Bake(SDL_Texture* source, const engine::Sprite& spr
     if (size.tileWidth > 0.0f && size.tileHeight > 0.0f) {
         CopyTiled(renderer_, source, sprite, {0.0f, 0.0f, w, h}, size.tileWidth, size.tileHeight);
     } else {
-        SDL_RenderCopy(renderer_, source, nullptr, nullptr);
+        SDL_RenderCopy(renderer_, source, &content, nullptr);
     }
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(renderer_, previous);
@@ -212,10 +276,7 @@ void SpriteTextures::FitBudget(int canvasWidth, int canvasHeight) {
 
 void SpriteTextures::EvictSized() {
     while (sizedPixels_ > budget_ && sized_.size() > 1) {
-        const Sized& last = sized_.back();
-        sizedPixels_ -= static_cast<int64_t>(last.key.width) * last.key.height;
-        SDL_DestroyTexture(last.texture);
-        sizedIndex_.erase(last.key);
+        Drop(sized_.back());
         sized_.pop_back();
     }
 }

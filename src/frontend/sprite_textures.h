@@ -37,10 +37,17 @@ struct SizedSprite {
     SDL_Color tint{255, 255, 255, 255};
 };
 
+// A stretched copy holds only the box around the sprite's pixels that are not clear (the main
+// menu's landscape is clear below its ground, more than half of it): `area` is where the copy
+// goes, from the draw's top-left corner. Rows [opaqueTop, opaqueBottom) of the copy are opaque
+// across its width and may be drawn without blending at full strength.
 struct SizedTexture {
     SDL_Texture* texture = nullptr;
     bool tinted = false;  // the tint is in the copy: draw it untinted
-    bool opaque = false;  // every pixel of the copy is opaque
+    SDL_Rect area{};
+    int opaqueTop = 0;
+    int opaqueBottom = 0;
+    bool Opaque() const { return opaqueTop == 0 && opaqueBottom == area.h; }
 };
 
 // The block a tiled draw over `area` repeats: whole tiles across and down, enough for
@@ -88,6 +95,15 @@ public:
     SDL_Texture* Get(const engine::Sprite& sprite);
     // Whether every pixel of the sprite is opaque (false before its first Get).
     bool Opaque(const engine::Sprite& sprite) const;
+
+    // Where a sprite has something to show: the box around its pixels that are not clear, and
+    // its longest band of rows opaque across the whole width, [opaqueTop, opaqueBottom).
+    struct Shape {
+        SDL_Rect content{};
+        int opaqueTop = 0;
+        int opaqueBottom = 0;
+    };
+    static Shape ShapeOf(const engine::Sprite& sprite);
     // The sprite drawn at `size`; no texture when it cannot be made (then draw it scaled).
     SizedTexture GetSized(const engine::Sprite& sprite, const SizedSprite& size);
     // Sizes the budget by the canvas drawn into, dropping the oldest copies over it.
@@ -99,7 +115,7 @@ private:
     struct Entry {
         uint32_t id = 0;
         SDL_Texture* texture = nullptr;
-        bool opaque = false;
+        Shape shape;
     };
     struct SizedKey {
         const engine::Sprite* sprite;
@@ -114,12 +130,16 @@ private:
     struct Sized {
         SizedKey key;
         uint32_t id;
-        SDL_Texture* texture;
-        bool opaque;
+        SizedTexture copy;
     };
 
     const Sized* Find(const SizedKey& key, uint32_t id);
-    SDL_Texture* Bake(SDL_Texture* source, const engine::Sprite& sprite, const SizedSprite& size);
+    // The copy's place and opaque rows for a sprite of `shape` drawn at `size`.
+    static SizedTexture Layout(const engine::Sprite& sprite, const Shape& shape,
+                               const SizedSprite& size);
+    SDL_Texture* Bake(SDL_Texture* source, const engine::Sprite& sprite, const SizedSprite& size,
+                      const SDL_Rect& content, const SDL_Rect& area);
+    void Drop(const Sized& sized);
     void EvictSized();
 
     SDL_Renderer* renderer_;

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "frontend/sprite_draw.h"
 
 namespace frontend {
 namespace {
@@ -64,13 +68,86 @@ TEST_F(SpriteTexturesTest, AFadingTintStopsMakingCopies) {
 }
 
 TEST_F(SpriteTexturesTest, OnlyCopiesOfOpaqueSpritesAtFullStrengthAreOpaque) {
-    EXPECT_FALSE(Sized().opaque) << "one pixel is half transparent";
+    EXPECT_FALSE(Sized().Opaque()) << "one pixel is half transparent";
     sprite.pixels[3] = 0xFFFFFFFFu;
     sprite.id = 2;
-    EXPECT_TRUE(Sized().opaque);
+    EXPECT_TRUE(Sized().Opaque());
     EXPECT_TRUE(textures->Opaque(sprite));
-    EXPECT_FALSE(Sized({255, 255, 255, 200}).opaque) << "a see-through tint in the copy";
-    EXPECT_TRUE(Sized({120, 200, 255, 255}).opaque);
+    EXPECT_FALSE(Sized({255, 255, 255, 200}).Opaque()) << "a see-through tint in the copy";
+    EXPECT_TRUE(Sized({120, 200, 255, 255}).Opaque());
+}
+
+TEST(SpriteShape, TheBoxAroundWhatShowsAndTheLongestOpaqueBand) {
+    constexpr uint32_t o = 0x336699FFu;  // opaque
+    constexpr uint32_t h = 0x33669980u;  // half
+    constexpr uint32_t c = 0x33669900u;  // clear
+    const struct {
+        int width;
+        std::vector<uint32_t> pixels;
+        SDL_Rect content;
+        int opaqueTop, opaqueBottom;
+    } cases[] = {
+        {2, {o, o, o, o, h, c, c, c}, {0, 0, 2, 3}, 0, 2},
+        {2, {c, c, o, o, c, h, o, o, o, o, c, c}, {0, 1, 2, 4}, 3, 5},
+        {3, {c, c, c, c, h, c, c, c, c}, {1, 1, 1, 1}, 0, 0},
+        {2, {c, c, c, c}, {0, 0, 0, 0}, 0, 0},
+    };
+    for (const auto& k : cases) {
+        engine::Sprite s{.width = k.width,
+                         .height = static_cast<int>(k.pixels.size()) / k.width,
+                         .pixels = k.pixels};
+        const SpriteTextures::Shape shape = SpriteTextures::ShapeOf(s);
+        EXPECT_TRUE(SDL_RectEquals(&shape.content, &k.content))
+            << shape.content.x << "," << shape.content.y << " " << shape.content.w << "x"
+            << shape.content.h;
+        EXPECT_EQ(shape.opaqueTop, k.opaqueTop);
+        EXPECT_EQ(shape.opaqueBottom, k.opaqueBottom);
+    }
+}
+
+// A copy holds only what shows and leaves its opaque rows unblended, and drawn so it gives
+// the very pixels of the sprite drawn scaled and blended.
+TEST_F(SpriteTexturesTest, ACroppedCopyDrawnInBandsShowsWhatTheSpriteDrawnScaledShows) {
+    sprite.height = 4;
+    sprite.pixels = {0xFF0000FFu, 0x00FF00FFu, 0x0000FFFFu, 0xFFFF00FFu,
+                     0xFFFFFF80u, 0x00000000u, 0x00000000u, 0x00000000u};
+    sprite.id = 4;
+    const SpriteDraw draw{.dst = {30.0f, 20.0f, 100.0f, 80.0f}};
+    const SizedTexture copy =
+        textures->GetSized(sprite, {.width = 100, .height = 80, .tint = {255, 255, 255, 255}});
+    ASSERT_NE(copy.texture, nullptr);
+    EXPECT_EQ(copy.area.h, 60) << "the clear last row is left out";
+    EXPECT_EQ(copy.opaqueTop, 0);
+    EXPECT_EQ(copy.opaqueBottom, 39) << "a row clear of the half-transparent one";
+    const auto picture = [&](auto paint) {
+        SDL_SetRenderDrawColor(renderer, 20, 40, 60, 255);
+        SDL_RenderClear(renderer);
+        paint();
+        SDL_RenderPresent(renderer);
+        const auto* p = static_cast<const Uint32*>(surface->pixels);
+        return std::vector<Uint32>(p, p + surface->w * surface->h);
+    };
+    const std::vector<Uint32> banded =
+        picture([&] { DrawSprite(renderer, *textures, stats, sprite, draw); });
+    const std::vector<Uint32> scaled = picture([&] {
+        SDL_Texture* t = textures->Get(sprite);
+        SDL_RenderCopyF(renderer, t, nullptr, &draw.dst);
+    });
+    // Blending a copy rounds a half-transparent pixel a step apart from blending while scaling.
+    const auto near = [](Uint32 a, Uint32 b) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            if (std::abs(static_cast<int>((a >> shift) & 0xFF) -
+                         static_cast<int>((b >> shift) & 0xFF)) > 2) {
+                return false;
+            }
+        }
+        return true;
+    };
+    ASSERT_EQ(banded.size(), scaled.size());
+    for (size_t i = 0; i < banded.size(); ++i) {
+        ASSERT_TRUE(near(banded[i], scaled[i])) << i % surface->w << "," << i / surface->w << ": "
+                                                << std::hex << banded[i] << " " << scaled[i];
+    }
 }
 
 TEST_F(SpriteTexturesTest, CopiesLargerThanTheCanvasAreRefused) {
