@@ -40,6 +40,8 @@ bool Renderer::PrepareCanvas() {
 }
 
 bool Renderer::Draw(engine::Scene& scene, const Overlay* overlay) {
+    sprites_.BeginFrame();
+    texts_.BeginFrame();
     if (!PrepareCanvas()) return false;
     SDL_SetRenderTarget(sdl_, canvas_);
     PaintWorld(scene, sdl_, sprites_, canvasWidth_, canvasHeight_, stats_,

@@ -188,6 +188,7 @@ const SpriteTextures::Sized* SpriteTextures::Find(const SizedKey& key, uint32_t 
     if (it == sizedIndex_.end()) return nullptr;
     if (it->second->id == id) {
         sized_.splice(sized_.begin(), sized_, it->second);
+        it->second->frame = frame_;
         return &*it->second;
     }
     // The sprite's pixels were replaced: the copy is stale.
@@ -233,7 +234,7 @@ SizedTexture SpriteTextures::GetSized(const engine::Sprite& sprite, const SizedS
     copy.texture = Bake(source, sprite, bake, shape.content, copy.area);
     if (!copy.texture) return {};
     if (bakeTint) ++tints;
-    sized_.push_front({key, sprite.id, copy});
+    sized_.push_front({key, sprite.id, copy, frame_});
     sizedIndex_[key] = sized_.begin();
     sizedPixels_ += static_cast<int64_t>(copy.area.w) * copy.area.h;
     EvictSized();
@@ -270,12 +271,12 @@ SDL_Texture* SpriteTextures::Bake(SDL_Texture* source, const engine::Sprite& spr
 
 void SpriteTextures::FitBudget(int canvasWidth, int canvasHeight) {
     largestCopy_ = static_cast<int64_t>(std::max(canvasWidth, 1)) * std::max(canvasHeight, 1);
-    budget_ = largestCopy_ * kBudgetCanvases;
+    budget_ = largestCopy_ / 2;
     EvictSized();
 }
 
 void SpriteTextures::EvictSized() {
-    while (sizedPixels_ > budget_ && sized_.size() > 1) {
+    while (sizedPixels_ > budget_ && !sized_.empty() && !DrawnLately(sized_.back().frame, frame_)) {
         Drop(sized_.back());
         sized_.pop_back();
     }

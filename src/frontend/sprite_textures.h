@@ -13,10 +13,14 @@
 // repeated 1:1 over the area: the block does not depend on the area, so a wall of any length
 // shares it, and a wall taller than the screen costs no more than one block.
 //
-// The copies are kept least recently used first out, within a budget of two canvases of pixels
-// (the main menu's landscape is one canvas; a run needs far less): a copy the size of the whole
-// window is 8 MB at 1080 x 1920, so a fixed budget would be either too small for a large window
-// or most of the game's memory in a small one. One copy is never larger than the canvas.
+// The copies are kept least recently used first out, within a budget of half a canvas of
+// pixels: a copy the size of the whole window is 8 MB at 1080 x 1920, so a fixed budget would
+// be either too small for a large window or most of the game's memory in a small one. A run
+// draws a quarter of a canvas of copies a frame, the main menu the most, 0.85 (its landscape
+// half of it). Copies drawn lately are never dropped (drawn_lately.h), so only a screen shown
+// again after others makes its copies again, once. A larger budget only kept copies of screens
+// left behind: with a whole canvas the memory grew by 2 MB over twenty runs before it
+// levelled. One copy is never larger than the canvas.
 #include <SDL.h>
 
 #include <cstdint>
@@ -24,6 +28,7 @@
 #include <unordered_map>
 
 #include "engine/render/sprite.h"
+#include "frontend/drawn_lately.h"
 #include "frontend/render_stats.h"
 
 namespace frontend {
@@ -78,7 +83,6 @@ public:
     // A draw smaller than this many pixels stays a scaled copy of the sprite itself.
     static constexpr int kMinSizedArea = 32 * 32;
     static constexpr int kBlockSide = 256;
-    static constexpr int kBudgetCanvases = 2;
     // More tints than this for one sprite at one size: it is fading, keep its copy untinted.
     static constexpr int kMaxTintsPerSize = 3;
 
@@ -108,6 +112,8 @@ public:
     SizedTexture GetSized(const engine::Sprite& sprite, const SizedSprite& size);
     // Sizes the budget by the canvas drawn into, dropping the oldest copies over it.
     void FitBudget(int canvasWidth, int canvasHeight);
+    // A new frame: copies it draws count as drawn lately.
+    void BeginFrame() { ++frame_; }
     // Pixels held in sized copies now.
     int64_t SizedPixels() const { return sizedPixels_; }
 
@@ -131,6 +137,7 @@ private:
         SizedKey key;
         uint32_t id;
         SizedTexture copy;
+        uint64_t frame;  // the last frame that drew it
     };
 
     const Sized* Find(const SizedKey& key, uint32_t id);
@@ -150,6 +157,7 @@ private:
     int64_t sizedPixels_ = 0;
     int64_t largestCopy_ = 0;  // pixels: one canvas
     int64_t budget_ = 0;       // pixels
+    uint64_t frame_ = 0;
     // Tints baked so far per sprite and size (key with a white tint).
     std::unordered_map<SizedKey, int, SizedKeyHash> tintsBaked_;
 };

@@ -95,11 +95,12 @@ TextTexture TextCache::Get(const TextRequest& request) {
     std::string key = KeyOf(request);
     if (auto it = index_.find(key); it != index_.end()) {
         recent_.splice(recent_.begin(), recent_, it->second);
+        it->second->frame = frame_;
         return it->second->rendered;
     }
     const TextTexture rendered = Render(request);
     if (!rendered.texture) return {};
-    recent_.push_front({key, rendered});
+    recent_.push_front({key, rendered, frame_});
     index_[std::move(key)] = recent_.begin();
     pixels_ += static_cast<int64_t>(rendered.width) * rendered.height;
     Evict();
@@ -107,13 +108,13 @@ TextTexture TextCache::Get(const TextRequest& request) {
 }
 
 void TextCache::FitBudget(int canvasWidth, int canvasHeight) {
-    budget_ = static_cast<int64_t>(std::max(canvasWidth, 1)) * std::max(canvasHeight, 1);
+    budget_ = static_cast<int64_t>(std::max(canvasWidth, 1)) * std::max(canvasHeight, 1) / 2;
     Evict();
 }
 
-// The newest text always stays: it is about to be drawn.
 void TextCache::Evict() {
-    while (recent_.size() > 1 && (recent_.size() > kMaxTextures || pixels_ > budget_)) {
+    while (!recent_.empty() && !DrawnLately(recent_.back().frame, frame_) &&
+           (recent_.size() > kMaxTextures || pixels_ > budget_)) {
         const Entry& last = recent_.back();
         pixels_ -= static_cast<int64_t>(last.rendered.width) * last.rendered.height;
         SDL_DestroyTexture(last.rendered.texture);

@@ -2,10 +2,12 @@
 // Text drawn with SDL2_ttf: fonts opened per (pixel size, bold) and rendered lines kept as
 // textures, least recently used first out, so a text that changes every frame (a score) costs
 // one render per new value and the cache never grows past its bounds: a number of textures,
-// and one canvas of pixels. Without a GPU a texture is plain memory, and every run leaves a
+// and half a canvas of pixels. Without a GPU a texture is plain memory, and every run leaves a
 // text or two behind that is never shown again (its run code, its score): by count alone the
-// cache grew by a tenth of a megabyte a run, towards 30 MB. A screen's texts, with the main
-// menu's under them, come to about half a canvas.
+// cache grew by a tenth of a megabyte a run, towards 30 MB, and with a whole canvas it still
+// grew by 3 MB over twenty runs before it levelled. A screen's texts, with the main menu's
+// under them, come to about half a canvas; texts drawn lately are never dropped
+// (drawn_lately.h), so only a screen shown again after others renders its texts again, once.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -18,6 +20,7 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/ui_text.h"
+#include "frontend/drawn_lately.h"
 #include "frontend/render_stats.h"
 
 namespace frontend {
@@ -49,16 +52,19 @@ public:
 
     // Null texture for empty text or when no font could be opened.
     TextTexture Get(const TextRequest& request);
-    // Sizes the pixel budget by the canvas drawn into (1080 x 1920 until then), dropping the
-    // oldest texts over it.
+    // Sizes the pixel budget by the canvas drawn into (1080 x 1920 until then): half of it;
+    // drops the oldest texts over it.
     void FitBudget(int canvasWidth, int canvasHeight);
     // Pixels held in rendered texts now.
     int64_t Pixels() const { return pixels_; }
+    // A new frame: texts it draws count as drawn lately.
+    void BeginFrame() { ++frame_; }
 
 private:
     struct Entry {
         std::string key;
         TextTexture rendered;
+        uint64_t frame;  // the last frame that drew it
     };
 
     TTF_Font* Font(int pixelSize, bool bold);
@@ -75,7 +81,8 @@ private:
     std::list<Entry> recent_;  // most recently used first
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
     int64_t pixels_ = 0;
-    int64_t budget_ = 1080 * 1920;
+    int64_t budget_ = 1080 * 1920 / 2;
+    uint64_t frame_ = 0;
 };
 
 }  // namespace frontend

@@ -159,15 +159,38 @@ TEST_F(SpriteTexturesTest, CopiesLargerThanTheCanvasAreRefused) {
     EXPECT_NE(textures->GetSized(sprite, {.width = 90, .height = 90}).texture, nullptr);
 }
 
-TEST_F(SpriteTexturesTest, TheBudgetIsTwoCanvasesAndFollowsTheCanvas) {
-    textures->FitBudget(100, 100);
+TEST_F(SpriteTexturesTest, TheBudgetIsHalfACanvasAndFollowsTheCanvas) {
+    textures->FitBudget(100, 200);
     for (int i = 0; i < 10; ++i) {
+        for (uint64_t f = 0; f < kDrawnLatelyFrames; ++f) textures->BeginFrame();
         ASSERT_NE(textures->GetSized(sprite, {.width = 100, .height = 50 + i}).texture, nullptr);
-        EXPECT_LE(textures->SizedPixels(), 2 * 100 * 100);
+        EXPECT_LE(textures->SizedPixels(), 100 * 100);
     }
-    EXPECT_GT(textures->SizedPixels(), 100 * 100);
+    EXPECT_GT(textures->SizedPixels(), 100 * 50);
+    for (uint64_t f = 0; f < kDrawnLatelyFrames; ++f) textures->BeginFrame();
     textures->FitBudget(60, 60);
-    EXPECT_LE(textures->SizedPixels(), 2 * 60 * 60) << "a smaller window drops the oldest";
+    EXPECT_EQ(textures->SizedPixels(), 0) << "a smaller window drops what no frame drew lately";
+}
+
+TEST_F(SpriteTexturesTest, WhatFramesDrewLatelyStaysEvenOverTheBudget) {
+    textures->FitBudget(100, 200);
+    textures->BeginFrame();
+    SDL_Texture* made[3];
+    for (int i = 0; i < 3; ++i) {
+        made[i] = textures->GetSized(sprite, {.width = 100, .height = 60 + i}).texture;
+    }
+    EXPECT_EQ(textures->SizedPixels(), 100 * (60 + 61 + 62));
+    const uint64_t creations = stats.textureCreations;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(textures->GetSized(sprite, {.width = 100, .height = 60 + i}).texture, made[i]);
+    }
+    EXPECT_EQ(stats.textureCreations, creations) << "nothing is made again within the frame";
+    for (uint64_t f = 1; f < kDrawnLatelyFrames; ++f) textures->BeginFrame();
+    textures->GetSized(sprite, {.width = 100, .height = 70});
+    EXPECT_EQ(textures->SizedPixels(), 100 * (60 + 61 + 62 + 70)) << "drawn lately";
+    textures->BeginFrame();
+    textures->GetSized(sprite, {.width = 100, .height = 71});
+    EXPECT_EQ(textures->SizedPixels(), 100 * (70 + 71)) << "the rest was drawn too long ago";
 }
 
 TEST(TileBlocks, ABlockHoldsWholeTilesForAboutItsSideButNoMoreThanTheArea) {

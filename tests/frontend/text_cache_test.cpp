@@ -31,25 +31,37 @@ protected:
     std::unique_ptr<TextCache> texts;
 };
 
-TEST_F(TextCacheTest, TextsNoLongerShownLeaveWithinOneCanvasOfPixels) {
+TEST_F(TextCacheTest, TextsNoLongerShownLeaveWithinHalfACanvasOfPixels) {
     const TextTexture first = Line(0);
     ASSERT_NE(first.texture, nullptr);
     const int64_t perLine = static_cast<int64_t>(first.width) * first.height;
-    // Room for about ten lines.
-    texts->FitBudget(static_cast<int>(perLine), 10);
+    // Room for about ten lines: half of a canvas of twenty.
+    texts->FitBudget(static_cast<int>(perLine), 20);
     for (int n = 1; n < 100; ++n) {
+        for (uint64_t f = 0; f < kDrawnLatelyFrames; ++f) texts->BeginFrame();
         ASSERT_NE(Line(n).texture, nullptr);
         EXPECT_LE(texts->Pixels(), perLine * 10 + perLine / 2) << n;
     }
     EXPECT_GT(texts->Pixels(), perLine * 5);
+    for (uint64_t f = 0; f < kDrawnLatelyFrames; ++f) texts->BeginFrame();
     const uint64_t made = stats.textureCreations;
     EXPECT_NE(Line(99).texture, nullptr);
     EXPECT_EQ(stats.textureCreations, made) << "the newest lines are still there";
     Line(0);
     EXPECT_EQ(stats.textureCreations, made + 1) << "the oldest line has left";
+}
+
+TEST_F(TextCacheTest, TextsDrawnLatelyStayEvenOverTheBudget) {
     texts->FitBudget(1, 1);
-    EXPECT_EQ(texts->Pixels(), static_cast<int64_t>(first.width) * first.height)
-        << "the newest text stays even when it alone is over the budget";
+    texts->BeginFrame();
+    for (int n = 0; n < 5; ++n) ASSERT_NE(Line(n).texture, nullptr);
+    const uint64_t made = stats.textureCreations;
+    for (int n = 0; n < 5; ++n) Line(n);
+    EXPECT_EQ(stats.textureCreations, made) << "nothing is rendered again so soon";
+    for (uint64_t f = 0; f < kDrawnLatelyFrames; ++f) texts->BeginFrame();
+    const TextTexture last = Line(5);
+    EXPECT_EQ(texts->Pixels(), static_cast<int64_t>(last.width) * last.height)
+        << "the rest was drawn too long ago";
 }
 
 }  // namespace
