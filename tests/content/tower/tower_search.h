@@ -10,20 +10,24 @@
 // spot of any room's floor, can still reach the door: a state from which no sequence of moves
 // reaches the door is a pocket, a room that holds such states and no door is a closed compartment.
 //
-// A floor is a row of rooms, and every room's window is one of a few hundred that the generator's
-// tables can make (a bottom wall, the walls on both sides, a ceiling), so the proof is made per
-// room and reused for every floor: a room is known by its window and by the way to its floor's
-// door (left, right, or down through its own). For each such room the search collects every state
-// the hero can be in there: the spots of its floor, and every state in which a move from a room
-// seen beside it, on any floor so far, hands the hero over into it; then every state a move leads
-// to inside it, to the fixed point. This can only hold more states than one floor lets the hero
-// reach. The room is proven when from every one of these states a sequence of moves inside the
-// room reaches the door, or hands the hero over into the next room toward it, and no move leaves
-// the tower. A floor whose rooms are all proven is proven, by induction on the distance to the
-// door: a hero handed over toward the door lands in a state the next room's proof holds for, and
-// the door's room takes him through. A new window, or a new pair of rooms side by side, adds
-// states to the rooms and their proofs are checked again; a floor a room's proof does not cover is
-// searched as a whole, as one graph of all its rooms' states.
+// A floor is a row of rooms, and every room's window is one of the few thousand that the
+// generator's tables can make (a bottom wall, the walls on both sides, a ceiling), so the proof is
+// made per room and reused for every floor. For each window the search collects every state the
+// hero can be in there: the spots of its floor, and every state in which a move from a room seen
+// beside it, on any floor so far, hands the hero over into it; then every state a move leads to
+// inside it, to the fixed point. This can only hold more states than one floor lets the hero
+// reach. On a floor, the room is proven when from every one of these states a sequence of moves
+// reaches the door, or hands the hero over into the next room toward it, and no move leaves the
+// tower; the moves may step over into the room behind it (away from the door) and back, and that
+// room, as it stands beside it on this floor, is searched with it. A floor whose rooms are all
+// proven is proven, by induction on the distance to the door: a hero handed over toward the door
+// lands in a state the next room's proof holds for, and the door's room takes him through. A new
+// window, or a new pair of rooms side by side, adds states to the rooms and their proofs are
+// checked again; a floor a room's proof does not cover is searched as a whole, as one graph of all
+// its rooms' states.
+//
+// States are told apart rounded (tower_flights.h), so a proof holds for the first state met of
+// each rounded kind; the rooms' proofs and the search of a whole floor may meet different ones.
 #include <array>
 #include <cstdint>
 #include <functional>
