@@ -47,10 +47,12 @@ constexpr float kStrikeFrom = 0.25f;
 constexpr float kStrikeUntil = 0.4f;
 constexpr float kEnemyVolume = 0.6f;
 
-engine::AudioSource* AddSound(SceneObject& root, const engine::Sound* clip) {
+// On the root's "Sound" child: a new one, or the one a slime slot holds from the start.
+engine::AudioSource* AddSound(SceneObject& root, const engine::Sound* clip,
+                              SceneObject* holder = nullptr) {
     if (!clip) return nullptr;
-    SceneObject& holder = kit::Child(root, "Sound");
-    auto& source = holder.Add<engine::AudioSource>();
+    if (!holder) holder = &kit::Child(root, "Sound");
+    auto& source = holder->Add<engine::AudioSource>();
     source.clip = clip;
     source.volume = kEnemyVolume;
     return &source;
@@ -184,7 +186,7 @@ void BuildSlime(SceneObject& slot, const TowerSprites& art, const engine::Templa
                 const EnemySounds& sounds) {
     auto& slime = slot.Add<game::Slime>();
     slime.slimePiecePrefab = piece;
-    slime.dripSound = AddSound(slot, sounds.drip);
+    slime.dripSound = AddSound(slot, sounds.drip, slot.FindChild("Sound"));
     kit::AddSprite(slot, FirstFrame(art.slimeWobble), L::kSlimeSize, L::order::kHazard);
     kit::Loop(slot, art.slimeWobble);
 }

@@ -61,7 +61,8 @@ engine::Template Decoration07(const Sprites& sprites);
 engine::Template Banner(const char* name, size_t look, const Sprites& sprites);
 engine::Template DirectionSign(const Sprites& sprites);
 
-// The slime of a slime slot, built into the slot object.
+// The slime of a slime slot, built into the slot object (into its "Sound" child, if it has one, the
+// drip sound).
 void AddSlime(engine::SceneObject& slot, const Sprites& sprites, const engine::Template& piece,
               const EnemySounds& sounds);
 engine::Template Slime(const Sprites& sprites, const engine::Template& piece,

@@ -1,9 +1,11 @@
 // The wall pieces: side and cover walls, the bottom walls with their slots, the mid walls, the
 // back wall and the rest-floor piece. Every solid piece carries a static body on its root, so
-// one wall is one body whatever number of parts and slots it has; inactive slots are not in the
-// physics world at all until generation switches them on.
+// one wall is one body whatever number of parts and slots it has. A slot is an inactive, empty
+// object until generation switches it on: only then is its hazard or book built, and only then
+// does it enter the physics world.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -44,37 +46,51 @@ void AddClaw(SceneObject& parent, const TowerSprites& art, float faceX, float ou
     if (renderers) renderers->push_back(kit::HandleOf(sprite));
 }
 
-void AddThornSlot(SceneObject& wall, game::BottomWall& slots, size_t index, float x,
-                  const TowerSprites& art) {
-    SceneObject& slot = kit::Child(wall, "Thorn", {x, L::kFloorTop + L::kThornSize.y / 2.0f});
-    auto& thorn = slot.Add<game::Thorn>();
-    for (size_t look = 0; look < thorn.sr.size(); ++look) {
-        thorn.sr[look] =
-            kit::HandleOf(kit::AddSprite(slot, art.thorn[look], L::kThornSize, L::order::kHazard));
-    }
-    // The trigger is a little smaller than the picture: grazing a spike tip costs nothing.
-    kit::Box(slot, L::kThornTrigger, {0.0f, -(L::kThornSize.y - L::kThornTrigger.y) / 2.0f}, true);
-    slot.SetActive(false);
-    slots.thorn[index] = engine::HandleTo(&slot);
+// The slots' contents, shared by every clone of a bottom wall: most slots are never switched on,
+// so a slot is only its name and place until a roll switches it on (BuildOnFirstActivation).
+struct SlotRecipes {
+    std::shared_ptr<const engine::Recipe> thorn;
+    std::shared_ptr<const engine::Recipe> slime;
+    std::shared_ptr<const engine::Recipe> book;
+    // A slime slot holds the object of its drip sound from the start, so that a wall is laid out
+    // the same whichever slots its rolls switch on.
+    bool slimeSound = false;
+};
+
+SlotRecipes MakeSlotRecipes(const Sprites& sprites, const engine::Template& slimePiece,
+                            const EnemySounds& sounds) {
+    auto recipe = [](engine::Recipe r) { return std::make_shared<const engine::Recipe>(r); };
+    return {
+        recipe([sprites](SceneObject& slot) {
+            auto& thorn = slot.Add<game::Thorn>();
+            for (size_t look = 0; look < thorn.sr.size(); ++look) {
+                thorn.sr[look] = kit::HandleOf(
+                    kit::AddSprite(slot, sprites->thorn[look], L::kThornSize, L::order::kHazard));
+            }
+            // The trigger is a little smaller than the picture: grazing a spike tip costs
+            // nothing.
+            kit::Box(slot, L::kThornTrigger, {0.0f, -(L::kThornSize.y - L::kThornTrigger.y) / 2.0f},
+                     true);
+        }),
+        // A slime switched on wobbles and drips.
+        recipe([sprites, slimePiece, sounds](SceneObject& slot) {
+            AddSlime(slot, sprites, slimePiece, sounds);
+        }),
+        recipe([sprites](SceneObject& slot) {
+            slot.Add<game::Book>();
+            kit::AddSprite(slot, sprites->book, L::kBookSize, L::order::kPickup);
+            kit::Box(slot, L::kBookSize, {}, true);
+        }),
+        sounds.drip != nullptr,
+    };
 }
 
-// An inactive slot costs nothing per frame; a slime switched on wobbles and drips.
-void AddSlimeSlot(SceneObject& wall, game::BottomWall& slots, size_t index, float x,
-                  const Sprites& sprites, const engine::Template& piece,
-                  const EnemySounds& sounds) {
-    SceneObject& slot = kit::Child(wall, "Slime", {x, -L::kFloorTop - L::kSlimeSize.y / 2.0f});
-    AddSlime(slot, sprites, piece, sounds);
+SceneObject& AddSlot(SceneObject& wall, const char* name, Vec2 at,
+                     const std::shared_ptr<const engine::Recipe>& recipe) {
+    SceneObject& slot = kit::Child(wall, name, at);
     slot.SetActive(false);
-    slots.slime[index] = engine::HandleTo(&slot);
-}
-
-void AddBookSlot(SceneObject& wall, game::BottomWall& slots, float x, const TowerSprites& art) {
-    SceneObject& slot = kit::Child(wall, "Book", {x, L::kFloorTop + L::kBookSize.y / 2.0f});
-    slot.Add<game::Book>();
-    kit::AddSprite(slot, art.book, L::kBookSize, L::order::kPickup);
-    kit::Box(slot, L::kBookSize, {}, true);
-    slot.SetActive(false);
-    slots.book = engine::HandleTo(&slot);
+    slot.BuildOnFirstActivation(recipe);
+    return slot;
 }
 
 // A pad from x0 to x1 of its parent, lying on a surface at height `surface`. The object sits
@@ -108,7 +124,7 @@ void AddWallPart(SceneObject& wall, const char* name, float x0, float x1, const 
 
 void BuildBottomWall(SceneObject& root, int variant, const Sprites& sprites,
                      const engine::Template& roomCoin, const game::ParticleVariants& flameParticle,
-                     const engine::Template& slimePiece, const EnemySounds& sounds) {
+                     const SlotRecipes& recipes) {
     const TowerSprites& art = *sprites;
     root.SetStatic(true);
     auto& slots = root.Add<game::BottomWall>();
@@ -142,15 +158,22 @@ void BuildBottomWall(SceneObject& root, int variant, const Sprites& sprites,
     } else {
         AddJumpCountRestart(root, art, -padHalf, padHalf, L::kFloorTop);
     }
+    // Thorns stand on the floor surface, slimes hang under the wall into the room below.
     const std::array<float, L::kSlotCount> slotX = SlotPositions(doorX);
     for (size_t i = 0; i < slotX.size(); ++i) {
-        AddThornSlot(root, slots, i, slotX[i], art);
+        const Vec2 at{slotX[i], L::kFloorTop + L::kThornSize.y / 2.0f};
+        slots.thorn[i] = engine::HandleTo(&AddSlot(root, "Thorn", at, recipes.thorn));
         slots.underOpeningDrop[i] = std::abs(slotX[i] - L::kOpeningDropX) < L::kOpeningDropClear;
     }
-    for (size_t i = 0; i < slotX.size(); ++i)
-        AddSlimeSlot(root, slots, i, slotX[i], sprites, slimePiece, sounds);
-    AddBookSlot(root, slots,
-                variant == 0 ? 0.0f : L::kDoorWalls[static_cast<size_t>(variant - 1)].bookX, art);
+    for (size_t i = 0; i < slotX.size(); ++i) {
+        const Vec2 at{slotX[i], -L::kFloorTop - L::kSlimeSize.y / 2.0f};
+        SceneObject& slot = AddSlot(root, "Slime", at, recipes.slime);
+        if (recipes.slimeSound) kit::Child(slot, "Sound");
+        slots.slime[i] = engine::HandleTo(&slot);
+    }
+    const float bookX = variant == 0 ? 0.0f : L::kDoorWalls[static_cast<size_t>(variant - 1)].bookX;
+    slots.book = engine::HandleTo(
+        &AddSlot(root, "Book", {bookX, L::kFloorTop + L::kBookSize.y / 2.0f}, recipes.book));
     if (variant == 0) {
         for (const Vec2& at : L::kRoomCoins) {
             SceneObject& coin = root.GetScene().Clone(roomCoin, &root);
@@ -283,9 +306,9 @@ engine::Template BottomWall(int variant, const Sprites& sprites, const engine::T
                             const engine::Template& slimePiece, const EnemySounds& sounds) {
     if (variant < 0 || variant > static_cast<int>(L::kDoorWalls.size())) variant = 0;
     return {"Bottom Wall " + std::to_string(variant),
-            [variant, sprites, roomCoin, flameParticle, slimePiece, sounds](SceneObject& root) {
-                BuildBottomWall(root, variant, sprites, roomCoin, flameParticle, slimePiece,
-                                sounds);
+            [variant, sprites, roomCoin, flameParticle,
+             recipes = MakeSlotRecipes(sprites, slimePiece, sounds)](SceneObject& root) {
+                BuildBottomWall(root, variant, sprites, roomCoin, flameParticle, recipes);
             }};
 }
 

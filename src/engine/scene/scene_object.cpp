@@ -27,11 +27,19 @@ void SceneObject::SetActive(bool active) {
 void SceneObject::RefreshHierarchyActive(bool parentActive) {
     const bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
+    // Built while still inactive, so that no hook sees a half-built object.
+    if (now && awake_) RunPendingBuild();
     activeInHierarchy_ = now;
     // Parents switch on before their children and off after them, as a whole subtree.
     if (now && awake_) scene_.ActivateComponents(*this);
     for (auto& child : children_) child->RefreshHierarchyActive(now);
     if (!now && awake_) scene_.DeactivateComponents(*this);
+}
+
+void SceneObject::RunPendingBuild() {
+    if (!pendingBuild_ || Destroyed()) return;
+    const std::shared_ptr<const Recipe> recipe = std::move(pendingBuild_);
+    if (*recipe) (*recipe)(*this);
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {

@@ -11,6 +11,7 @@
 #include "engine/core/block_pool.h"
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
+#include "engine/scene/template.h"
 
 namespace engine {
 
@@ -46,6 +47,14 @@ public:
     bool Destroyed() const { return !life_.Alive(); }
     // False while a template is being built into this object: no hooks run yet.
     bool Awake() const { return awake_; }
+    // For a part of a template that most clones never switch on (a hazard slot): the object
+    // stands inactive with its name and place, and `recipe` builds its components and children
+    // the first time it becomes active in the hierarchy, before any of their hooks run, so that
+    // they start as if they had been there all along. Until then it has no components.
+    void BuildOnFirstActivation(std::shared_ptr<const Recipe> recipe) {
+        pendingBuild_ = std::move(recipe);
+    }
+    bool BuildPending() const { return pendingBuild_ != nullptr; }
     const LifeToken& GetLifeToken() const { return life_.Token(); }
 
     SceneObject* Parent() const { return parent_; }
@@ -113,6 +122,7 @@ private:
 
     void Attach(std::unique_ptr<Component> c);
     void RefreshHierarchyActive(bool parentActive);
+    void RunPendingBuild();
     void NotifyTransformChanged();
 
     Scene& scene_;
@@ -121,6 +131,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<TransformListener*> transformListeners_;
+    std::shared_ptr<const Recipe> pendingBuild_;
     Vec2 localPosition_;
     Vec2 localScale_{1.0f, 1.0f};
     float localRotation_ = 0.0f;

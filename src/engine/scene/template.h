@@ -9,9 +9,12 @@ namespace engine {
 
 class SceneObject;
 
+// What a template does to the object it is built into.
+using Recipe = std::function<void(SceneObject& root)>;
+
 struct Template {
     std::string name;
-    std::function<void(SceneObject& root)> build;
+    Recipe build;
 };
 
 }  // namespace engine

@@ -61,13 +61,6 @@ void BottomWall::GenerateSlime() {
     engine::Random& random = GetScene().Random().gameplay;
     slimeLuck = random.Value();
     if (slimeLuck >= kSlimeChance) return;
-    for (const engine::ObjectHandle& slot : slime) {
-        REQUIRE_REF(slot);
-        if (auto* s = slot->Get<Slime>()) {
-            s->player = playerRef;
-            s->uiManager = uiManagerRef;
-        }
-    }
     std::array<int, kSlimesPerRoll> drawn{};
     for (size_t i = 0; i < drawn.size(); ++i) {
         bool repeated = true;
@@ -78,6 +71,15 @@ void BottomWall::GenerateSlime() {
         }
     }
     for (int number : drawn) Activate(slime, number);
+    // A slot's slime is made when the slot is first switched on, so the hero is handed to the
+    // slimes once they are there; they read him from their first tick on.
+    for (const engine::ObjectHandle& slot : slime) {
+        REQUIRE_REF(slot);
+        if (auto* s = slot->Get<Slime>()) {
+            s->player = playerRef;
+            s->uiManager = uiManagerRef;
+        }
+    }
 }
 
 int BottomWall::StoryBookOfFloor(int floorNum) {

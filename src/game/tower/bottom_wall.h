@@ -1,7 +1,8 @@
 #pragma once
 // The floor of one room. Its template holds fixed slots, all inactive: seven thorns on its top,
 // seven slimes hanging under it (into the room below) and a book. Generation decides, once,
-// right after cloning, which of them are switched on.
+// right after cloning, which of them are switched on. A slot's thorn, slime or book is built only
+// when it is first switched on (most never are), so an inactive slot has no components.
 #include <array>
 
 #include "engine/scene/component.h"

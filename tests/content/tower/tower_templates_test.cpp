@@ -58,10 +58,12 @@ TEST_F(TowerTemplatesTest, BottomWallsHoldAllTheirSlotsSwitchedOff) {
         SceneObject& root =
             CloneAt(Templates().bottomWall[static_cast<size_t>(variant)], {0.0f, 0.0f});
         const auto& wall = *root.Get<game::BottomWall>();
+        // A slot's content is built when it is first switched on.
         for (const auto& slot : wall.thorn) {
             ASSERT_TRUE(slot);
             EXPECT_EQ(slot->Name(), "Thorn");
             EXPECT_FALSE(slot->ActiveSelf());
+            slot->SetActive(true);
             EXPECT_TRUE(HasTrigger(*slot));
             for (const auto& look : slot->Get<game::Thorn>()->sr) EXPECT_TRUE(look);
             EXPECT_GT(slot->Position().y, L::kFloorTop);
@@ -69,12 +71,14 @@ TEST_F(TowerTemplatesTest, BottomWallsHoldAllTheirSlotsSwitchedOff) {
         for (const auto& slot : wall.slime) {
             ASSERT_TRUE(slot);
             EXPECT_FALSE(slot->ActiveSelf());
+            slot->SetActive(true);
             EXPECT_NE(slot->Get<game::Slime>(), nullptr);
             EXPECT_LT(slot->Position().y, -L::kFloorTop);
         }
         ASSERT_TRUE(wall.book);
         EXPECT_EQ(wall.book->Name(), "Book");
         EXPECT_FALSE(wall.book->ActiveSelf());
+        wall.book->SetActive(true);
         EXPECT_NE(wall.book->Get<game::Book>(), nullptr);
         EXPECT_TRUE(HasTrigger(*wall.book));
         // The refill pads lie on the whole surface but for the door's gap.

@@ -1,5 +1,6 @@
 #include "engine/scene/scene.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,50 @@ TEST_F(SceneTest, ClonesAreNamedAfterTheirTemplateAndWakeAtTheirFinalPlace) {
     EXPECT_EQ(scene->Clone(t).Name(), "Thorn(Clone)") << "a clone of a template, not of a clone";
 }
 
+TEST_F(SceneTest, ASlotIsBuiltWhenFirstActiveAndItsHooksSeeItWhole) {
+    auto& j = journal;
+    // The recipe notes what it built; no hook may come before that.
+    auto recipe = std::make_shared<const Recipe>([&j](SceneObject& slot) {
+        slot.Add<Probe>(j, "slot");
+        slot.GetScene().CreateObject("Spike", &slot).Add<Probe>(j, "spike");
+        slot.Add<Collider>(Shape::Box({1.0f, 1.0f}), true);
+        j.push_back("built with " + std::to_string(slot.Components().size()));
+    });
+    Template wall{"Wall", [recipe](SceneObject& root) {
+                      for (const char* name : {"Slot 1", "Slot 2"}) {
+                          SceneObject& slot = root.GetScene().CreateObject(name, &root);
+                          slot.SetActive(false);
+                          slot.BuildOnFirstActivation(recipe);
+                      }
+                  }};
+    SceneObject& clone = scene->Clone(wall);
+    SceneObject& first = *clone.FindChild("Slot 1");
+    EXPECT_TRUE(j.empty());
+    EXPECT_TRUE(first.Components().empty()) << "an inactive slot is only its name and place";
+    EXPECT_TRUE(first.BuildPending());
+    first.SetActive(true);
+    EXPECT_EQ(j, (std::vector<std::string>{"built with 2", "slot:early", "slot:enable",
+                                           "spike:early", "spike:enable"}));
+    EXPECT_FALSE(first.BuildPending());
+    EXPECT_TRUE(first.Get<Collider>()->InWorld());
+    first.SetActive(false);
+    j.clear();
+    first.SetActive(true);
+    EXPECT_EQ(j, (std::vector<std::string>{"slot:enable", "spike:enable"})) << "built once";
+    EXPECT_EQ(first.Components().size(), 2u);
+    SceneObject& second = *clone.FindChild("Slot 2");
+    scene->Destroy(second);
+    second.SetActive(true);
+    EXPECT_TRUE(second.Components().empty()) << "a destroyed slot is never built";
+    // A slot that stands active when its template wakes is built before it wakes.
+    Template open{"Open", [recipe](SceneObject& root) {
+                      root.GetScene().CreateObject("Slot", &root).BuildOnFirstActivation(recipe);
+                  }};
+    j.clear();
+    scene->Clone(open);
+    EXPECT_EQ(j, (std::vector<std::string>{"built with 2", "slot:early", "slot:enable",
+                                           "spike:early", "spike:enable"}));
+}
 TEST_F(SceneTest, DestroyIsDeferredButTheObjectCountsAsGoneAtOnce) {
     auto& j = journal;
     auto& parent = scene->CreateObject("parent");

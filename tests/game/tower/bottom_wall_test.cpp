@@ -105,9 +105,14 @@ TEST_F(BottomWallTest, SlimeRollSwitchesOnThreeDifferentSlotsForHalfTheRolls) {
         ASSERT_EQ(active.size(), rolled ? 3u : 0u);
         slimed += rolled;
         slotsSeen.insert(active.begin(), active.end());
-        // The hero is handed to every slot exactly when the roll succeeds.
-        for (const auto& slot : wall.slime)
-            EXPECT_EQ(slot->Get<Slime>()->player, rolled ? &hero : nullptr);
+        // A slot's slime exists once the slot was switched on, and is handed the hero.
+        for (const auto& slot : wall.slime) {
+            const Slime* slime = slot->Get<Slime>();
+            EXPECT_EQ(slime != nullptr, slot->ActiveSelf());
+            if (slime) {
+                EXPECT_EQ(slime->player, &hero);
+            }
+        }
         scene->Destroy(wall.Object());
     }
     EXPECT_NEAR(static_cast<double>(slimed) / kWalls, 0.5, 0.07);
@@ -130,7 +135,12 @@ TEST_F(BottomWallTest, BookRuleFollowsTheStoryFlags) {
         BottomWall& wall = Wall(2);
         wall.EnableBook(c.floorNum, storyMenu);
         EXPECT_EQ(wall.book->ActiveSelf(), c.shown);
-        EXPECT_EQ(wall.book->Get<Book>()->bookFloorNum, c.shown ? c.floorNum : 0);
+        // The book is built when its slot is first switched on.
+        const Book* book = wall.book->Get<Book>();
+        EXPECT_EQ(book != nullptr, c.shown);
+        if (book) {
+            EXPECT_EQ(book->bookFloorNum, c.floorNum);
+        }
     }
 }
 
