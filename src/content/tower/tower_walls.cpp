@@ -47,7 +47,7 @@ void AddClaw(SceneObject& parent, const TowerSprites& art, float faceX, float ou
 }
 
 // The slots' contents, shared by every clone of a bottom wall: most slots are never switched on,
-// so a slot is only its name and place until a roll switches it on (BuildOnFirstActivation).
+// so a slot is only its name and place until a roll switches it on (BuildWhenSwitchedOn).
 struct SlotRecipes {
     std::shared_ptr<const engine::Recipe> thorn;
     std::shared_ptr<const engine::Recipe> slime;
@@ -89,7 +89,7 @@ SceneObject& AddSlot(SceneObject& wall, const char* name, Vec2 at,
                      const std::shared_ptr<const engine::Recipe>& recipe) {
     SceneObject& slot = kit::Child(wall, name, at);
     slot.SetActive(false);
-    slot.BuildOnFirstActivation(recipe);
+    slot.BuildWhenSwitchedOn(recipe);
     return slot;
 }
 

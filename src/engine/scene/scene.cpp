@@ -78,8 +78,6 @@ SceneObject& Scene::CloneAt(const Template& t, SceneObject* parent, const Vec2* 
 }
 
 void Scene::Wake(SceneObject& object) {
-    // Still asleep while it is built: its new components and children wake with it below.
-    if (object.activeInHierarchy_) object.RunPendingBuild();
     object.awake_ = true;
     if (object.activeInHierarchy_) ActivateComponents(object);
     for (size_t i = 0; i < object.children_.size(); ++i) Wake(*object.children_[i]);

@@ -20,6 +20,8 @@ SceneObject::~SceneObject() {
 
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active || Destroyed()) return;
+    // Built while still switched off, so that no hook sees a half-built object.
+    if (active) RunPendingBuild();
     activeSelf_ = active;
     RefreshHierarchyActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
@@ -27,13 +29,16 @@ void SceneObject::SetActive(bool active) {
 void SceneObject::RefreshHierarchyActive(bool parentActive) {
     const bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
-    // Built while still inactive, so that no hook sees a half-built object.
-    if (now && awake_) RunPendingBuild();
     activeInHierarchy_ = now;
     // Parents switch on before their children and off after them, as a whole subtree.
     if (now && awake_) scene_.ActivateComponents(*this);
     for (auto& child : children_) child->RefreshHierarchyActive(now);
     if (!now && awake_) scene_.DeactivateComponents(*this);
+}
+
+void SceneObject::BuildWhenSwitchedOn(std::shared_ptr<const Recipe> recipe) {
+    pendingBuild_ = std::move(recipe);
+    if (activeSelf_) RunPendingBuild();
 }
 
 void SceneObject::RunPendingBuild() {

@@ -48,12 +48,11 @@ public:
     // False while a template is being built into this object: no hooks run yet.
     bool Awake() const { return awake_; }
     // For a part of a template that most clones never switch on (a hazard slot): the object
-    // stands inactive with its name and place, and `recipe` builds its components and children
-    // the first time it becomes active in the hierarchy, before any of their hooks run, so that
-    // they start as if they had been there all along. Until then it has no components.
-    void BuildOnFirstActivation(std::shared_ptr<const Recipe> recipe) {
-        pendingBuild_ = std::move(recipe);
-    }
+    // stands switched off with its name, place and children, and `recipe` builds its components
+    // (and any further children) when SetActive(true) is first called on it, before any of their
+    // hooks run, so that they start as if they had been there all along. Until then it has no
+    // components. An object that is already switched on is built at once.
+    void BuildWhenSwitchedOn(std::shared_ptr<const Recipe> recipe);
     bool BuildPending() const { return pendingBuild_ != nullptr; }
     const LifeToken& GetLifeToken() const { return life_.Token(); }
 

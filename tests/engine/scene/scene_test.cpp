@@ -174,7 +174,7 @@ TEST_F(SceneTest, ClonesAreNamedAfterTheirTemplateAndWakeAtTheirFinalPlace) {
     EXPECT_EQ(scene->Clone(t).Name(), "Thorn(Clone)") << "a clone of a template, not of a clone";
 }
 
-TEST_F(SceneTest, ASlotIsBuiltWhenFirstActiveAndItsHooksSeeItWhole) {
+TEST_F(SceneTest, ASlotIsBuiltWhenFirstSwitchedOnAndItsHooksSeeItWhole) {
     auto& j = journal;
     // The recipe notes what it built; no hook may come before that.
     auto recipe = std::make_shared<const Recipe>([&j](SceneObject& slot) {
@@ -184,40 +184,44 @@ TEST_F(SceneTest, ASlotIsBuiltWhenFirstActiveAndItsHooksSeeItWhole) {
         j.push_back("built with " + std::to_string(slot.Components().size()));
     });
     Template wall{"Wall", [recipe](SceneObject& root) {
-                      for (const char* name : {"Slot 1", "Slot 2"}) {
+                      for (const char* name : {"Slot 1", "Slot 2", "Slot 3"}) {
                           SceneObject& slot = root.GetScene().CreateObject(name, &root);
                           slot.SetActive(false);
-                          slot.BuildOnFirstActivation(recipe);
+                          slot.BuildWhenSwitchedOn(recipe);
                       }
                   }};
     SceneObject& clone = scene->Clone(wall);
     SceneObject& first = *clone.FindChild("Slot 1");
     EXPECT_TRUE(j.empty());
-    EXPECT_TRUE(first.Components().empty()) << "an inactive slot is only its name and place";
+    EXPECT_TRUE(first.Components().empty()) << "a slot is only its name and place";
     EXPECT_TRUE(first.BuildPending());
     first.SetActive(true);
-    EXPECT_EQ(j, (std::vector<std::string>{"built with 2", "slot:early", "slot:enable",
-                                           "spike:early", "spike:enable"}));
+    const std::vector<std::string> built{"built with 2", "slot:early", "slot:enable", "spike:early",
+                                         "spike:enable"};
+    EXPECT_EQ(j, built);
     EXPECT_FALSE(first.BuildPending());
     EXPECT_TRUE(first.Get<Collider>()->InWorld());
     first.SetActive(false);
     j.clear();
     first.SetActive(true);
     EXPECT_EQ(j, (std::vector<std::string>{"slot:enable", "spike:enable"})) << "built once";
-    EXPECT_EQ(first.Components().size(), 2u);
+    // Switched on under a switched-off parent: built at once, its hooks wait for the parent.
     SceneObject& second = *clone.FindChild("Slot 2");
-    scene->Destroy(second);
-    second.SetActive(true);
-    EXPECT_TRUE(second.Components().empty()) << "a destroyed slot is never built";
-    // A slot that stands active when its template wakes is built before it wakes.
-    Template open{"Open", [recipe](SceneObject& root) {
-                      root.GetScene().CreateObject("Slot", &root).BuildOnFirstActivation(recipe);
-                  }};
+    clone.SetActive(false);
     j.clear();
-    scene->Clone(open);
-    EXPECT_EQ(j, (std::vector<std::string>{"built with 2", "slot:early", "slot:enable",
-                                           "spike:early", "spike:enable"}));
+    second.SetActive(true);
+    EXPECT_EQ(j, (std::vector<std::string>{"built with 2"}));
+    EXPECT_FALSE(second.Get<Collider>()->InWorld());
+    j.clear();
+    clone.SetActive(true);
+    EXPECT_EQ(j, (std::vector<std::string>{"slot:enable", "spike:enable", "slot:early",
+                                           "slot:enable", "spike:early", "spike:enable"}));
+    SceneObject& third = *clone.FindChild("Slot 3");
+    scene->Destroy(third);
+    third.SetActive(true);
+    EXPECT_TRUE(third.Components().empty()) << "a destroyed slot is never built";
 }
+
 TEST_F(SceneTest, DestroyIsDeferredButTheObjectCountsAsGoneAtOnce) {
     auto& j = journal;
     auto& parent = scene->CreateObject("parent");
