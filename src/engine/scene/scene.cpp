@@ -15,6 +15,10 @@ size_t CountSubtree(const SceneObject& o) {
     for (const auto& c : o.Children()) n += CountSubtree(*c);
     return n;
 }
+
+// Objects deleted per step (but at least one waiting subtree): a ten-room floor is about three
+// hundred, a slime piece or an arrow one.
+constexpr size_t kDeletedPerStep = 200;
 }  // namespace
 
 int64_t Scene::WallSeconds() const { return services_.clock ? services_.clock->UnixSeconds() : 0; }
@@ -33,6 +37,7 @@ Scene::~Scene() {
         if (!root->Destroyed()) MarkGone(*root);
     }
     roots_.clear();
+    removed_.clear();
 }
 
 void Scene::MarkGone(SceneObject& object) {
@@ -150,7 +155,7 @@ void Scene::MarkDestroyed(SceneObject& object) {
     for (auto& c : object.components_) DisableComponent(*c);
 }
 
-void Scene::FlushDestroyed() {
+void Scene::FlushDestroyed(size_t canDelete) {
     if (!anyDestroyed_) return;
     anyDestroyed_ = false;
     std::vector<SceneObject*> roots;
@@ -166,12 +171,34 @@ void Scene::FlushDestroyed() {
     std::erase_if(physicsTickers_, gone);
     std::erase_if(pendingStarts_, gone);
     for (SceneObject* o : roots) {
-        objectCount_ -= CountSubtree(*o);
+        const size_t count = CountSubtree(*o);
+        objectCount_ -= count;
         auto& siblings = SiblingsOf(o->parent_);
         auto it = std::find_if(siblings.begin(), siblings.end(),
                                [o](const auto& p) { return p.get() == o; });
-        if (it != siblings.end()) siblings.erase(it);
+        if (it == siblings.end()) continue;
+        if (count <= canDelete) {
+            canDelete -= count;
+        } else {
+            removed_.emplace_back(std::move(*it), count);
+        }
+        siblings.erase(it);
     }
+}
+
+size_t Scene::DeleteSomeRemoved() {
+    size_t deleted = 0;
+    while (nextToDelete_ < removed_.size() &&
+           (deleted == 0 || deleted + removed_[nextToDelete_].second <= kDeletedPerStep)) {
+        deleted += removed_[nextToDelete_].second;
+        removed_[nextToDelete_].first.reset();
+        ++nextToDelete_;
+    }
+    if (nextToDelete_ == removed_.size()) {
+        removed_.clear();
+        nextToDelete_ = 0;
+    }
+    return deleted;
 }
 
 void Scene::Schedule(const Component& owner, float seconds, std::function<void()> fn) {
@@ -263,7 +290,8 @@ void Scene::Step(double elapsed) {
         if (c->live_ && c->started_ && !c->Destroyed()) c->FrameTick(frameDelta_);
     }
     RunDueCalls();
-    FlushDestroyed();
+    const size_t deleted = DeleteSomeRemoved();
+    FlushDestroyed(deleted < kDeletedPerStep ? kDeletedPerStep - deleted : 0);
     input_.EndFrame();
     stepping_ = false;
 }

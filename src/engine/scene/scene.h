@@ -10,7 +10,10 @@
 //   3. delayed calls that are due;
 //   4. deletion of everything destroyed during the step.
 // Destroy marks the object gone at once (handles empty, no more events, its bodies leave the
-// world) and deletes it at the end of the step.
+// world) and takes it out of the scene at the end of the step, where it is deleted. A step that
+// destroys more than a couple of hundred objects (a region of the tower) leaves the deletion of
+// the rest to the next steps, one destroyed subtree or a couple of hundred objects each, so that
+// it does not also pay for freeing all of them.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -124,7 +127,8 @@ private:
     void RunPendingStarts();
     void RunPhysicsTick();
     void RunDueCalls();
-    void FlushDestroyed();
+    void FlushDestroyed(size_t canDelete);
+    size_t DeleteSomeRemoved();
     void MarkDestroyed(SceneObject& object);
     void MarkGone(SceneObject& object);
     void Schedule(const Component& owner, float seconds, std::function<void()> fn);
@@ -143,6 +147,9 @@ private:
     std::vector<Component*> physicsTickers_;
     std::vector<Component*> pendingStarts_;
     std::vector<SceneObject*> destroyed_;
+    // Destroyed objects out of the scene and still to be deleted, with their subtree sizes.
+    std::vector<std::pair<std::unique_ptr<SceneObject>, size_t>> removed_;
+    size_t nextToDelete_ = 0;
     std::priority_queue<DelayedCall, std::vector<DelayedCall>, std::greater<>> calls_;
     uint64_t callOrder_ = 0;
     double time_ = 0.0;

@@ -1,5 +1,6 @@
 #include "engine/scene/scene.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -240,6 +241,28 @@ TEST_F(SceneTest, DestroyIsDeferredButTheObjectCountsAsGoneAtOnce) {
     EXPECT_EQ(p.physicsTicks, 0) << "no ticks once destroyed";
     Frame();
     EXPECT_EQ(scene->ObjectCount(), before - 2);
+}
+
+// A step that destroys a great many objects takes them all out of the scene at its end but
+// leaves deleting the big subtrees to the steps after it.
+TEST_F(SceneTest, ABigDestroyedSubtreeLeavesAtOnceAndIsDeletedInALaterStep) {
+    auto& j = journal;
+    auto& region = scene->CreateObject("region");
+    for (int i = 0; i < 300; ++i) scene->CreateObject("piece", &region).Add<Probe>(j, "piece");
+    auto& arrow = scene->CreateObject("arrow");
+    arrow.Add<Probe>(j, "arrow");
+    Frame();
+    const size_t before = scene->ObjectCount();
+    scene->Destroy(region);
+    scene->Destroy(arrow);
+    j.clear();
+    Frame();
+    EXPECT_EQ(scene->ObjectCount(), before - 302);
+    EXPECT_TRUE(scene->Roots().empty());
+    EXPECT_EQ(std::count(j.begin(), j.end(), "arrow:deleted"), 1) << "a small one goes at once";
+    EXPECT_EQ(std::count(j.begin(), j.end(), "piece:deleted"), 0);
+    Frame();
+    EXPECT_EQ(std::count(j.begin(), j.end(), "piece:deleted"), 300);
 }
 
 TEST_F(SceneTest, DestroyAfterDelayWaitsThatManySeconds) {
