@@ -1,8 +1,10 @@
 // Building the tower: a run's first thirty floors, one sub-region step of ten floors of ten
-// rooms, and one physics step of the deep tower with the hero falling through it. The counters
-// show how many scene objects and Box2D bodies the live tower holds.
+// rooms and the ticks after it, and one physics step of the deep tower with the hero falling
+// through it. The counters show how many scene objects and Box2D bodies the live tower holds.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "content/art/art.h"
@@ -55,9 +57,13 @@ struct Tower {
         generators.enemyGenerator->playerReference = &hero;
         generators.enemyGenerator->uiManagerReference = &ui;
     }
-    // The rest of the frame in which generation happened: one physics tick (the new pieces
-    // enter the broad phase), the new components start, destroyed pieces are deleted.
+    // The rest of a frame: one physics tick, the new components start, destroyed pieces leave
+    // the scene.
     void Settle() { scene->Step(engine::Scene::kPhysicsStep); }
+    // The ticks after a sub-region step, in which its floors are switched on.
+    void SwitchOnTheRest() {
+        for (int tick = 0; tick < game::RegionGenerator::kFloorsPerRegion; ++tick) Settle();
+    }
     // The state of a run that has just entered rest floor c - 10.
     void RunUpTo(int c) {
         region->Restart();
@@ -65,6 +71,7 @@ struct Tower {
         for (int r = 20; r < c; r += 10) {
             region->GenerateSubRegion(r);
             Settle();
+            SwitchOnTheRest();
         }
     }
     void Count(benchmark::State& state) const {
@@ -84,7 +91,9 @@ void BM_TowerRestart(benchmark::State& state) {
 }
 BENCHMARK(BM_TowerRestart)->Unit(benchmark::kMillisecond);
 
-// The step run when the hero enters rest floor c: ten floors go, ten floors of ten rooms come.
+// The frame in which the hero enters rest floor c: ten floors go, ten floors of ten rooms are
+// rolled and built (switched off), and the frame runs on (one physics tick, which switches on
+// none of them yet).
 void BM_TowerGenerateSubRegion(benchmark::State& state) {
     const int c = static_cast<int>(state.range(0));
     Tower tower;
@@ -92,10 +101,36 @@ void BM_TowerGenerateSubRegion(benchmark::State& state) {
     for (auto _ : state) {
         tower.region->GenerateSubRegion(c);
         tower.Settle();
+        state.PauseTiming();
+        tower.SwitchOnTheRest();
+        state.ResumeTiming();
     }
     tower.Count(state);
 }
 BENCHMARK(BM_TowerGenerateSubRegion)->Arg(80)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// The frames after it, one physics tick each, which switch on its floors one by one: the time is
+// that of the dearest of them.
+void BM_TowerSubRegionSwitchOnTicks(benchmark::State& state) {
+    Tower tower;
+    tower.RunUpTo(200);
+    for (auto _ : state) {
+        state.PauseTiming();
+        tower.region->GenerateSubRegion(200);
+        tower.Settle();
+        state.ResumeTiming();
+        double dearest = 0.0;
+        for (int tick = 0; tick < game::RegionGenerator::kFloorsPerRegion; ++tick) {
+            const auto start = std::chrono::steady_clock::now();
+            tower.Settle();
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            dearest = std::max(dearest, took.count());
+        }
+        state.SetIterationTime(dearest);
+    }
+    tower.Count(state);
+}
+BENCHMARK(BM_TowerSubRegionSwitchOnTicks)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // One physics tick of the deepest tower with the hero's body falling down its middle.
 void BM_TowerPhysicsTick(benchmark::State& state) {

@@ -39,6 +39,8 @@ constexpr int kRestFloorEntry = 30;
 constexpr int kEntriesKept = 20;
 
 constexpr int kFirstSubRegionFloor = 20;
+// The tick after a sub-region step switches on no floor of it (see the header).
+constexpr int kTicksBeforeSwitchingOn = 1;
 constexpr int kNoSlimeFloorDigit = 9;  // floors 9, 19, 29, … have no slimes
 constexpr int kHeroStartFloor = 1;
 
@@ -78,7 +80,9 @@ void RegionGenerator::VisitReferences(engine::References& refs) {
         .Required("backWallPrefab", backWallPrefab)
         .Required("restFloorPrefab", restFloorPrefab)
         // Made by every run start; the lobby before the first run has no tower.
-        .Optional("region", region);
+        .Optional("region", region)
+        // Weak handles to floors a restart may have removed.
+        .Optional("floorsToSwitchOn", floorsToSwitchOn_);
 }
 
 void RegionGenerator::EarlyStart() {
@@ -92,7 +96,30 @@ void RegionGenerator::EarlyStart() {
 
 void RegionGenerator::Restart() {
     DestroyIfLive(GetScene(), region);
+    floorsToSwitchOn_.clear();
+    nextFloorToSwitchOn_ = 0;
     GenerateRegion();
+}
+
+void RegionGenerator::PhysicsTick(float /*dt*/) {
+    if (ticksBeforeSwitchingOn_ > 0) {
+        --ticksBeforeSwitchingOn_;
+        return;
+    }
+    SwitchOnNextFloor();
+}
+
+void RegionGenerator::SwitchOnNextFloor() {
+    if (nextFloorToSwitchOn_ >= floorsToSwitchOn_.size()) return;
+    if (engine::SceneObject* floor = floorsToSwitchOn_[nextFloorToSwitchOn_].Get())
+        floor->SetActive(true);
+    ++nextFloorToSwitchOn_;
+}
+
+void RegionGenerator::SwitchOnBuiltFloors() {
+    while (nextFloorToSwitchOn_ < floorsToSwitchOn_.size()) SwitchOnNextFloor();
+    floorsToSwitchOn_.clear();
+    nextFloorToSwitchOn_ = 0;
 }
 
 void RegionGenerator::GenerateRegion() {
@@ -130,6 +157,7 @@ void RegionGenerator::GenerateRegion() {
 void RegionGenerator::GenerateSubRegion(int currentFloor) {
     const int c = currentFloor;
     if (c < kFirstSubRegionFloor) return;
+    SwitchOnBuiltFloors();
     floors.resize(kFloorTableSize);
     for (int i = 1; i <= kFloorsPerRegion; ++i)
         DestroyIfLive(GetScene(), floors[static_cast<size_t>(i)]);
@@ -137,8 +165,11 @@ void RegionGenerator::GenerateSubRegion(int currentFloor) {
         floors[static_cast<size_t>(i)] = floors[static_cast<size_t>(i + kFloorsPerRegion)];
     }
     const int rooms = std::min(c / kFloorsPerRegion + 2, kMaxRooms);
+    buildSwitchedOff_ = true;
     GenerateFloors(rooms, c + 11, c + 19);
     GenerateRestFloor(rooms, c + 20, c + 20);
+    buildSwitchedOff_ = false;
+    ticksBeforeSwitchingOn_ = kTicksBeforeSwitchingOn;
 }
 
 int RegionGenerator::RoomsOfFloor(int floor) {
@@ -179,6 +210,10 @@ void RegionGenerator::BuildFloors(FloorKind kind, int numOfRooms, int a, int b, 
         // is ever re-placed after it was built.
         engine::SceneObject& floor = scene.CreateObject("Floor " + std::to_string(n), region.Get());
         floor.SetStatic(true);
+        if (buildSwitchedOff_) {
+            floor.SetActive(false);
+            floorsToSwitchOn_.push_back(engine::HandleTo(&floor));
+        }
         GenerateSideWalls(floor, n, numOfRooms);
         if (kind == FloorKind::Ordinary) {
             if (numOfRooms != 1 && n == a && a <= kCoverWallsUpTo)

@@ -11,6 +11,13 @@
 // container is a child of the region container ("Region"), so destroying either removes what
 // lies on it. The floor table (`floors`) holds the thirty live floors from the top down in
 // entries 1 … 30; entry 0 is never filled.
+//
+// The sub-region step rolls and builds its ten floors at once, but builds them switched off and
+// switches them on one per physics tick from the second tick after the step on, from the top:
+// what a floor costs when it comes into play (its bodies entering the physics world, its
+// components starting) is spread over ten ticks and kept out of the step's own frame, even when
+// that frame runs two ticks. The new floors lie eleven floors and more below the hero, out of
+// sight and out of reach for far longer than those eleven ticks.
 #include <array>
 #include <string>
 #include <vector>
@@ -88,6 +95,7 @@ public:
 
     void VisitReferences(engine::References& refs) override;
     void EarlyStart() override;
+    void PhysicsTick(float dt) override;
 
     void Restart();
     void GenerateSubRegion(int currentFloor);
@@ -112,6 +120,8 @@ public:
     void GenerateUpgrade(engine::SceneObject& floor, engine::SceneObject& bottomWall);
     void GenerateChest(engine::SceneObject& floor, engine::SceneObject& bottomWall);
     void GenerateMerchant(engine::SceneObject& floor, engine::SceneObject& bottomWall);
+    // Switches on every floor of the last sub-region step that is still off.
+    void SwitchOnBuiltFloors();
 
 private:
     enum class FloorKind { Ordinary, Rest };
@@ -123,6 +133,14 @@ private:
                       engine::SceneObject& bottomWall);
     void RegisterDoorWall(engine::SceneObject& doorWall);
     float RoomCentreX(int room, int numOfRooms) const;
+    void SwitchOnNextFloor();
+
+    // The floors of the last sub-region step still to be switched on, from the top; weak
+    // handles, since a restart removes them with the region.
+    std::vector<engine::ObjectHandle> floorsToSwitchOn_;
+    size_t nextFloorToSwitchOn_ = 0;
+    int ticksBeforeSwitchingOn_ = 0;
+    bool buildSwitchedOff_ = false;  // set while the sub-region step builds
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/tower/tower_fixture.h"
+#include "engine/physics/collider.h"
 #include "game/inhabitants/book.h"
 #include "game/tower/bottom_wall.h"
 #include "game/tower/direction_sign_generator.h"
@@ -141,6 +142,44 @@ INSTANTIATE_TEST_SUITE_P(Steps, RegionSubRegionTest,
                                            SubRegionCase{90, 10, false},
                                            SubRegionCase{200, 10, false}));
 
+// The new floors are built switched off and come into play one per physics tick, from the top,
+// beginning with the second tick after the step; the next step finds them all on.
+TEST_F(RegionGeneratorTest, TheNewRegionIsSwitchedOnFloorByFloorInTheTicksAfterTheStep) {
+    Region().Restart();
+    Region().GenerateSubRegion(20);
+    auto on = [&](int entry) { return Entry(entry)->ActiveInHierarchy(); };
+    for (int i = 1; i <= 20; ++i) EXPECT_TRUE(on(i)) << i;
+    for (int i = 21; i <= 30; ++i) EXPECT_FALSE(on(i)) << i;
+    // A slot the rolls switched on is built already, ready for its floor.
+    int thorns = 0;
+    for (SceneObject* w : ChildrenWith<BottomWall>(*Entry(21))) {
+        for (const auto& slot : w->Get<BottomWall>()->thorn) {
+            if (!slot->ActiveSelf()) continue;
+            EXPECT_FALSE(slot->ActiveInHierarchy());
+            EXPECT_TRUE(slot->Get<engine::Collider>() != nullptr);
+            ++thorns;
+        }
+    }
+    EXPECT_GT(thorns, 0);
+    scene->PhysicsTickOnce();
+    EXPECT_FALSE(on(21)) << "the tick after the step switches on nothing";
+    for (int tick = 1; tick <= 10; ++tick) {
+        scene->PhysicsTickOnce();
+        for (int i = 21; i <= 30; ++i) EXPECT_EQ(on(i), i - 20 <= tick) << "tick " << tick;
+    }
+    Region().GenerateSubRegion(30);
+    for (int i = 1; i <= 20; ++i) EXPECT_TRUE(on(i)) << i;
+    Region().GenerateSubRegion(40);
+    for (int i = 1; i <= 20; ++i) {
+        EXPECT_TRUE(on(i)) << "the floors of the step before are all on at the next";
+    }
+    // A restart takes the floors still off with the old region and builds all thirty on.
+    Region().Restart();
+    for (int i = 1; i <= 30; ++i) EXPECT_TRUE(on(i)) << i;
+    for (int tick = 0; tick < 12; ++tick) scene->PhysicsTickOnce();
+    for (int i = 1; i <= 30; ++i) EXPECT_TRUE(on(i)) << i;
+}
+
 TEST_F(RegionGeneratorTest, SubRegionStepsInARunKeepThirtyConsecutiveFloors) {
     Region().Restart();
     Region().GenerateSubRegion(10);  // the first rest floor builds nothing
@@ -250,6 +289,7 @@ TEST_F(RegionGeneratorTest, RollsOverALongRunKeepTheirRules) {
     for (int i = 1; i <= 30; ++i) survey(*Entry(i), i);
     for (int c = 20; c <= 150; c += 10) {
         Region().GenerateSubRegion(c);
+        Region().SwitchOnBuiltFloors();  // what the ticks after the step do, floor by floor
         for (int i = 21; i <= 30; ++i) survey(*Entry(i), c + i - 10);
     }
     ASSERT_GT(t.doorless, 800);
