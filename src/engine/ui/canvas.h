@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     static constexpr float kWidth = 1080.0f;
     static constexpr float kHeight = 1920.0f;
