@@ -73,10 +73,9 @@ SceneObject& Scene::Clone(const Template& t, Vec2 worldPosition, SceneObject* pa
 SceneObject& Scene::CloneAt(const Template& t, SceneObject* parent, const Vec2* worldPosition) {
     if (parent && parent->Destroyed()) parent = nullptr;
     const bool wake = parent ? parent->awake_ : true;
-    SceneObject& root = CreateObject(t.name, parent);
+    SceneObject& root = CreateObject(t.name + "(Clone)", parent);
     root.awake_ = false;
     if (t.build) t.build(root);
-    root.SetName(t.name + "(Clone)");
     if (worldPosition) root.SetPosition(*worldPosition);
     if (wake) Wake(root);
     return root;
