@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/ads/ads_sdk.h"
 #include "engine/ui/canvas.h"
 #include "frontend/ui_painter.h"
 #include "frontend/window.h"
@@ -53,7 +54,9 @@ bool Renderer::Draw(engine::Scene& scene, const Overlay* overlay) {
 }
 
 void Renderer::PaintBanner(const std::string& text) {
-    // A strip below the HUD's top rows, in reference units scaled to the canvas.
+    // In the strip kept for the banner advertisement, which only shows on the main menu: below
+    // the move buttons, clear of everything the run's HUD shows. Reference units scaled to the
+    // canvas.
     const float scale = static_cast<float>(canvasHeight_) / engine::Canvas::kHeight;
     const TextTexture t = texts_.Get({.text = text,
                                       .pixelSize = std::max(8, static_cast<int>(44.0f * scale)),
@@ -61,8 +64,11 @@ void Renderer::PaintBanner(const std::string& text) {
                                       .color = {200, 230, 255, 255}});
     if (!t.texture) return;
     const float pad = 14.0f * scale;
-    const SDL_FRect back{(canvasWidth_ - t.width) / 2.0f - pad, 300.0f * scale,
-                         t.width + 2.0f * pad, t.height + pad};
+    const float middle = engine::kBottomBannerRect.y + engine::kBottomBannerRect.height / 2.0f;
+    const float height = static_cast<float>(t.height) + pad;
+    const SDL_FRect back{(canvasWidth_ - t.width) / 2.0f - pad,
+                         canvasHeight_ - middle * scale - height / 2.0f, t.width + 2.0f * pad,
+                         height};
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(sdl_, 10, 20, 40, 170);
     SDL_RenderFillRectF(sdl_, &back);

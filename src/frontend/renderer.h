@@ -29,8 +29,8 @@ public:
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
 
-    // What a replay or a race adds over the scene: a ghost hero, and a line of text across the
-    // top of the screen (the ghost's floor, the replay's speed).
+    // What a replay or a race adds over the scene: a ghost hero, and a line of text at the
+    // bottom of the screen (the ghost's floor, the replay's speed).
     struct Overlay {
         GhostHero ghost;
         std::string banner;

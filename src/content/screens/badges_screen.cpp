@@ -1,9 +1,10 @@
 #include "content/screens/badges_screen.h"
 
-// Layout of the 1020 x 1780 panel, bottom edges in panel units:
-//   1650  title, close                       1530  the pending-slot markers
-//   1330  the four slots                     1250  how to carry a badge
-//    925 / 630 / 335 / 40  the four rows of three badges
+// Layout of the 1020 x 1720 panel, which stands just clear of the banner advertisement, bottom
+// edges in panel units:
+//   1600  title, close                       1475  the pending-slot markers
+//   1280  the four slots                     1200  how to carry a badge
+//    900 / 610 / 320 / 30  the four rows of three badges
 // Each upgrade panel and unlock menu covers the screen with a dimmed backdrop and a panel of
 // its own; a press outside its buttons does nothing.
 
@@ -52,7 +53,7 @@ using ui::Label;
 using ui::MenuButton;
 
 constexpr float kPanelW = 1020.0f;
-constexpr float kPanelH = 1780.0f;
+constexpr float kPanelH = 1720.0f;
 
 // The names of a badge's controls and panel, by badge number − 1.
 struct BadgeNames {
@@ -197,7 +198,7 @@ void BuildUnlockMenu(SceneObject& screen, BadgesMenu& menu, const Art& art, int 
 void BuildBadgeButton(SceneObject& panel, BadgesMenu& menu, const Art& art, int number) {
     const std::size_t i = static_cast<std::size_t>(number - 1);
     const float x = 40.0f + 320.0f * static_cast<float>(i % 3);
-    const float y = 925.0f - 295.0f * static_cast<float>(i / 3);
+    const float y = 900.0f - 290.0f * static_cast<float>(i / 3);
     SceneObject& button = At(panel, std::string(kNames[i].button) + "Button", x, y, 300.0f, 280.0f);
     ui::Button(button, ui::kSlotStyle, On(menu, kNames[i].tap));
     Icon(At(button, "Icon", 102.0f, 128.0f, 96.0f, 96.0f), art.Get(BadgeIcon(number)));
@@ -289,12 +290,13 @@ game::BadgeSlot& BadgeSlotWidget(SceneObject& o, const Art& art) {
 void BuildBadgesMenu(SceneObject& canvas, game::UIManager& ui, const Art& art, BadgesMenu& menu) {
     SceneObject& screen = ScreenObject(canvas, "badgesMenu");
     ui.badgesMenu = &screen;
-    SceneObject& panel = ui::Panel(screen, "Panel", kPanelW, kPanelH, 40.0f);
-    Label(At(panel, "Title", 260.0f, 1650.0f, 500.0f, 110.0f), "BADGES", 72.0f, palette::kTextGold,
+    SceneObject& panel =
+        ui::Panel(screen, "Panel", kPanelW, kPanelH, ui::LiftOntoPanelFloor(kPanelH));
+    Label(At(panel, "Title", 260.0f, 1600.0f, 500.0f, 110.0f), "BADGES", 72.0f, palette::kTextGold,
           true);
-    MenuButton(panel, "CloseBadgesMenuButton", 880.0f, 1650.0f, 110.0f, 110.0f, "X",
+    MenuButton(panel, "CloseBadgesMenuButton", 880.0f, 1600.0f, 110.0f, 110.0f, "X",
                Call(ui, &game::UIManager::CloseBadgesMenu), 64.0f);
-    Label(At(panel, "Carried", 60.0f, 1580.0f, 900.0f, 60.0f), "CARRIED BADGES", 40.0f,
+    Label(At(panel, "Carried", 60.0f, 1530.0f, 900.0f, 60.0f), "CARRIED BADGES", 40.0f,
           palette::kText, true);
     static constexpr std::array<void (BadgesMenu::*)(), game::kBadgeSlotCount> kSlotTaps{
         &BadgesMenu::BadgeSlot_1_Button, &BadgesMenu::BadgeSlot_2_Button,
@@ -303,17 +305,17 @@ void BuildBadgesMenu(SceneObject& canvas, game::UIManager& ui, const Art& art, B
         const std::size_t i = static_cast<std::size_t>(n - 1);
         const float x = 75.0f + 235.0f * static_cast<float>(i);
         SceneObject& o =
-            At(panel, "BadgeSlot_" + std::to_string(n) + "_Button", x, 1330.0f, 190.0f, 190.0f);
+            At(panel, "BadgeSlot_" + std::to_string(n) + "_Button", x, 1280.0f, 190.0f, 190.0f);
         game::BadgeSlot& slot = BadgeSlotWidget(o, art);
         ui::Button(o, ui::kIconStyle, On(menu, kSlotTaps[i]));
         menu.badgeSlot[i] = &slot;
         SceneObject& marker =
-            At(panel, "badgeSlotIndicator" + std::to_string(n), x + 55.0f, 1525.0f, 80.0f, 60.0f);
+            At(panel, "badgeSlotIndicator" + std::to_string(n), x + 55.0f, 1475.0f, 80.0f, 60.0f);
         Icon(marker, art.Get("badge_pending"));
         marker.SetActive(false);
         menu.badgeSlotIndicator[i] = &marker;
     }
-    Label(At(panel, "Hint", 40.0f, 1250.0f, 940.0f, 70.0f),
+    Label(At(panel, "Hint", 40.0f, 1200.0f, 940.0f, 70.0f),
           "Tap an empty slot, then a badge to carry it", 36.0f, palette::kText);
     for (int n = 1; n <= game::badge_number::count; ++n) BuildBadgeButton(panel, menu, art, n);
     WireBadges(screen, menu, art);

@@ -97,8 +97,8 @@ constexpr std::array<RewardScreen, game::kRewardMenuTypeCount> kRewardScreens{{
 }};
 
 constexpr float kPanelWidth = 1040.0f;
-constexpr float kPanelBottom = 160.0f;  // above the banner strip
-constexpr float kPanelTop = 1775.0f;    // below the main menu's balances
+constexpr float kPanelBottom = ui::kPanelFloor;
+constexpr float kPanelTop = 1775.0f;  // below the main menu's balances
 constexpr float kCardWidth = 316.0f;
 constexpr float kCardHeight = 160.0f;
 constexpr float kCardGap = 16.0f;

@@ -1,9 +1,10 @@
 #include "content/screens/story_screen.h"
 
-// Layout of the 1020 x 1780 panel, bottom edges in panel units:
-//   1650  book balance, title, close         1550  the fragment's number
-//   1060  the fragment's picture (672 x 448)  300  its text, up to fifteen lines
-//    215  (a locked fragment) what unlocks it   60  previous, read (unlock), next
+// Layout of the 1020 x 1720 panel, which stands just clear of the banner advertisement, bottom
+// edges in panel units:
+//   1595  book balance, title, close         1500  the fragment's number
+//   1002  the fragment's picture (672 x 448)  265  its text, up to fifteen lines
+//    180  (a locked fragment) what unlocks it   25  previous, read (unlock), next
 // A locked fragment shows its picture and, in place of its text, the read control.
 
 #include <algorithm>
@@ -36,6 +37,8 @@ using ui::Icon;
 using ui::Label;
 using ui::MenuButton;
 
+constexpr float kPanelW = 1020.0f;
+constexpr float kPanelH = 1720.0f;
 constexpr float kPictureW = 672.0f;
 constexpr float kPictureH = 448.0f;
 constexpr float kPictureScale = kPictureW / 96.0f;  // canvas units per backdrop pixel
@@ -55,7 +58,7 @@ void AddFadeIn(engine::UIText& text) {
 
 // The backdrop with the fragment's sprites standing on its floor, spread evenly across it.
 void BuildPicture(SceneObject& fragment, const Art& art, const StoryFragment& data) {
-    SceneObject& frame = At(fragment, "Picture", (1020.0f - kPictureW) / 2.0f - 8.0f, 1052.0f,
+    SceneObject& frame = At(fragment, "Picture", (kPanelW - kPictureW) / 2.0f - 8.0f, 1002.0f,
                             kPictureW + 16.0f, kPictureH + 16.0f);
     ui::Frame(frame, palette::kTrim, palette::kPictureFace, 8.0f);
     SceneObject& picture = ui::Fill(frame, "Backdrop", 8.0f);
@@ -81,35 +84,36 @@ void BuildStoryMenu(SceneObject& canvas, game::UIManager& ui, const Art& art,
                     const SoundBank& sounds, game::StoryMenu& story) {
     SceneObject& screen = ScreenObject(canvas, "storyMenu");
     ui.storyMenu = &screen;
-    SceneObject& panel = ui::Panel(screen, "Panel", 1020.0f, 1780.0f, 40.0f);
+    SceneObject& panel =
+        ui::Panel(screen, "Panel", kPanelW, kPanelH, ui::LiftOntoPanelFloor(kPanelH));
 
     // Wide enough for six digits, the most a balance shows (engine::FormatAmount).
-    SceneObject& books = At(panel, "Books", 30.0f, 1650.0f, 270.0f, 110.0f);
+    SceneObject& books = At(panel, "Books", 30.0f, 1595.0f, 270.0f, 110.0f);
     Icon(At(books, "Icon", 0.0f, 20.0f, 70.0f, 70.0f), art.Get("ui_book"));
     engine::UIText& bookCount =
         Label(At(books, "storyMenuBookCountText", 80.0f, 0.0f, 190.0f, 110.0f), "0", 44.0f,
               palette::kTextBright, true, TextAlign::Left);
     ui.storyMenuBookCountText = &bookCount;
     story.bookCountText = &bookCount;
-    Label(At(panel, "Title", 310.0f, 1650.0f, 400.0f, 110.0f), "STORY", 72.0f, palette::kTextGold,
+    Label(At(panel, "Title", 310.0f, 1595.0f, 400.0f, 110.0f), "STORY", 72.0f, palette::kTextGold,
           true);
-    MenuButton(panel, "CloseStoryMenuButton", 880.0f, 1650.0f, 110.0f, 110.0f, "X",
+    MenuButton(panel, "CloseStoryMenuButton", 880.0f, 1595.0f, 110.0f, 110.0f, "X",
                Call(ui, &game::UIManager::CloseStoryMenu), 64.0f);
 
     const std::vector<StoryFragment> fragments = ParseStory(StoryData());
-    Label(At(panel, "Fragment Label", 240.0f, 1550.0f, 300.0f, 80.0f), "FRAGMENT", 44.0f,
+    Label(At(panel, "Fragment Label", 240.0f, 1500.0f, 300.0f, 80.0f), "FRAGMENT", 44.0f,
           palette::kText, true, TextAlign::Right);
     story.fragmentNumberText =
-        &Label(At(panel, "fragmentNumberText", 560.0f, 1550.0f, 90.0f, 80.0f), "1", 52.0f,
+        &Label(At(panel, "fragmentNumberText", 560.0f, 1500.0f, 90.0f, 80.0f), "1", 52.0f,
                palette::kTextBright, true);
-    Label(At(panel, "Fragment Count", 650.0f, 1550.0f, 200.0f, 80.0f),
+    Label(At(panel, "Fragment Count", 650.0f, 1500.0f, 200.0f, 80.0f),
           "/ " + std::to_string(fragments.size()), 44.0f, palette::kText, true, TextAlign::Left);
 
     story.fragments.assign(1, nullptr);  // entry 0 is not a fragment
     for (std::size_t n = 1; n <= fragments.size(); ++n) {
         SceneObject& object = ui::Fill(panel, "fragment" + std::to_string(n));
         BuildPicture(object, art, fragments[n - 1]);
-        SceneObject& textObject = At(object, "fragmentText", 60.0f, 300.0f, 900.0f, 730.0f);
+        SceneObject& textObject = At(object, "fragmentText", 60.0f, 265.0f, 900.0f, 715.0f);
         engine::UIText& text = ui::Paragraph(
             Label(textObject, WrapText(fragments[n - 1].text, kLineLength), 40.0f, palette::kText));
         AddFadeIn(text);
@@ -119,20 +123,20 @@ void BuildStoryMenu(SceneObject& canvas, game::UIManager& ui, const Art& art,
     }
 
     story.previousFragmentButton = &MenuButton(
-                                        panel, "PreviousFragmentButton", 40.0f, 60.0f, 200.0f,
-                                        140.0f, "<", [&story] { story.PreviousFragment(); }, 72.0f)
+                                        panel, "PreviousFragmentButton", 40.0f, 25.0f, 200.0f,
+                                        130.0f, "<", [&story] { story.PreviousFragment(); }, 72.0f)
                                         .Object();
     story.nextFragmentButton = &MenuButton(
-                                    panel, "NextFragmentButton", 780.0f, 60.0f, 200.0f, 140.0f, ">",
+                                    panel, "NextFragmentButton", 780.0f, 25.0f, 200.0f, 130.0f, ">",
                                     [&story] { story.NextFragment(); }, 72.0f)
                                     .Object();
     engine::UIButton& unlock = MenuButton(
-        panel, "UnlockFragmentButton", 280.0f, 60.0f, 460.0f, 140.0f, "",
+        panel, "UnlockFragmentButton", 280.0f, 25.0f, 460.0f, 130.0f, "",
         [&story] { story.UnlockFragment(); }, 52.0f, ui::kLevelUpStyle);
     SceneObject& read = unlock.Object();
-    Label(At(read, "Text", 30.0f, 0.0f, 200.0f, 140.0f), "READ", 52.0f, palette::kLevelUpText,
+    Label(At(read, "Text", 30.0f, 0.0f, 200.0f, 130.0f), "READ", 52.0f, palette::kLevelUpText,
           true);
-    Label(At(read, "Price", 250.0f, 0.0f, 60.0f, 140.0f), "1", 52.0f, palette::kLevelUpText, true);
+    Label(At(read, "Price", 250.0f, 0.0f, 60.0f, 130.0f), "1", 52.0f, palette::kLevelUpText, true);
     Icon(ui::Place(read, "Icon", {0.0f, 0.5f}, {320.0f, 0.0f}, {80.0f, 80.0f}), art.Get("ui_book"));
     story.unlockFragmentButton = &read;
     // Shown with the read control, over the empty text area of a locked fragment.

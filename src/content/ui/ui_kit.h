@@ -8,8 +8,10 @@
 #include <string>
 
 #include "content/art/palette.h"
+#include "engine/ads/ads_sdk.h"
 #include "engine/scene/math.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 
@@ -29,7 +31,13 @@ inline constexpr float kButtonFont = 48.0f;
 inline constexpr float kReadoutFont = 52.0f;
 // The strip at the bottom of the canvas where a banner advertisement may sit: nothing of the
 // game's is placed below it.
-inline constexpr float kAdStrip = 150.0f;
+inline constexpr float kAdStrip = engine::kBottomBannerRect.height;
+// The lowest a screen's panel reaches: its frame stays clear of the banner, with a gap.
+inline constexpr float kPanelFloor = kAdStrip + 10.0f;
+// The lift that stands a Panel `h` tall on kPanelFloor.
+constexpr float LiftOntoPanelFloor(float h) {
+    return kPanelFloor + h / 2.0f - engine::Canvas::kHeight / 2.0f;
+}
 
 // ---- Layout ----
 // A child object with a rect anchored at `anchor` (fractions of the parent), its pivot there too.

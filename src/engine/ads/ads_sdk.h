@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_rect.h"
+
 namespace engine {
 
 struct AdRequest {
@@ -26,6 +29,13 @@ struct AdReward {
 
 enum class AdSize { Banner };  // the standard 320 x 50 banner
 enum class AdPosition { Bottom };
+
+// Where a banner at the bottom sits on the 1080 x 1920 canvas: 320 x 50 points on a phone 360
+// points wide, centred on the bottom edge. The game keeps its own screens clear of it.
+inline constexpr float kBannerWidth = 960.0f;
+inline constexpr float kBannerHeight = 150.0f;
+inline constexpr Rect kBottomBannerRect{(Canvas::kWidth - kBannerWidth) / 2.0f, 0.0f, kBannerWidth,
+                                        kBannerHeight};
 
 class BannerView {
 public:

@@ -34,7 +34,7 @@ void SimulatedBannerView::ShowBar() {
     SceneObject& bar = scene.CreateObject("Banner", &root);
     UIRect& rect = bar.Add<UIRect>();
     rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 0.0f};
-    rect.sizeDelta = {kWidth, kHeight};
+    rect.sizeDelta = {kBottomBannerRect.width, kBottomBannerRect.height};
     bar.Add<UIImage>().color = Color::Rgb(245, 245, 240);
     UIText& text = bar.Add<UIText>();
     text.text = "Advertisement";

@@ -17,10 +17,6 @@ class SceneObject;
 class SimulatedBannerView : public BannerView {
 public:
     static constexpr int kSortingOrder = 9000;
-    // 320 x 50 density-independent points on a phone 360 points wide.
-    static constexpr float kWidth = 960.0f;
-    static constexpr float kHeight = 150.0f;
-
     explicit SimulatedBannerView(std::shared_ptr<SimulatedAdsHost> host) : host_(std::move(host)) {}
     void LoadAd(const AdRequest& request) override;
     void Destroy() override;

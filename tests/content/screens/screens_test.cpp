@@ -1,6 +1,7 @@
 // The assembled screens: every object a UI manager field names carries that name, and each
 // screen is laid out for a phone: its texts fit their boxes, its texts and controls do not
-// overlap, and nothing but a backdrop reaches into the strip kept for a banner advertisement.
+// overlap, and nothing but a backdrop reaches into the strip kept for a banner advertisement or
+// passes under the banner.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "content/game_scene.h"
+#include "engine/ads/ads_sdk.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/store/memory_store.h"
@@ -26,6 +28,7 @@
 #include "game/inhabitants/merchant.h"
 #include "game/shell/ui_manager.h"
 #include "game/shop/shop_menu.h"
+#include "support/canvas_rects.h"
 
 namespace content {
 namespace {
@@ -201,6 +204,8 @@ TEST_F(ScreensTest, EveryScreenIsLaidOutForAPhone) {
         {"settings", [this] { ui->OpenSettingsMenu(); }, {ui->settingsMenu}},
         {"story", [this] { ui->OpenStoryMenu(); }, {ui->storyMenu}},
         {"badges", [this] { ui->OpenBadgesMenu(); }, {ui->badgesMenu}},
+        {"characters", [this] { ui->OpenCharacterMenu(); }, {ui->characterMenu}},
+        {"upgrades", [this] { ui->OpenPermenantUpgradesMenu(); }, {ui->permenantUpgradesMenu}},
         // The panels of badges with one value, two values and none, and both kinds of slot menu.
         {"orb of blink panel",
          [&badges] { badges.OrbOfBlinkButton(); },
@@ -270,8 +275,15 @@ TEST_F(ScreensTest, EveryScreenIsLaidOutForAPhone) {
             if (!Inside(o, s.roots)) return;
             const bool fullScreen = rect.width >= 1080.0f && rect.height >= 1920.0f;
             if (!fullScreen && (o.Get<engine::UIText>() || o.Get<engine::UIButton>())) {
-                EXPECT_GE(rect.y, 150.0f) << o.Name() << " lies in the banner strip";
+                EXPECT_GE(rect.y, engine::kBottomBannerRect.height)
+                    << o.Name() << " lies in the banner strip";
                 EXPECT_LE(rect.y + rect.height, 1920.0f) << o.Name();
+            }
+            // A panel's frame or a picture may not pass under the banner either; only a backdrop
+            // across the whole width of the canvas does.
+            if (o.Get<engine::UIImage>() && rect.width < 1080.0f) {
+                EXPECT_FALSE(testing_support::Overlap(rect, engine::kBottomBannerRect))
+                    << o.Name() << " lies under the banner advertisement";
             }
             if (const auto* t = o.Get<engine::UIText>(); t && !t->text.empty()) {
                 engine::UIDrawItem item;
