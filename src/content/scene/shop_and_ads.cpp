@@ -55,11 +55,13 @@ game::ADController& BuildAdController(SceneObject& parent, engine::AdsSdk& sdk,
     return controller;
 }
 
-// Below a not-enough menu's panel: a second panel with two lines of help and its controls.
+// Below a not-enough menu's panel: a second panel with two lines of help and its controls. It
+// spans 390 … 770 of the canvas: its edges fall in the gaps between the main menu's rows of
+// sub-screen buttons, and 10 below the menu's panel, so that no row shows cut between the two.
 SceneObject& HelpPanel(SceneObject& menu, const char* line1, const char* line2) {
-    SceneObject& panel = ui::Panel(menu, "Help", 960.0f, 340.0f, -420.0f);
-    ui::Label(ui::At(panel, "Line 1", 40.0f, 262.0f, 880.0f, 50.0f), line1, 40.0f, palette::kText);
-    ui::Label(ui::At(panel, "Line 2", 40.0f, 208.0f, 880.0f, 50.0f), line2, 40.0f, palette::kText);
+    SceneObject& panel = ui::Panel(menu, "Help", 960.0f, 380.0f, -380.0f);
+    ui::Label(ui::At(panel, "Line 1", 40.0f, 292.0f, 880.0f, 50.0f), line1, 40.0f, palette::kText);
+    ui::Label(ui::At(panel, "Line 2", 40.0f, 238.0f, 880.0f, 50.0f), line2, 40.0f, palette::kText);
     return panel;
 }
 
