@@ -83,16 +83,23 @@ const engine::UIText* TextOf(const engine::SceneObject* object) {
     return object ? object->Get<engine::UIText>() : nullptr;
 }
 
-// The reward of one chest choice: the title of the control shown on its button.
-ChestReward RewardShownOn(const engine::SceneObject& button) {
-    for (const auto& control : button.Children()) {
-        if (control->Destroyed() || !control->ActiveInHierarchy()) continue;
-        for (const auto& part : control->Children()) {
-            const engine::UIText* title = part->Name() == "Title" ? TextOf(part.get()) : nullptr;
-            if (!title) continue;
-            for (const RewardTitle& entry : kRewardTitles) {
-                if (entry.title == title->text) return entry.reward;
-            }
+// A chest choice holds one control per reward kind and shows one of them.
+const engine::SceneObject* ShownControl(const engine::SceneObject& choice) {
+    for (const auto& control : choice.Children()) {
+        if (!control->Destroyed() && control->ActiveInHierarchy()) return control.get();
+    }
+    return nullptr;
+}
+
+// The reward of one chest choice: the title of the control it shows.
+ChestReward RewardShownOn(const engine::SceneObject& choice) {
+    const engine::SceneObject* control = ShownControl(choice);
+    if (!control) return ChestReward::Unknown;
+    for (const auto& part : control->Children()) {
+        const engine::UIText* title = part->Name() == "Title" ? TextOf(part.get()) : nullptr;
+        if (!title) continue;
+        for (const RewardTitle& entry : kRewardTitles) {
+            if (entry.title == title->text) return entry.reward;
         }
     }
     return ChestReward::Unknown;
@@ -123,9 +130,11 @@ Eyes::Eyes(const engine::Scene& scene)
       chest_(Named(scene, "chestMenu")),
       merchant_(Named(scene, "merchantMenu")),
       pause_(Named(scene, "pauseMenu")),
-      endOfRun_(Named(scene, "endGameMenu")) {
+      endOfRun_(Named(scene, "endGameMenu")),
+      rareChest_(Named(scene, "secondChestPanel")) {
     for (size_t i = 0; i < chestButtons_.size(); ++i) {
         chestButtons_[i] = Named(scene, "ChestOption" + std::to_string(i + 1) + "Button");
+        rareChestOptions_[i] = Named(scene, "secondChestOption" + std::to_string(i + 1));
         merchantPrices_[i] = Named(scene, "cost" + std::to_string(i + 1) + "Text");
     }
     if (hero_) {
@@ -175,8 +184,15 @@ void Eyes::Collect(const engine::SceneObject& object, std::vector<Thing>& into) 
 
 void Eyes::ReadMenus(View& view) const {
     if (view.screen == Screen::Chest) {
+        // The rare chest's choices are its shown controls themselves; the usual chest's are
+        // buttons holding the shown control.
+        const bool rare = Shown(rareChest_);
         for (size_t i = 0; i < chestButtons_.size(); ++i) {
-            if (chestButtons_[i]) view.chestChoices[i] = RewardShownOn(*chestButtons_[i]);
+            const engine::SceneObject* choice = rare ? rareChestOptions_[i] : chestButtons_[i];
+            if (!choice) continue;
+            view.chestChoices[i] = RewardShownOn(*choice);
+            const engine::SceneObject* button = rare ? ShownControl(*choice) : choice;
+            if (button) view.chestButtons[i] = button->Name();
         }
     }
     if (view.screen == Screen::Merchant) {

@@ -45,7 +45,9 @@ private:
     const engine::SceneObject* merchant_ = nullptr;
     const engine::SceneObject* pause_ = nullptr;
     const engine::SceneObject* endOfRun_ = nullptr;
+    const engine::SceneObject* rareChest_ = nullptr;
     std::array<const engine::SceneObject*, 3> chestButtons_{};
+    std::array<const engine::SceneObject*, 3> rareChestOptions_{};
     std::array<const engine::SceneObject*, 3> merchantPrices_{};
 };
 

@@ -2,7 +2,6 @@
 // health when it offers it (health is what ends runs), else jumps, else coins. A merchant sells
 // it health while it is hurt and can pay, else more jumps if it can pay; one buy a visit.
 #include <array>
-#include <string>
 
 #include "bots/bot.h"
 #include "bots/collector.h"
@@ -39,12 +38,10 @@ private:
     static void ChooseChest(const View& view, Controls& controls) {
         for (ChestReward wanted : kChestPreference) {
             for (size_t i = 0; i < view.chestChoices.size(); ++i) {
-                if (view.chestChoices[i] == wanted &&
-                    controls.Tap("ChestOption" + std::to_string(i + 1) + "Button"))
-                    return;
+                if (view.chestChoices[i] == wanted && controls.Tap(view.chestButtons[i])) return;
             }
         }
-        controls.Tap("ChestOption1Button");
+        controls.Tap(view.chestButtons[0]);
     }
 
     void Shop(const View& view, Controls& controls) {

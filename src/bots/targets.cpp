@@ -56,7 +56,7 @@ std::optional<float> NearestWayDown(const View& view) {
 }
 
 void TakeWhatIsOffered(const View& view, Controls& controls) {
-    if (view.screen == Screen::Chest) controls.Tap("ChestOption1Button");
+    if (view.screen == Screen::Chest) controls.Tap(view.chestButtons[0]);
     if (view.screen == Screen::Merchant) controls.Tap("MerchantContinueButton");
 }
 

@@ -56,9 +56,11 @@ struct View {
     float rightBoundary = 0.0f;
     // Everything of the hero's floor.
     std::vector<Thing> things;
-    // The open chest's three choices and the open merchant's three prices (health, jumps, blink
-    // cooldown; -1 where no price shows).
+    // The open chest's three choices, the button that takes each (the rare chest's panel covers
+    // the usual one with buttons of its own), and the open merchant's three prices (health, jumps,
+    // blink cooldown; -1 where no price shows).
     std::array<ChestReward, 3> chestChoices{};
+    std::array<std::string_view, 3> chestButtons{};
     std::array<int, 3> merchantPrices{-1, -1, -1};
 };
 

@@ -46,6 +46,18 @@ TEST(RunPlayerTest, ARunThatOutlivesTheTimeLimitIsCutThereAndCounted) {
     EXPECT_NEAR(r.timeAlive, 5.0, 0.03);
 }
 
+TEST(RunPlayerTest, ARareChestIsAnsweredAndTheRunGoesOn) {
+    // Seed 62's first chest, on floor 11, is a rare one: its panel covers the usual three
+    // buttons, and a bot that only knew those stood before it until the time limit.
+    for (const char* bot : {"greedy", "shopper"}) {
+        const RunResult r = PlayRun({.seed = 62, .bot = bot, .timeLimit = 60.0});
+        ASSERT_TRUE(r.started) << bot;
+        EXPECT_FALSE(r.cut) << bot;
+        EXPECT_GE(r.chests, 1) << bot;
+        EXPECT_GE(r.floors, 11) << bot;
+    }
+}
+
 TEST(RunPlayerTest, ASeedPlaysTheSameRunOnAnyThreadWithSharedOrOwnAssets) {
     const content::SharedAssets assets;
     const RunResult alone = PlayRun({.seed = 11, .bot = "greedy"});
