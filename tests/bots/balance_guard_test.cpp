@@ -4,10 +4,14 @@
 //
 // How the band was chosen. The sweep below (seeds 1 … 128, 900 s limit) gave a median of 12
 // floors before the enemies came into the tower, and 9 (quartiles 6 and 11) with them, the value
-// the band is set around; the 2000-run report in docs/balance/ gives 9 too. The band is that
+// the band is set around; the 2000-run report in docs/balance/ gave 9 too. The band is that
 // median ± 3 floors: about six times the spread a median of 128 runs has from seed to seed, so a
 // bot tweak or a new decoration passes, while what a player would notice fails: runs that no
 // longer leave the first floors (below 6), or most runs going on deep into region 2 (above 12).
+// Since the tower's traps were mended (refill pads a slimed hop leaves, block tops that keep both
+// jumps, no thorn under the opening drop) the median is 11, here and over the 2000 runs of the
+// report: the runs now die on the first floor of region 2 rather than before it. The band stays,
+// because its top still means what it says; a further easing of region 1 shows here first.
 #include <gtest/gtest.h>
 
 #include <algorithm>
