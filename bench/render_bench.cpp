@@ -17,6 +17,7 @@
 #include "frontend/renderer.h"
 #include "frontend/window.h"
 #include "game/run/player_control.h"
+#include "game/run/player_stats.h"
 #include "game/shell/ui_manager.h"
 #include "game/tower/region_generator.h"
 
@@ -44,8 +45,9 @@ struct Screen {
         engine::Scene& scene = *loaded.scene;
         scene.Step(kFrame);
         arrange(scene);
-        // Whatever the screen needs once (sprites, the texts it shows) is made before timing.
-        for (int i = 0; i < 5; ++i) {
+        // Whatever the screen needs once (sprites, the texts it shows, every frame of the
+        // animations on screen) is made before timing.
+        for (int i = 0; i < 120; ++i) {
             scene.Step(kFrame);
             renderer->Draw(scene);
         }
@@ -66,8 +68,11 @@ void GoToFloor205(engine::Scene& scene) {
     auto* hero = scene.Find("Player");
     auto* control = hero->Get<game::PlayerControl>();
     for (int rest = 20; rest <= 200; rest += 10) control->regionGenerator->GenerateSubRegion(rest);
+    // Health drains as the hero stands: without it the run would end while being drawn.
+    hero->Get<game::PlayerStats>()->healthDecrament = 0.0f;
     hero->SetPosition({0.0f, -205.0f * 3.3f + 0.5f});
-    for (int i = 0; i < 30; ++i) scene.Step(kFrame);
+    // As a player standing still sees it: the camera has finished easing to the floor's width.
+    for (int i = 0; i < 240; ++i) scene.Step(kFrame);
 }
 
 void RunFrames(benchmark::State& state, Screen& screen) {

@@ -1,6 +1,7 @@
 #include "game/run/camera_zoom.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/camera.h"
 #include "engine/scene/references.h"
@@ -31,6 +32,12 @@ void CameraZoom::PhysicsTick(float dt) {
                         regionGenerator->CalculateLeftBoundary(floor);
     const int rooms = static_cast<int>(width / regionGenerator->roomWidth + 0.5f);
     const float target = TargetHalfHeight(rooms);
+    // Easing alone never arrives: the size would keep changing by fractions of a pixel for
+    // seconds, and every change redraws the frontend's sized copies of the tower's walls.
+    if (std::abs(target - camera->halfHeight) <= kSettledGap) {
+        camera->halfHeight = target;
+        return;
+    }
     const float t = std::clamp(zoomSpeed * dt, 0.0f, 1.0f);
     camera->halfHeight += (target - camera->halfHeight) * t;
 }

@@ -25,6 +25,9 @@ public:
     float narrowHalfHeight = 4.4f;
     float wideHalfHeight = 4.75f;
     float zoomSpeed = 1.5f;
+    // Closer than this to its target (a fraction of a pixel at the screen's edge), the size
+    // takes the target.
+    static constexpr float kSettledGap = 0.002f;
 
     // The half height for a floor of that many rooms.
     float TargetHalfHeight(int rooms) const;

@@ -69,7 +69,7 @@ TEST_F(CameraZoomTest, TheSizeEasesTowardAWiderFloor) {
         largestStep = std::max(largestStep, camera.halfHeight - before);
         before = camera.halfHeight;
     }
-    EXPECT_NEAR(camera.halfHeight, target, 0.01f);
+    EXPECT_EQ(camera.halfHeight, target) << "and comes to rest on it";
     EXPECT_LT(largestStep, 0.02f) << "no jump";
 }
 
