@@ -5,6 +5,8 @@
 
 #include "engine/ads/ads_sdk.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_draw_list.h"
+#include "frontend/dim_under.h"
 #include "frontend/ui_painter.h"
 #include "frontend/window.h"
 #include "frontend/world_painter.h"
@@ -45,9 +47,16 @@ bool Renderer::Draw(engine::Scene& scene, const Overlay* overlay) {
     texts_.BeginFrame();
     if (!PrepareCanvas()) return false;
     SDL_SetRenderTarget(sdl_, canvas_);
-    PaintWorld(scene, sdl_, sprites_, canvasWidth_, canvasHeight_, stats_,
-               overlay ? &overlay->ghost : nullptr);
-    PaintUI(scene, sdl_, sprites_, texts_, layers_, canvasWidth_, canvasHeight_, stats_);
+    WorldFrame world =
+        CollectWorld(scene, canvasWidth_, canvasHeight_, overlay ? &overlay->ghost : nullptr);
+    std::vector<engine::UIDrawItem> items = engine::CollectUI(scene);
+    const size_t dim = FindDim(items);
+    DarkenUnder(world, items, dim);
+    PaintWorld(world, sdl_, sprites_, stats_);
+    const UIPaint paint{sdl_, sprites_, texts_, layers_, canvasWidth_, canvasHeight_, stats_};
+    PaintUIItems(items, 0, dim, paint);
+    PaintUIItems(items, dim + 1, items.size(), paint);
+    PaintFocus(scene, paint);
     if (overlay && !overlay->banner.empty()) PaintBanner(overlay->banner);
     SDL_SetRenderTarget(sdl_, nullptr);
     return true;

@@ -158,20 +158,23 @@ TextRequest TextRequestFor(const engine::UIDrawItem& item, float boxWidth, float
             item.alignment};
 }
 
-void PaintUI(const engine::Scene& scene, SDL_Renderer* sdl, SpriteTextures& sprites,
-             TextCache& texts, LayerFlattener& layers, int width, int height, RenderStats& stats) {
-    const Mapping map{width / engine::Canvas::kWidth, height / engine::Canvas::kHeight};
-    const std::vector<engine::UIDrawItem> items = engine::CollectUI(scene);
-    for (size_t index = 0; index < items.size(); ++index) {
+void PaintUIItems(const std::vector<engine::UIDrawItem>& items, size_t first, size_t last,
+                  const UIPaint& paint) {
+    SDL_Renderer* sdl = paint.sdl;
+    SpriteTextures& sprites = paint.sprites;
+    RenderStats& stats = paint.stats;
+    const Mapping map{paint.width / engine::Canvas::kWidth, paint.height / engine::Canvas::kHeight};
+    last = std::min(last, items.size());
+    for (size_t index = first; index < last; ++index) {
         const engine::UIDrawItem& item = items[index];
         const SDL_FRect r = map.ToPixels(item.rect);
-        const size_t n = StackLength(items, index);
+        const size_t n = std::min(StackLength(items, index), last - index);
         if (n > 1 && r.w * r.h >= LayerFlattener::kMinArea) {
             std::vector<Layer> stack;
             for (size_t k = 0; k < n; ++k) {
                 stack.push_back({items[index + k].sprite, ToSdl(items[index + k].color)});
             }
-            if (const engine::Sprite* flat = layers.Flatten(stack)) {
+            if (const engine::Sprite* flat = paint.layers.Flatten(stack)) {
                 DrawSprite(sdl, sprites, stats, *flat, {.dst = r});
                 index += n - 1;
                 continue;
@@ -201,13 +204,18 @@ void PaintUI(const engine::Scene& scene, SDL_Renderer* sdl, SpriteTextures& spri
                 break;
             }
             case engine::UIDrawKind::Text:
-                DrawText(sdl, stats, texts, item, r, map.sy);
+                DrawText(sdl, stats, paint.texts, item, r, map.sy);
                 break;
         }
     }
-    if (const engine::SceneObject* focused = scene.UI().Focused()) {
-        DrawFocusRing(sdl, stats, sprites, map.ToPixels(engine::LayoutRect(*focused)), map.sy);
-    }
+}
+
+void PaintFocus(const engine::Scene& scene, const UIPaint& paint) {
+    const engine::SceneObject* focused = scene.UI().Focused();
+    if (!focused) return;
+    const Mapping map{paint.width / engine::Canvas::kWidth, paint.height / engine::Canvas::kHeight};
+    DrawFocusRing(paint.sdl, paint.stats, paint.sprites, map.ToPixels(engine::LayoutRect(*focused)),
+                  map.sy);
 }
 
 }  // namespace frontend

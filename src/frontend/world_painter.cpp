@@ -55,8 +55,7 @@ engine::Vec2 DrawPosition(const engine::SceneObject& object, float alpha) {
 
 }  // namespace
 
-void PaintWorld(engine::Scene& scene, SDL_Renderer* sdl, SpriteTextures& textures, int width,
-                int height, RenderStats& stats, const GhostHero* ghost) {
+WorldFrame CollectWorld(const engine::Scene& scene, int width, int height, const GhostHero* ghost) {
     Visible visible;
     for (const auto& root : scene.Roots()) Collect(*root, visible);
     if (ghost && ghost->scene && ghost->hero) {
@@ -65,12 +64,12 @@ void PaintWorld(engine::Scene& scene, SDL_Renderer* sdl, SpriteTextures& texture
         visible.sprites.insert(visible.sprites.end(), ghostly.sprites.begin(),
                                ghostly.sprites.end());
     }
+    WorldFrame frame;
     const engine::Color background =
         visible.camera ? visible.camera->background : engine::Color::Black();
-    const SDL_Color bg = ToSdl(background);
-    SDL_SetRenderDrawColor(sdl, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(sdl);
-    if (!visible.camera || visible.camera->halfHeight <= 0.0f) return;
+    frame.background = ToSdl(background);
+    frame.background.a = 255;
+    if (!visible.camera || visible.camera->halfHeight <= 0.0f) return frame;
 
     std::stable_sort(visible.sprites.begin(), visible.sprites.end(),
                      [](const Item& a, const Item& b) {
@@ -99,12 +98,13 @@ void PaintWorld(engine::Scene& scene, SDL_Renderer* sdl, SpriteTextures& texture
             continue;
         }
         const engine::Vec2 pivot = sr->sprite->pivot;
-        const SDL_FRect dst{px - pivot.x * w, py - (1.0f - pivot.y) * h, w, h};
+        WorldDraw out{.sprite = sr->sprite,
+                      .draw = {.dst = {px - pivot.x * w, py - (1.0f - pivot.y) * h, w, h}}};
         const engine::Vec2 scale = object.WorldScale();
-        int flip = SDL_FLIP_NONE;
-        if (sr->flipX != (scale.x < 0.0f)) flip |= SDL_FLIP_HORIZONTAL;
-        if (sr->flipY != (scale.y < 0.0f)) flip |= SDL_FLIP_VERTICAL;
-        SDL_Color tint = ToSdl(sr->color);
+        if (sr->flipX != (scale.x < 0.0f)) out.flip |= SDL_FLIP_HORIZONTAL;
+        if (sr->flipY != (scale.y < 0.0f)) out.flip |= SDL_FLIP_VERTICAL;
+        SDL_Color& tint = out.draw.tint;
+        tint = ToSdl(sr->color);
         if (item.ghost) {
             tint.r = static_cast<Uint8>(tint.r * kGhostTint.r / 255);
             tint.g = static_cast<Uint8>(tint.g * kGhostTint.g / 255);
@@ -112,25 +112,37 @@ void PaintWorld(engine::Scene& scene, SDL_Renderer* sdl, SpriteTextures& texture
             tint.a = static_cast<Uint8>(static_cast<float>(tint.a) * kGhostOpacity);
         }
         // Tiled pieces are never rotated or mirrored.
-        if (sr->tiled || (flip == SDL_FLIP_NONE && object.Rotation() == 0.0f)) {
-            SpriteDraw draw{.dst = dst, .tint = tint};
-            if (sr->tiled) {
-                draw.tileWidth = sr->sprite->width / sr->sprite->pixelsPerUnit * unitsToPixels;
-                draw.tileHeight = sr->sprite->height / sr->sprite->pixelsPerUnit * unitsToPixels;
-                if (draw.tileWidth <= 0.0f || draw.tileHeight <= 0.0f) continue;
-            }
-            DrawSprite(sdl, textures, stats, *sr->sprite, draw);
+        out.plain = sr->tiled || (out.flip == SDL_FLIP_NONE && object.Rotation() == 0.0f);
+        if (sr->tiled) {
+            out.draw.tileWidth = sr->sprite->width / sr->sprite->pixelsPerUnit * unitsToPixels;
+            out.draw.tileHeight = sr->sprite->height / sr->sprite->pixelsPerUnit * unitsToPixels;
+            if (out.draw.tileWidth <= 0.0f || out.draw.tileHeight <= 0.0f) continue;
+        }
+        // Our rotation turns counter-clockwise with y up; SDL's turns clockwise with y down.
+        out.angle = -object.Rotation();
+        out.centre = {pivot.x * w, (1.0f - pivot.y) * h};
+        frame.draws.push_back(out);
+    }
+    return frame;
+}
+
+void PaintWorld(const WorldFrame& world, SDL_Renderer* sdl, SpriteTextures& textures,
+                RenderStats& stats) {
+    const SDL_Color bg = world.background;
+    SDL_SetRenderDrawColor(sdl, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(sdl);
+    for (const WorldDraw& d : world.draws) {
+        if (d.plain) {
+            DrawSprite(sdl, textures, stats, *d.sprite, d.draw);
             continue;
         }
-        SDL_Texture* texture = textures.Get(*sr->sprite);
+        SDL_Texture* texture = textures.Get(*d.sprite);
         if (!texture) continue;
-        const SDL_FPoint centre{pivot.x * w, (1.0f - pivot.y) * h};
-        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(texture, tint.a);
-        // Our rotation turns counter-clockwise with y up; SDL's turns clockwise with y down.
+        SDL_SetTextureColorMod(texture, d.draw.tint.r, d.draw.tint.g, d.draw.tint.b);
+        SDL_SetTextureAlphaMod(texture, d.draw.tint.a);
         ++stats.drawCalls;
-        SDL_RenderCopyExF(sdl, texture, nullptr, &dst, -object.Rotation(), &centre,
-                          static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(sdl, texture, nullptr, &d.draw.dst, d.angle, &d.centre,
+                          static_cast<SDL_RendererFlip>(d.flip));
     }
 }
 

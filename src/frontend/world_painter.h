@@ -4,7 +4,10 @@
 // physics states, so motion stays smooth when frames and physics ticks do not line up.
 #include <SDL.h>
 
+#include <vector>
+
 #include "frontend/render_stats.h"
+#include "frontend/sprite_draw.h"
 #include "frontend/sprite_textures.h"
 
 namespace engine {
@@ -21,8 +24,29 @@ struct GhostHero {
     const engine::SceneObject* hero = nullptr;
 };
 
-// Draws into the current render target, which is `width` x `height` pixels of canvas.
-void PaintWorld(engine::Scene& scene, SDL_Renderer* sdl, SpriteTextures& textures, int width,
-                int height, RenderStats& stats, const GhostHero* ghost = nullptr);
+// One sprite of the world as it goes onto the canvas, in canvas pixels.
+struct WorldDraw {
+    const engine::Sprite* sprite = nullptr;
+    SpriteDraw draw;    // the tile size is set for tiled sprites
+    bool plain = true;  // unrotated and unmirrored: drawn through DrawSprite
+    int flip = SDL_FLIP_NONE;
+    double angle = 0.0;  // degrees clockwise, about `centre`
+    SDL_FPoint centre{};
+};
+
+// What the camera sees this frame: its background and the visible sprites in draw order; no
+// sprites without a camera.
+struct WorldFrame {
+    SDL_Color background{0, 0, 0, 255};
+    std::vector<WorldDraw> draws;
+};
+
+// The world of a canvas `width` x `height` pixels.
+WorldFrame CollectWorld(const engine::Scene& scene, int width, int height,
+                        const GhostHero* ghost = nullptr);
+
+// Draws into the current render target.
+void PaintWorld(const WorldFrame& world, SDL_Renderer* sdl, SpriteTextures& textures,
+                RenderStats& stats);
 
 }  // namespace frontend
