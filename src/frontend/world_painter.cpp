@@ -113,6 +113,13 @@ WorldFrame CollectWorld(const engine::Scene& scene, int width, int height, const
         }
         // Tiled pieces are never rotated or mirrored.
         out.plain = sr->tiled || (out.flip == SDL_FLIP_NONE && object.Rotation() == 0.0f);
+        // An upright piece is off screen by its own rectangle: the tower's walls behind the
+        // rooms are large, and most of the widest floor's lie beside the view.
+        const SDL_FRect& at = out.draw.dst;
+        if (out.plain &&
+            (at.x + at.w <= 0.0f || at.x >= width || at.y + at.h <= 0.0f || at.y >= height)) {
+            continue;
+        }
         if (sr->tiled) {
             out.draw.tileWidth = sr->sprite->width / sr->sprite->pixelsPerUnit * unitsToPixels;
             out.draw.tileHeight = sr->sprite->height / sr->sprite->pixelsPerUnit * unitsToPixels;
