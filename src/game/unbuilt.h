@@ -16,10 +16,8 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 1> kUnbuiltReferences{{
-    // The achievements screen.
-    "SaveManager.achievementsMenu",
-}};
+// Every scene reference is wired.
+inline constexpr std::array<std::string_view, 0> kUnbuiltReferences{};
 
 // Every operation that other code calls is built.
 inline constexpr std::array<std::string_view, 0> kUnbuiltOperations{};

@@ -25,6 +25,7 @@
 #include "game/inhabitants/merchant.h"
 #include "game/inhabitants/particles/shield_of_deflection_object.h"
 #include "game/progression/character_menu.h"
+#include "game/progression/save_manager.h"
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
 #include "game/shell/audio_manager.h"
@@ -114,6 +115,8 @@ void BuildScreens(const ScreenSetup& setup) {
     BuildCharacterMenu(canvas, ui, setup, mainMenu);
     s::BuildBadgesMenu(canvas, ui, art, *m.badgesMenu);
     s::BuildStoryMenu(canvas, ui, art, *setup.sounds, *m.storyMenu);
+    s::BuildAchievementsMenu(canvas, ui, art, *m.storyMenu);
+    m.saveManager->achievementsMenu = ui.achievementsMenuLogic;
     s::BuildTitledSubScreens(canvas, ui);
     game::ShopMenu& shop = s::BuildShopMenu(canvas, ui, art);
     s::BuildNotEnoughMenus(canvas, ui, art);

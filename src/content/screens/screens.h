@@ -19,6 +19,7 @@ namespace game {
 class UIManager;
 class AudioManager;
 class SaveManager;
+class StoryMenu;
 class Merchant;
 class MainMenuDayNightManager;
 }  // namespace game
@@ -72,6 +73,9 @@ void BuildSettingsMenu(engine::SceneObject& canvas, game::UIManager& ui, game::A
 // The sub-screens whose content comes later: a titled screen with its close control each
 // (achievements, leaderboard, permanent upgrades).
 void BuildTitledSubScreens(engine::SceneObject& canvas, game::UIManager& ui);
+// The feats of the tower with their progress, refreshed by the logic on the screen object.
+void BuildAchievementsMenu(engine::SceneObject& canvas, game::UIManager& ui, const Art& art,
+                           game::StoryMenu& story);
 
 // An empty, hidden screen object under `canvas`, named `name`, that takes every press.
 engine::SceneObject& ScreenObject(engine::SceneObject& canvas, const char* name,

@@ -1,5 +1,5 @@
-// The main menu's sub-screens that this file owns: settings, and the titled screens whose
-// content comes later (achievements, leaderboard, permanent upgrades).
+// The main menu's sub-screens that this file owns: settings, achievements, and the titled
+// screens whose content comes later (leaderboard, permanent upgrades).
 // Each covers the main menu and takes every press; its close control is at the bottom of its
 // panel.
 #include <array>
@@ -9,6 +9,7 @@
 #include "content/screens/screens.h"
 #include "content/ui/ui_kit.h"
 #include "engine/ui/ui_image.h"
+#include "game/progression/achievements_menu.h"
 #include "game/shell/audio_manager.h"
 #include "game/shell/ui_manager.h"
 
@@ -84,6 +85,34 @@ void BuildSettingsMenu(SceneObject& canvas, UIManager& ui, game::AudioManager& a
     CloseButton(panel, ui, "CloseSettingsMenuButton", &UIManager::CloseSettingsMenu);
 }
 
+void BuildAchievementsMenu(SceneObject& canvas, UIManager& ui, const Art& art,
+                           game::StoryMenu& story) {
+    SceneObject& screen = ScreenObject(canvas, "achievementsMenu");
+    ui.achievementsMenu = &screen;
+    auto& logic = screen.Add<game::AchievementsMenu>();
+    ui.achievementsMenuLogic = &logic;
+    logic.storyMenu = &story;
+    SceneObject& panel = SubScreenPanel(screen, "ACHIEVEMENTS");
+    logic.highScoreText = &Label(At(panel, "highScoreText", 60.0f, 1230.0f, 840.0f, 70.0f),
+                                 "HIGH SCORE: 0", 48.0f, palette::kTextGold, true);
+    for (std::size_t i = 0; i < game::kFeatCount; ++i) {
+        const std::string n = std::to_string(i + 1);
+        const float y = 1120.0f - 100.0f * static_cast<float>(i);
+        SceneObject& row = At(panel, "Feat " + n, 60.0f, y, 840.0f, 88.0f);
+        Decor(row, palette::kInset);
+        Decor(At(row, "Medal Slot", 14.0f, 12.0f, 64.0f, 64.0f), palette::kBarBack);
+        SceneObject& medal = At(row, "Feat" + n + "Medal", 14.0f, 12.0f, 64.0f, 64.0f);
+        ui::Icon(medal, art.Get("ui_coin"));
+        logic.feat[i].medal = &medal;
+        Label(At(row, "Name", 96.0f, 10.0f, 520.0f, 68.0f), game::kFeats[i].name, 40.0f,
+              palette::kText, false, TextAlign::Left);
+        logic.feat[i].progress =
+            &Label(At(row, "Feat" + n + "ProgressText", 620.0f, 10.0f, 200.0f, 68.0f), "0", 40.0f,
+                   palette::kTextGold, true, TextAlign::Right);
+    }
+    CloseButton(panel, ui, "CloseAchievementsMenuButton", &UIManager::CloseAchievementsMenu);
+}
+
 void BuildTitledSubScreens(SceneObject& canvas, UIManager& ui) {
     struct Titled {
         const char* name;
@@ -93,10 +122,7 @@ void BuildTitledSubScreens(SceneObject& canvas, UIManager& ui) {
         engine::SceneObject* UIManager::*screen;
         void (UIManager::*close)();
     };
-    static constexpr std::array<Titled, 3> kScreens{{
-        {"achievementsMenu", "ACHIEVEMENTS", "Your feats in the tower",
-         "CloseAchievementsMenuButton", &UIManager::achievementsMenu,
-         &UIManager::CloseAchievementsMenu},
+    static constexpr std::array<Titled, 2> kScreens{{
         {"leaderboard", "LEADERBOARD", "The deepest runs", "CloseLeaderboardButton",
          &UIManager::leaderboard, &UIManager::CloseLeaderboard},
         {"permenantUpgradesMenu", "UPGRADES", "Badge slots and upgrades",

@@ -54,7 +54,6 @@ bool SaveManager::ReadFlag(std::string_view key, bool def) const {
     return GetScene().Store().GetInt(key, def ? 1 : 0) == 1;
 }
 
-// The achievements screen is not built yet (game/unbuilt.h); nothing loads into it so far.
 void SaveManager::VisitReferences(engine::References& refs) {
     refs.Required("currencyManager", currencyManager)
         .Required("achievementsMenu", achievementsMenu)

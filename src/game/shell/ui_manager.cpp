@@ -12,6 +12,7 @@
 #include "engine/store/preference_store.h"
 #include "game/badges/badges_menu.h"
 #include "game/inhabitants/particles/level_up_particle_generator.h"
+#include "game/progression/achievements_menu.h"
 #include "game/progression/character_menu.h"
 #include "game/progression/save_manager.h"
 #include "game/progression/story_menu.h"
@@ -50,6 +51,7 @@ void UIManager::VisitReferences(engine::References& refs) {
         .Required("characterMenuLogic", characterMenuLogic)
         .Required("badgesMenuLogic", badgesMenuLogic)
         .Required("storyMenuLogic", storyMenuLogic)
+        .Required("achievementsMenuLogic", achievementsMenuLogic)
         .Required("firstMainMenu", firstMainMenu)
         .Required("pauseMenu", pauseMenu)
         .Required("endGameMenu", endGameMenu)
@@ -255,7 +257,7 @@ const std::array<UIManager::SubScreenRow, kSubScreenCount>& UIManager::SubScreen
     // By SubScreen. The not-enough menus leave menuOpen as it is: they open over the main menu
     // or the end-of-run menu, which have already set it.
     static const std::array<SubScreenRow, kSubScreenCount> rows{{
-        {&U::achievementsMenu, true, nullptr, nullptr, nullptr},
+        {&U::achievementsMenu, true, nullptr, &U::AchievementsMenuOpenSteps, nullptr},
         {&U::leaderboard, true, nullptr, nullptr, nullptr},
         {&U::settingsMenu, true, nullptr, nullptr, &U::SettingsMenuCloseSteps},
         {&U::characterMenu, true, nullptr, &U::CharacterMenuOpenSteps, &U::CharacterMenuCloseSteps},
@@ -306,6 +308,11 @@ void UIManager::CharacterMenuCloseSteps() {
 void UIManager::BadgesMenuOpenSteps() {
     REQUIRE_REF(badgesMenuLogic);
     badgesMenuLogic->BadgesMenuUpdate();
+}
+
+void UIManager::AchievementsMenuOpenSteps() {
+    REQUIRE_REF(achievementsMenuLogic);
+    achievementsMenuLogic->UpdateAchievementsMenu();
 }
 
 void UIManager::StoryMenuOpenSteps() {

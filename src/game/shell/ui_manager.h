@@ -39,6 +39,7 @@ class SaveManager;
 class CurrencyManager;
 class BadgesMenu;
 class StoryMenu;
+class AchievementsMenu;
 class Badge;
 class ShieldOfDeflectionObject;
 class ChestMenu;
@@ -165,6 +166,7 @@ public:
     CharacterMenu* characterMenuLogic = nullptr;
     BadgesMenu* badgesMenuLogic = nullptr;
     StoryMenu* storyMenuLogic = nullptr;
+    AchievementsMenu* achievementsMenuLogic = nullptr;
 
     // Screen objects. The main menu carries the main-menu music as an audio source, the chest
     // menu its ChestMenuOptions and the merchant menu its Merchant.
@@ -446,6 +448,7 @@ private:
     void CharacterMenuCloseSteps();
     void BadgesMenuOpenSteps();
     void StoryMenuOpenSteps();
+    void AchievementsMenuOpenSteps();
     void StoryMenuCloseSteps();
     void SettingsMenuCloseSteps();
     void ShopMenuBeforeShow();
