@@ -117,6 +117,7 @@ void BuildScreens(const ScreenSetup& setup) {
     s::BuildStoryMenu(canvas, ui, art, *setup.sounds, *m.storyMenu);
     s::BuildAchievementsMenu(canvas, ui, art, *m.storyMenu);
     m.saveManager->achievementsMenu = ui.achievementsMenuLogic;
+    s::BuildLeaderboard(canvas, ui);
     s::BuildTitledSubScreens(canvas, ui);
     game::ShopMenu& shop = s::BuildShopMenu(canvas, ui, art);
     s::BuildNotEnoughMenus(canvas, ui, art);

@@ -73,6 +73,8 @@ void BuildSettingsMenu(engine::SceneObject& canvas, game::UIManager& ui, game::A
 // The sub-screens whose content comes later: a titled screen with its close control each
 // (achievements, leaderboard, permanent upgrades).
 void BuildTitledSubScreens(engine::SceneObject& canvas, game::UIManager& ui);
+// The player's records, refreshed by the logic on the screen object.
+void BuildLeaderboard(engine::SceneObject& canvas, game::UIManager& ui);
 // The feats of the tower with their progress, refreshed by the logic on the screen object.
 void BuildAchievementsMenu(engine::SceneObject& canvas, game::UIManager& ui, const Art& art,
                            game::StoryMenu& story);

@@ -1,5 +1,5 @@
-// The main menu's sub-screens that this file owns: settings, achievements, and the titled
-// screens whose content comes later (leaderboard, permanent upgrades).
+// The main menu's sub-screens that this file owns: settings, achievements, the leaderboard, and
+// the titled screen whose content comes later (permanent upgrades).
 // Each covers the main menu and takes every press; its close control is at the bottom of its
 // panel.
 #include <array>
@@ -11,6 +11,7 @@
 #include "engine/ui/ui_image.h"
 #include "game/progression/achievements_menu.h"
 #include "game/shell/audio_manager.h"
+#include "game/shell/leaderboard.h"
 #include "game/shell/ui_manager.h"
 
 namespace content::screens {
@@ -113,6 +114,36 @@ void BuildAchievementsMenu(SceneObject& canvas, UIManager& ui, const Art& art,
     CloseButton(panel, ui, "CloseAchievementsMenuButton", &UIManager::CloseAchievementsMenu);
 }
 
+void BuildLeaderboard(SceneObject& canvas, UIManager& ui) {
+    SceneObject& screen = ScreenObject(canvas, "leaderboard");
+    ui.leaderboard = &screen;
+    auto& logic = screen.Add<game::Leaderboard>();
+    ui.leaderboardLogic = &logic;
+    logic.runRecords = ui.runRecords;
+    SceneObject& panel = SubScreenPanel(screen, "LEADERBOARD");
+    Label(At(panel, "Subtitle", 60.0f, 1230.0f, 840.0f, 70.0f), "Your best runs on this device",
+          44.0f, palette::kText);
+    struct Row {
+        const char* caption;
+        const char* textName;
+    };
+    static constexpr std::array<Row, game::kRunRecordCount> kRows{{
+        {"HIGH SCORE", "leaderboardHighScoreText"},
+        {"BEST FLOOR", "leaderboardBestFloorText"},
+    }};
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+        const float y = 880.0f - 330.0f * static_cast<float>(i);
+        SceneObject& row =
+            At(panel, std::string(kRows[i].caption) + " Row", 60.0f, y, 840.0f, 280.0f);
+        Decor(row, palette::kInset);
+        Label(At(row, "Caption", 30.0f, 170.0f, 780.0f, 80.0f), kRows[i].caption, 52.0f,
+              palette::kTextGold, true);
+        logic.recordText[i] = &Label(At(row, kRows[i].textName, 30.0f, 30.0f, 780.0f, 130.0f), "0",
+                                     110.0f, palette::kTextBright, true);
+    }
+    CloseButton(panel, ui, "CloseLeaderboardButton", &UIManager::CloseLeaderboard);
+}
+
 void BuildTitledSubScreens(SceneObject& canvas, UIManager& ui) {
     struct Titled {
         const char* name;
@@ -122,9 +153,7 @@ void BuildTitledSubScreens(SceneObject& canvas, UIManager& ui) {
         engine::SceneObject* UIManager::*screen;
         void (UIManager::*close)();
     };
-    static constexpr std::array<Titled, 2> kScreens{{
-        {"leaderboard", "LEADERBOARD", "The deepest runs", "CloseLeaderboardButton",
-         &UIManager::leaderboard, &UIManager::CloseLeaderboard},
+    static constexpr std::array<Titled, 1> kScreens{{
         {"permenantUpgradesMenu", "UPGRADES", "Badge slots and upgrades",
          "ClosePermenantUpgradesMenuButton", &UIManager::permenantUpgradesMenu,
          &UIManager::ClosePermenantUpgradesMenu},

@@ -20,6 +20,7 @@
 #include "game/run/player_stats.h"
 #include "game/shell/audio_manager.h"
 #include "game/shell/first_run_prompts.h"
+#include "game/shell/leaderboard.h"
 #include "game/shop/shop_menu.h"
 #include "game/widgets.h"
 
@@ -52,6 +53,7 @@ void UIManager::VisitReferences(engine::References& refs) {
         .Required("badgesMenuLogic", badgesMenuLogic)
         .Required("storyMenuLogic", storyMenuLogic)
         .Required("achievementsMenuLogic", achievementsMenuLogic)
+        .Required("leaderboardLogic", leaderboardLogic)
         .Required("firstMainMenu", firstMainMenu)
         .Required("pauseMenu", pauseMenu)
         .Required("endGameMenu", endGameMenu)
@@ -258,7 +260,7 @@ const std::array<UIManager::SubScreenRow, kSubScreenCount>& UIManager::SubScreen
     // or the end-of-run menu, which have already set it.
     static const std::array<SubScreenRow, kSubScreenCount> rows{{
         {&U::achievementsMenu, true, nullptr, &U::AchievementsMenuOpenSteps, nullptr},
-        {&U::leaderboard, true, nullptr, nullptr, nullptr},
+        {&U::leaderboard, true, nullptr, &U::LeaderboardOpenSteps, nullptr},
         {&U::settingsMenu, true, nullptr, nullptr, &U::SettingsMenuCloseSteps},
         {&U::characterMenu, true, nullptr, &U::CharacterMenuOpenSteps, &U::CharacterMenuCloseSteps},
         {&U::permenantUpgradesMenu, true, nullptr, nullptr, nullptr},
@@ -313,6 +315,11 @@ void UIManager::BadgesMenuOpenSteps() {
 void UIManager::AchievementsMenuOpenSteps() {
     REQUIRE_REF(achievementsMenuLogic);
     achievementsMenuLogic->UpdateAchievementsMenu();
+}
+
+void UIManager::LeaderboardOpenSteps() {
+    REQUIRE_REF(leaderboardLogic);
+    leaderboardLogic->UpdateLeaderboard();
 }
 
 void UIManager::StoryMenuOpenSteps() {

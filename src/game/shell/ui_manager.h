@@ -40,6 +40,7 @@ class CurrencyManager;
 class BadgesMenu;
 class StoryMenu;
 class AchievementsMenu;
+class Leaderboard;
 class Badge;
 class ShieldOfDeflectionObject;
 class ChestMenu;
@@ -167,6 +168,7 @@ public:
     BadgesMenu* badgesMenuLogic = nullptr;
     StoryMenu* storyMenuLogic = nullptr;
     AchievementsMenu* achievementsMenuLogic = nullptr;
+    Leaderboard* leaderboardLogic = nullptr;
 
     // Screen objects. The main menu carries the main-menu music as an audio source, the chest
     // menu its ChestMenuOptions and the merchant menu its Merchant.
@@ -449,6 +451,7 @@ private:
     void BadgesMenuOpenSteps();
     void StoryMenuOpenSteps();
     void AchievementsMenuOpenSteps();
+    void LeaderboardOpenSteps();
     void StoryMenuCloseSteps();
     void SettingsMenuCloseSteps();
     void ShopMenuBeforeShow();
