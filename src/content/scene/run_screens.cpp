@@ -118,7 +118,7 @@ void BuildScreens(const ScreenSetup& setup) {
     s::BuildAchievementsMenu(canvas, ui, art, *m.storyMenu);
     m.saveManager->achievementsMenu = ui.achievementsMenuLogic;
     s::BuildLeaderboard(canvas, ui);
-    s::BuildTitledSubScreens(canvas, ui);
+    s::BuildPermenantUpgradesMenu(canvas, ui);
     game::ShopMenu& shop = s::BuildShopMenu(canvas, ui, art);
     s::BuildNotEnoughMenus(canvas, ui, art);
     s::BuildLoadingScreen(canvas, ui);

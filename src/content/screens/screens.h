@@ -70,9 +70,8 @@ void BuildLoadingScreen(engine::SceneObject& canvas, game::UIManager& ui);
 
 // The settings screen with the two volume rows of `audio`, whose level marks it wires.
 void BuildSettingsMenu(engine::SceneObject& canvas, game::UIManager& ui, game::AudioManager& audio);
-// The sub-screens whose content comes later: a titled screen with its close control each
-// (achievements, leaderboard, permanent upgrades).
-void BuildTitledSubScreens(engine::SceneObject& canvas, game::UIManager& ui);
+// What the player keeps between runs, refreshed by the logic on the screen object.
+void BuildPermenantUpgradesMenu(engine::SceneObject& canvas, game::UIManager& ui);
 // The player's records, refreshed by the logic on the screen object.
 void BuildLeaderboard(engine::SceneObject& canvas, game::UIManager& ui);
 // The feats of the tower with their progress, refreshed by the logic on the screen object.

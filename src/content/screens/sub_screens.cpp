@@ -1,5 +1,5 @@
-// The main menu's sub-screens that this file owns: settings, achievements, the leaderboard, and
-// the titled screen whose content comes later (permanent upgrades).
+// The main menu's sub-screens that this file owns: settings, achievements, the leaderboard and
+// the permanent upgrades.
 // Each covers the main menu and takes every press; its close control is at the bottom of its
 // panel.
 #include <array>
@@ -9,7 +9,10 @@
 #include "content/screens/screens.h"
 #include "content/ui/ui_kit.h"
 #include "engine/ui/ui_image.h"
+#include "game/badges/badge_balance.h"
 #include "game/progression/achievements_menu.h"
+#include "game/progression/character_menu.h"
+#include "game/progression/permenant_upgrades_menu.h"
 #include "game/shell/audio_manager.h"
 #include "game/shell/leaderboard.h"
 #include "game/shell/ui_manager.h"
@@ -144,27 +147,42 @@ void BuildLeaderboard(SceneObject& canvas, UIManager& ui) {
     CloseButton(panel, ui, "CloseLeaderboardButton", &UIManager::CloseLeaderboard);
 }
 
-void BuildTitledSubScreens(SceneObject& canvas, UIManager& ui) {
-    struct Titled {
-        const char* name;
-        const char* title;
-        const char* line;
-        const char* closeName;
-        engine::SceneObject* UIManager::*screen;
-        void (UIManager::*close)();
-    };
-    static constexpr std::array<Titled, 1> kScreens{{
-        {"permenantUpgradesMenu", "UPGRADES", "Badge slots and upgrades",
-         "ClosePermenantUpgradesMenuButton", &UIManager::permenantUpgradesMenu,
-         &UIManager::ClosePermenantUpgradesMenu},
-    }};
-    for (const Titled& t : kScreens) {
-        SceneObject& screen = ScreenObject(canvas, t.name);
-        ui.*t.screen = &screen;
-        SceneObject& panel = SubScreenPanel(screen, t.title);
-        Label(At(panel, "Subtitle", 60.0f, 1250.0f, 840.0f, 70.0f), t.line, 44.0f, palette::kText);
-        CloseButton(panel, ui, t.closeName, t.close);
+void BuildPermenantUpgradesMenu(SceneObject& canvas, UIManager& ui) {
+    SceneObject& screen = ScreenObject(canvas, "permenantUpgradesMenu");
+    ui.permenantUpgradesMenu = &screen;
+    auto& logic = screen.Add<game::PermenantUpgradesMenu>();
+    ui.permenantUpgradesMenuLogic = &logic;
+    SceneObject& panel = SubScreenPanel(screen, "UPGRADES");
+    Label(At(panel, "Heroes", 60.0f, 1285.0f, 840.0f, 55.0f), "HEROES", 44.0f, palette::kTextGold,
+          true);
+    for (std::size_t i = 0; i < game::kCharacters.size(); ++i) {
+        const float x = 60.0f + 430.0f * static_cast<float>(i % 2);
+        const float y = 1195.0f - 85.0f * static_cast<float>(i / 2);
+        SceneObject& cell = At(panel, "Hero " + std::to_string(i + 1), x, y, 410.0f, 78.0f);
+        Decor(cell, palette::kInset);
+        Label(At(cell, "Name", 12.0f, 8.0f, 210.0f, 62.0f), std::string(game::kCharacters[i].name),
+              36.0f, palette::kText, false, TextAlign::Left);
+        logic.heroLevelText[i] = &Label(
+            At(cell, "hero" + std::to_string(i + 1) + "LevelText", 224.0f, 8.0f, 174.0f, 62.0f), "",
+            36.0f, palette::kTextGold, true, TextAlign::Right);
     }
+    Label(At(panel, "Badges", 60.0f, 960.0f, 840.0f, 55.0f), "BADGES", 44.0f, palette::kTextGold,
+          true);
+    for (std::size_t i = 0; i < game::badge_balance::kBadgeRows.size(); ++i) {
+        const float y = 900.0f - 55.0f * static_cast<float>(i);
+        SceneObject& row = At(panel, "Badge " + std::to_string(i + 1), 60.0f, y, 840.0f, 50.0f);
+        Decor(row, palette::kInset);
+        Label(At(row, "Name", 16.0f, 4.0f, 500.0f, 42.0f),
+              std::string(game::badge_balance::kBadgeRows[i].name), 36.0f, palette::kText, false,
+              TextAlign::Left);
+        logic.badgeLevelText[i] = &Label(
+            At(row, "badge" + std::to_string(i + 1) + "LevelText", 520.0f, 4.0f, 304.0f, 42.0f), "",
+            36.0f, palette::kTextGold, true, TextAlign::Right);
+    }
+    logic.fourthSlotText = &Label(At(panel, "fourthSlotText", 60.0f, 215.0f, 840.0f, 60.0f), "",
+                                  38.0f, palette::kText, true);
+    CloseButton(panel, ui, "ClosePermenantUpgradesMenuButton",
+                &UIManager::ClosePermenantUpgradesMenu);
 }
 
 }  // namespace content::screens

@@ -14,6 +14,7 @@
 #include "game/inhabitants/particles/level_up_particle_generator.h"
 #include "game/progression/achievements_menu.h"
 #include "game/progression/character_menu.h"
+#include "game/progression/permenant_upgrades_menu.h"
 #include "game/progression/save_manager.h"
 #include "game/progression/story_menu.h"
 #include "game/run/player_control.h"
@@ -54,6 +55,7 @@ void UIManager::VisitReferences(engine::References& refs) {
         .Required("storyMenuLogic", storyMenuLogic)
         .Required("achievementsMenuLogic", achievementsMenuLogic)
         .Required("leaderboardLogic", leaderboardLogic)
+        .Required("permenantUpgradesMenuLogic", permenantUpgradesMenuLogic)
         .Required("firstMainMenu", firstMainMenu)
         .Required("pauseMenu", pauseMenu)
         .Required("endGameMenu", endGameMenu)
@@ -263,7 +265,7 @@ const std::array<UIManager::SubScreenRow, kSubScreenCount>& UIManager::SubScreen
         {&U::leaderboard, true, nullptr, &U::LeaderboardOpenSteps, nullptr},
         {&U::settingsMenu, true, nullptr, nullptr, &U::SettingsMenuCloseSteps},
         {&U::characterMenu, true, nullptr, &U::CharacterMenuOpenSteps, &U::CharacterMenuCloseSteps},
-        {&U::permenantUpgradesMenu, true, nullptr, nullptr, nullptr},
+        {&U::permenantUpgradesMenu, true, nullptr, &U::PermenantUpgradesMenuOpenSteps, nullptr},
         {&U::badgesMenu, true, nullptr, &U::BadgesMenuOpenSteps, nullptr},
         {&U::storyMenu, true, nullptr, &U::StoryMenuOpenSteps, &U::StoryMenuCloseSteps},
         {&U::shopMenu, true, &U::ShopMenuBeforeShow, &U::ShopMenuOpenSteps, nullptr},
@@ -320,6 +322,11 @@ void UIManager::AchievementsMenuOpenSteps() {
 void UIManager::LeaderboardOpenSteps() {
     REQUIRE_REF(leaderboardLogic);
     leaderboardLogic->UpdateLeaderboard();
+}
+
+void UIManager::PermenantUpgradesMenuOpenSteps() {
+    REQUIRE_REF(permenantUpgradesMenuLogic);
+    permenantUpgradesMenuLogic->UpdatePermenantUpgradesMenu();
 }
 
 void UIManager::StoryMenuOpenSteps() {

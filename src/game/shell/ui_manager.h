@@ -41,6 +41,7 @@ class BadgesMenu;
 class StoryMenu;
 class AchievementsMenu;
 class Leaderboard;
+class PermenantUpgradesMenu;
 class Badge;
 class ShieldOfDeflectionObject;
 class ChestMenu;
@@ -169,6 +170,7 @@ public:
     StoryMenu* storyMenuLogic = nullptr;
     AchievementsMenu* achievementsMenuLogic = nullptr;
     Leaderboard* leaderboardLogic = nullptr;
+    PermenantUpgradesMenu* permenantUpgradesMenuLogic = nullptr;
 
     // Screen objects. The main menu carries the main-menu music as an audio source, the chest
     // menu its ChestMenuOptions and the merchant menu its Merchant.
@@ -452,6 +454,7 @@ private:
     void StoryMenuOpenSteps();
     void AchievementsMenuOpenSteps();
     void LeaderboardOpenSteps();
+    void PermenantUpgradesMenuOpenSteps();
     void StoryMenuCloseSteps();
     void SettingsMenuCloseSteps();
     void ShopMenuBeforeShow();
