@@ -36,7 +36,7 @@ void PermenantUpgradesMenu::UpdatePermenantUpgradesMenu() {
     for (int n = 1; n <= badge_number::count; ++n) {
         const int level = store.GetInt(SaveManager::badgeLevel(n), 0);
         SetText(badgeLevelText[static_cast<std::size_t>(n - 1)],
-                level > 0 ? "LV " + engine::FormatLevel(level) : "NOT BOUGHT");
+                level > 0 ? "RANK " + engine::FormatLevel(level) : "NOT BOUGHT");
     }
     SetText(fourthSlotText, flag(SaveManager::badgeSlotUnlocked(4), false)
                                 ? "FOURTH BADGE SLOT: OPEN"

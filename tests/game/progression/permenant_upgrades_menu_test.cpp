@@ -39,7 +39,7 @@ const UpgradesCase kCases[] = {
       {"Orb of Jump Level", 3},
       {"Badge Slot 4 Unlocked", 1}},
      {"LV 4", "LOCKED", "LV 2", "LOCKED", "LOCKED", "LOCKED"},
-     "LV 3",
+     "RANK 3",
      "NOT BOUGHT",
      "FOURTH BADGE SLOT: OPEN"},
     {"damaged values",
@@ -52,7 +52,7 @@ const UpgradesCase kCases[] = {
       {"Badge Slot 4 Unlocked", 2}},
      {"LV 99+", "LV 0", "LOCKED", "LOCKED", "LOCKED", "LOCKED"},
      "NOT BOUGHT",
-     "LV 99+",
+     "RANK 99+",
      "FOURTH BADGE SLOT: LOCKED"},
 };
 
