@@ -25,8 +25,6 @@ using engine::Vec2;
 
 namespace {
 
-// The hero's reach past its room's border before the move is handed to the next room's window.
-constexpr float kHandOver = L::kRoomWidth / 2.0f;
 // Below this the hero has fallen through the door's hole into the floor below.
 constexpr float kThrough = L::kFloorSurfaceY - L::kWallThickness - tuning::kColliderSize.y / 2.0f;
 constexpr int kSettleTicks = 60;

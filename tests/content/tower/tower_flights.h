@@ -26,9 +26,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "content/tower/tower_layout.h"
 #include "engine/scene/math.h"
 
 namespace content::search {
+
+// The hero's reach past its room's border before the move is handed to the next room's window.
+inline constexpr float kHandOver = tower_layout::kRoomWidth / 2.0f;
 
 // A solid piece of a floor or of its ceiling: the template's name and where it stands, with x in
 // world units and y from the floor's centre line (or from its room's centre, in a window).

@@ -29,8 +29,6 @@ using engine::Vec2;
 
 namespace {
 
-// The hero's reach past its room's border before the move is handed to the next room's window.
-constexpr float kHandOver = L::kRoomWidth / 2.0f;
 // What a window shows of the neighbouring rooms and the ceiling, beyond its room's borders.
 constexpr float kWindowMargin = 0.6f;
 constexpr int kStateBudget = 20000;
@@ -61,6 +59,22 @@ std::vector<HeroState> Spots(bool blinks) {
         spots.push_back(s);
     }
     return spots;
+}
+
+// Among the first `n` states, those from which the door cannot be reached: how many, and the
+// first of them (the one a failure names).
+struct Pockets {
+    int count = 0;
+    size_t first = 0;
+};
+
+Pockets FindPockets(const std::vector<bool>& good, size_t n) {
+    Pockets p;
+    for (size_t i = 0; i < n; ++i) {
+        if (good[i]) continue;
+        if (p.count++ == 0) p.first = i;
+    }
+    return p;
 }
 
 std::string Describe(int pockets, size_t states, int room, const HeroState& s) {
@@ -305,12 +319,7 @@ const Verdict& Prover::Check(int id, int way, int leftBack, int rightBack) {
     if (left) join(*left, leftBase, Room::kDoor, nullptr, 0, &r, 0);
     if (right) join(*right, rightBase, Room::kDoor, &r, 0, nullptr, 0);
     const std::vector<bool> good = Good(next, goal, up, kSpots);
-    int pockets = 0;
-    size_t first = 0;
-    for (size_t i = 0; i < r.states.size(); ++i) {
-        if (good[i]) continue;
-        if (pockets++ == 0) first = i;
-    }
+    const auto [pockets, first] = FindPockets(good, r.states.size());
     if (r.leaves) verdict.why = "a move leaves the tower; ";
     if (pockets > 0) verdict.why += Describe(pockets, r.states.size(), 0, r.states[first]);
     verdict.proven = verdict.why.empty();
@@ -403,12 +412,7 @@ Verdict Prover::FloorOf(const std::vector<int>& rooms, int doorRoom) {
     Verdict verdict;
     verdict.states = static_cast<int>(nodes.size());
     const std::vector<bool> good = Good(next, door, up, spots);
-    int pockets = 0;
-    size_t first = 0;
-    for (size_t i = 0; i < good.size(); ++i) {
-        if (good[i]) continue;
-        if (pockets++ == 0) first = i;
-    }
+    const auto [pockets, first] = FindPockets(good, good.size());
     if (leaves) verdict.why = "a move leaves the tower; ";
     if (pockets > 0) {
         const auto [k, i] = nodes[first];
@@ -473,12 +477,7 @@ Verdict Prover::ProveWhole(const FloorPlan& floor) {
     }
     verdict.states = static_cast<int>(nodes.size());
     const std::vector<bool> good = Good(next, door, up, spots);
-    int pockets = 0;
-    size_t first = 0;
-    for (size_t i = 0; i < good.size(); ++i) {
-        if (good[i]) continue;
-        if (pockets++ == 0) first = i;
-    }
+    const auto [pockets, first] = FindPockets(good, good.size());
     // A move over a side wall ends outside the tower, where no door can be reached.
     if (leaves) verdict.why = "a move leaves the tower; ";
     if (pockets > 0)
