@@ -3,16 +3,13 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/arg_parsing.h"
+
 namespace app {
 
 namespace {
 
-template <class T>
-bool ParseNumber(std::string_view text, T& out) {
-    if (text.empty() || text.front() == '+' || text.front() == '-') return false;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
-}
+using cli::ParseNumber;
 
 // Seconds of game time: digits with an optional fraction, "2" or "1.5".
 bool ParseSeconds(std::string_view text, double& out) {
@@ -25,8 +22,7 @@ bool ParseSeconds(std::string_view text, double& out) {
 ParseResult Fail(std::string message) { return {std::nullopt, std::move(message)}; }
 
 ParseResult BadValue(std::string_view option, std::string_view value, std::string_view wanted) {
-    return Fail(std::string(option) + " needs " + std::string(wanted) + ", not '" +
-                std::string(value) + "'");
+    return Fail(cli::BadValueMessage(option, value, wanted));
 }
 
 }  // namespace
@@ -60,32 +56,17 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
     bool version = false;
     bool scenario = false;
     for (size_t i = 0; i < args.size(); ++i) {
-        std::string_view arg = args[i];
         // Options with a value take it as "--name=value" or as the next argument.
-        std::optional<std::string_view> inlineValue;
-        if (arg.starts_with("--")) {
-            if (const size_t eq = arg.find('='); eq != std::string_view::npos) {
-                inlineValue = arg.substr(eq + 1);
-                arg = arg.substr(0, eq);
-            }
-        }
-        auto value = [&](std::string_view& out) {
-            if (inlineValue) {
-                out = *inlineValue;
-            } else if (i + 1 < args.size()) {
-                out = args[++i];
-            } else {
-                return false;
-            }
-            return !out.empty();
-        };
+        const cli::Option option = cli::SplitOption(args[i]);
+        const std::string_view arg = option.name;
         std::string_view v;
         const bool takesValue = arg == "--data-dir" || arg == "--seed" || arg == "--ads" ||
                                 arg == "--screenshot" || arg == "--frames" || arg == "--log" ||
                                 arg == "--press" || arg == "--run-code" || arg == "--ghost" ||
                                 arg == "--renderer";
-        if (inlineValue && !takesValue) return Fail(std::string(arg) + " takes no value");
-        if (takesValue && !value(v)) return Fail(std::string(arg) + " needs a value");
+        if (option.inlineValue && !takesValue) return Fail(std::string(arg) + " takes no value");
+        if (takesValue && (v = cli::TakeValue(option, args, i)).empty())
+            return Fail(std::string(arg) + " needs a value");
 
         if (arg == "--help") {
             help = true;

@@ -2,25 +2,20 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <limits>
+
+#include "app/arg_parsing.h"
 
 namespace app::sim {
 
 namespace {
 
-template <class T>
-bool ParseNumber(std::string_view text, T& out) {
-    if (text.empty() || text.front() == '+' || text.front() == '-') return false;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
-}
+using cli::ParseNumber;
 
 SimParse Fail(std::string message) { return {std::nullopt, std::move(message)}; }
 
 SimParse BadValue(std::string_view option, std::string_view value, std::string_view wanted) {
-    return Fail(std::string(option) + " needs " + std::string(wanted) + ", not '" +
-                std::string(value) + "'");
+    return Fail(cli::BadValueMessage(option, value, wanted));
 }
 
 // "A..B", both ends included, A at most B.
@@ -78,13 +73,8 @@ SimParse ParseSimArgs(const std::vector<std::string_view>& args) {
     bool seedGiven = false;
     bool rangeGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
-        std::string_view arg = args[i];
-        std::optional<std::string_view> inlineValue;
-        if (const size_t eq = arg.find('=');
-            arg.starts_with("--") && eq != std::string_view::npos) {
-            inlineValue = arg.substr(eq + 1);
-            arg = arg.substr(0, eq);
-        }
+        const cli::Option option = cli::SplitOption(args[i]);
+        const std::string_view arg = option.name;
         if (arg == "--help") {
             options.help = true;
             continue;
@@ -100,12 +90,7 @@ SimParse ParseSimArgs(const std::vector<std::string_view>& args) {
             "--badges", "--jobs", "--time-limit", "--out"};
         if (std::find(kTakeValues.begin(), kTakeValues.end(), arg) == kTakeValues.end())
             return Fail("unknown argument '" + std::string(args[i]) + "'");
-        std::string_view v;
-        if (inlineValue) {
-            v = *inlineValue;
-        } else if (i + 1 < args.size()) {
-            v = args[++i];
-        }
+        const std::string_view v = cli::TakeValue(option, args, i);
         if (v.empty()) return Fail(std::string(arg) + " needs a value");
         if (arg == "--runs") {
             if (!ParseNumber(v, options.runs) || options.runs < 1)
