@@ -88,6 +88,7 @@ void RunRecorder::BeginRun() {
     frame_ = 0;
     beforeFirstFrame_ = !inFrame;
     deathFrame_.reset();
+    aliveSeen_ = false;
     recording_ = true;
     ++runsBegun_;
     // Keys that went down in the frame the run began count from its first frame; before a
@@ -151,7 +152,11 @@ void RunRecorder::BeginFrame(engine::Input& input) {
         held_[k] = held;
     }
     if (recording_ && input.FocusLost()) Add(ReplayEvent::Kind::FocusLost);
-    if (recording_ && !deathFrame_ && playerStats && playerStats->dead) deathFrame_ = frame_;
+    // The hero of the run before stays dead until this run's statistics are filled, a moment
+    // after it began: only a death after he was seen alive is this run's.
+    if (!recording_ || deathFrame_ || !playerStats) return;
+    aliveSeen_ |= !playerStats->dead;
+    if (aliveSeen_ && playerStats->dead) deathFrame_ = frame_;
 }
 
 void RunRecorder::ButtonFired(const engine::SceneObject& button) {

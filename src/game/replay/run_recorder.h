@@ -73,7 +73,8 @@ private:
     uint32_t runsBegun_ = 0;
     bool beforeFirstFrame_ = false;  // begun by a tap between steps: frame 0 is still to come
     std::optional<uint32_t> deathFrame_;
-    double phase_ = 0.0;  // the physics leftover as the current frame began
+    bool aliveSeen_ = false;  // this run's hero was alive at a frame's start
+    double phase_ = 0.0;      // the physics leftover as the current frame began
     std::array<bool, kKeys> held_{};
 };
 
