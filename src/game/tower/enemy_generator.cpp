@@ -6,19 +6,21 @@
 #include "game/inhabitants/enemies/skeleton_archer.h"
 #include "game/inhabitants/enemies/skeleton_shield.h"
 #include "game/inhabitants/enemies/slime.h"
+#include "game/tower/door_gap.h"
 
 namespace game {
 
 void EnemyGenerator::GenerateEnemy(engine::SceneObject& floor, engine::SceneObject& bottomWall,
-                                   engine::Vec2 posOffset) {
+                                   engine::Vec2 posOffset, Landing landing) {
     engine::Random& random = GetScene().Random().gameplay;
     if (random.Value() < kEnemyChance) return;
+    const bool landingRoom = landing == Landing::HeroLandsHere;
     switch (random.Range(1, 4)) {
         case kSkeletonShieldRoll:
-            GenerateSkeletonShield(floor, bottomWall, posOffset);
+            if (!landingRoom) GenerateSkeletonShield(floor, bottomWall, posOffset);
             break;
         case kGoblinRiderRoll:
-            GenerateGoblinRider(floor, bottomWall, posOffset);
+            if (!landingRoom) GenerateGoblinRider(floor, bottomWall, posOffset);
             break;
         case kSkeletonArcherRoll:
             GenerateSkeletonArcher(floor, bottomWall, posOffset);
@@ -43,7 +45,11 @@ void EnemyGenerator::GenerateGoblinRider(engine::SceneObject& floor,
 
 void EnemyGenerator::GenerateSkeletonShield(engine::SceneObject& floor,
                                             engine::SceneObject& bottomWall, engine::Vec2) {
-    Place(skeletonShieldPrefab, floor, bottomWall.Position() + kSkeletonShieldOffset);
+    engine::SceneObject& root =
+        Place(skeletonShieldPrefab, floor, bottomWall.Position() + kSkeletonShieldOffset);
+    auto* shield = root.Get<SkeletonShield>();
+    if (const std::optional<DoorGap> gap = DoorGapOf(bottomWall); gap && shield)
+        shield->KeepOffGap(gap->left, gap->right);
 }
 
 engine::SceneObject& EnemyGenerator::Place(const engine::Template& enemy,

@@ -3,6 +3,12 @@
 // skeleton archer, a goblin rider or a skeleton shield, each as likely. The archer hangs at a
 // random spot over the room's middle; rider and shield stand on the floor, centred. Every enemy
 // is a child of its floor and is handed the hero and the screen manager on its root.
+//
+// Two rules keep a landing fair and a door open. The room the hero drops into from the door
+// above gets no rider and no shield: the draws are made as everywhere, but such a roll places
+// nothing there, so the first room of every floor is the player's to read and the rest of the
+// tower is rolled exactly as it would be otherwise. And a shield on a door wall keeps off the
+// door's gap, so it never stands over the hole.
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
 #include "engine/scene/template.h"
@@ -35,8 +41,10 @@ public:
     engine::Template slimePrefab;  // no placement uses it
     engine::Template skeletonShieldPrefab;
 
+    enum class Landing { Elsewhere, HeroLandsHere };
+
     void GenerateEnemy(engine::SceneObject& floor, engine::SceneObject& bottomWall,
-                       engine::Vec2 posOffset);
+                       engine::Vec2 posOffset, Landing landing = Landing::Elsewhere);
     void GenerateSkeletonArcher(engine::SceneObject& floor, engine::SceneObject& bottomWall,
                                 engine::Vec2 posOffset);
     void GenerateGoblinRider(engine::SceneObject& floor, engine::SceneObject& bottomWall,

@@ -1,12 +1,14 @@
 #include "game/tower/region_generator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/references.h"
 #include "engine/scene/scene.h"
 #include "game/tower/bottom_wall.h"
 #include "game/tower/decoration_generator.h"
 #include "game/tower/direction_sign_generator.h"
+#include "game/tower/door_gap.h"
 #include "game/tower/enemy_generator.h"
 #include "game/tower/position_generator.h"
 #include "game/tower/side_wall.h"
@@ -280,6 +282,21 @@ float RegionGenerator::RoomCentreX(int room, int numOfRooms) const {
     return roomWidth * (static_cast<float>(room) - static_cast<float>(numOfRooms - 1) / 2.0f);
 }
 
+std::optional<float> RegionGenerator::LandingX(int floorNum) const {
+    const engine::SceneObject* container = region.Get();
+    if (!container) return std::nullopt;
+    const std::string above = "Floor " + std::to_string(floorNum - 1);
+    for (const auto& floor : container->Children()) {
+        if (floor->Destroyed() || floor->Name() != above) continue;
+        for (const auto& piece : floor->Children()) {
+            if (piece->Destroyed() || !piece->Get<BottomWall>()) continue;
+            if (const std::optional<DoorGap> gap = DoorGapOf(*piece))
+                return piece->Position().x + gap->Centre();
+        }
+    }
+    return std::nullopt;
+}
+
 void RegionGenerator::RegisterDoorWall(engine::SceneObject& doorWall) {
     REQUIRE_REF(directionSignGenerator);
     auto& walls = directionSignGenerator->bottomWalls;
@@ -296,6 +313,7 @@ void RegionGenerator::BuildBottomWalls(FloorKind kind, engine::SceneObject& floo
     engine::Scene& scene = GetScene();
     engine::Random& random = scene.Random().gameplay;
     const int doorRoom = random.Range(1, numOfRooms + 1) - 1;
+    const std::optional<float> landingX = LandingX(floorNum);
     const float wallY = -(static_cast<float>(floorNum) + 0.5f) * roomHeight;
     const float roomY = -static_cast<float>(floorNum) * roomHeight;
     for (int k = 0; k < numOfRooms; ++k) {
@@ -327,9 +345,13 @@ void RegionGenerator::BuildBottomWalls(FloorKind kind, engine::SceneObject& floo
         const std::array<engine::Vec2, 3> positions = positionGenerator->GeneratePositions();
         decorationGenerator->GenerateDecoration(floor, wallObject, positions[0]);
         // The run's first floor is where the hero drops in at the start, in the middle of its
-        // only room, where a rider or a shield would stand: it gets no enemy.
+        // only room, where a rider or a shield would stand: it gets no enemy. On every other
+        // floor the room under the door above gets none of the two (see EnemyGenerator).
+        const bool landingRoom = landingX && std::abs(*landingX - x) < roomWidth / 2.0f;
         if (kind == FloorKind::Ordinary && floorNum != kHeroStartFloor)
-            enemyGenerator->GenerateEnemy(floor, wallObject, positions[2]);
+            enemyGenerator->GenerateEnemy(floor, wallObject, positions[2],
+                                          landingRoom ? EnemyGenerator::Landing::HeroLandsHere
+                                                      : EnemyGenerator::Landing::Elsewhere);
         scene.Clone(backWallPrefab, {x, roomY}, &floor);
     }
 }

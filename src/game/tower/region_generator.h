@@ -19,6 +19,7 @@
 // that frame runs two ticks. The new floors lie eleven floors and more below the hero, out of
 // sight and out of reach for far longer than those eleven ticks.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,8 @@ private:
                       engine::SceneObject& bottomWall);
     void RegisterDoorWall(engine::SceneObject& doorWall);
     float RoomCentreX(int room, int numOfRooms) const;
+    // Where the hero drops into floor n: under the door of the floor above, if it is built.
+    std::optional<float> LandingX(int floorNum) const;
     void SwitchOnNextFloor();
 
     // The floors of the last sub-region step still to be switched on, from the top; weak

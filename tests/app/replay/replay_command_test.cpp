@@ -104,7 +104,8 @@ TEST_F(ReplayCommandTest, BadInputIsRefusedInOneLine) {
     const Case cases[] = {
         {"empty", "", "not a downspire replay"},
         {"foreign", "PNG\x89 not a replay\n", "not a downspire replay"},
-        {"truncated", golden.substr(0, golden.size() / 2), "cut off"},
+        // Cut inside a line, wherever the golden file's lines fall.
+        {"truncated", golden.substr(0, golden.find('\n', golden.size() / 2)), "cut off"},
         {"without its end", golden.substr(0, golden.find("\nend ") + 1), "ends early"},
         {"wrong checksum",
          golden.substr(0, golden.rfind("checksum ")) + "checksum 0123456789abcdef\n",

@@ -179,9 +179,11 @@ TEST_F(EnemyGeneratorTest, NoEnemySpawnsOnTheHerosLandingSpotOfAFreshFloor) {
     EXPECT_GT(checked, 500);
 }
 
-// The first two regions (floors 1 … 19, where the tower is one and two rooms wide) hold 26
-// enemy rolls; over many runs nearly every one puts every kind of enemy there, slimes too.
-TEST_F(EnemyGeneratorTest, ANewPlayerMeetsEveryEnemyWithinTheFirstTwoRegions) {
+// Riders and shields keep out of the room the hero lands in, which on floors 1 … 9 is the whole
+// floor: the first region has archers and slimes. From floor 11 on the rooms beside the landing
+// hold them, 27 rolls up to floor 29; over many runs nearly every one puts every kind of enemy
+// into the first three regions, slimes too.
+TEST_F(EnemyGeneratorTest, ANewPlayerMeetsEveryEnemyWithinTheFirstThreeRegions) {
     RegionGenerator& region = *generators.regionGenerator;
     constexpr int kRuns = 200;
     int complete = 0;
@@ -190,14 +192,14 @@ TEST_F(EnemyGeneratorTest, ANewPlayerMeetsEveryEnemyWithinTheFirstTwoRegions) {
         region.Restart();
         Frame();
         std::map<std::string, int> met;
-        for (int n = 1; n < 20; ++n) {
+        for (int n = 1; n < 30; ++n) {
             const SceneObject& floor = *region.floors[static_cast<size_t>(n)];
             for (const SceneObject* e : EnemiesOn(floor)) ++met[e->Name()];
             met["Slime"] += content::testing::CountActive(floor, "Slime");
         }
         complete += met.size() == 4 ? 1 : 0;
     }
-    std::printf("all four enemies in the first two regions in %d of %d runs\n", complete, kRuns);
+    std::printf("all four enemies in the first three regions in %d of %d runs\n", complete, kRuns);
     EXPECT_GE(complete, kRuns * 9 / 10);
 }
 

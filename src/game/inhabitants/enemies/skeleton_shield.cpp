@@ -1,5 +1,8 @@
 #include "game/inhabitants/enemies/skeleton_shield.h"
 
+#include <algorithm>
+
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/animation_player.h"
 #include "engine/render/sprite_renderer.h"
@@ -41,14 +44,14 @@ void SkeletonShield::PhysicsTick(float) {
     const float d = tresholdDistance;
     if (diff < -d) {
         Face(false);
-        if (lx < kReach) {
+        if (lx < rightReach) {
             Walk(speed);
         } else {
             Idle();
         }
     } else if (diff > d) {
         Face(true);
-        if (lx > -kReach) {
+        if (lx > -leftReach) {
             Walk(-speed);
         } else {
             Idle();
@@ -62,6 +65,14 @@ void SkeletonShield::PhysicsTick(float) {
         attackStarted = true;
         AttackAnimation();
     }
+}
+
+void SkeletonShield::KeepOffGap(float gapLeft, float gapRight) {
+    const engine::Collider* part =
+        skeletonShieldMovement ? skeletonShieldMovement->Get<engine::Collider>() : nullptr;
+    const float halfWidth = part ? part->GetShape().size.x / 2.0f : 0.0f;
+    if (gapLeft >= 0.0f) rightReach = std::clamp(gapLeft - halfWidth, 0.0f, rightReach);
+    if (gapRight <= 0.0f) leftReach = std::clamp(-gapRight - halfWidth, 0.0f, leftReach);
 }
 
 void SkeletonShield::Idle() {

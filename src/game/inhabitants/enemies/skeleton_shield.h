@@ -1,9 +1,11 @@
 #pragma once
 // The skeleton shield: idle until the hero enters its aggression bounds (the hero's contact
 // handler sets `aggroed`), then it walks toward the hero at 1.5 units a second, no further than
-// 1.35 from its room's centre, and strikes once the hero is within 0.2. The strike itself is the
-// attack animation's business: while it plays it holds the sprite's SkeletonShieldAttackStarted
-// flag and switches the attack collider on the facing side on during the blow.
+// 1.35 from its room's centre, and strikes once the hero is within 0.2. On a door wall it keeps
+// off the door: its walk on that side ends where its body meets the door's gap, so it never
+// stands over the hole the hero has to fall through. The strike itself is the attack
+// animation's business: while it plays it holds the sprite's SkeletonShieldAttackStarted flag
+// and switches the attack collider on the facing side on during the blow.
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -40,10 +42,17 @@ public:
     bool attackStarted = false;
     float tresholdDistance = kTresholdDistance;
     float speed = kSpeed;
+    // How far it walks from its room's centre to either side (kReach, or less toward a door).
+    float leftReach = kReach;
+    float rightReach = kReach;
 
     void Start() override;
     void PhysicsTick(float dt) override;
     void VisitReferences(engine::References& refs) override;
+
+    // Ends its walk where its body meets a gap [gapLeft, gapRight] (x from its room's centre)
+    // that lies to one side of its centre.
+    void KeepOffGap(float gapLeft, float gapRight);
 
     void IdleAnimation();
     void RunAnimation();

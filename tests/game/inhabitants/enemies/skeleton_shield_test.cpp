@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "content/tower/tower_layout.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/animation_player.h"
 #include "engine/render/sprite_renderer.h"
@@ -133,6 +136,43 @@ TEST_F(SkeletonShieldTest, WalksNoFurtherThanItsReach) {
     EXPECT_LT(lx, SkeletonShield::kReach + 0.05f);
     EXPECT_EQ(State(), SkeletonShield::kIdleState);
 }
+
+// On a door wall the shield keeps off the door: whichever side the hero is on, even beyond the
+// hole, it never walks out over the gap, so a broken door's hole stays open to fall through. On
+// the other side it walks its full reach.
+class ShieldOnDoorWallTest : public testing::EnemyTest,
+                             public ::testing::WithParamInterface<int> {};
+
+TEST_P(ShieldOnDoorWallTest, StopsAtTheDoorsGapAndWalksItsReachAwayFromIt) {
+    namespace L = content::tower_layout;
+    const int variant = GetParam();
+    SceneObject& wall = CloneAt(Templates().bottomWall[static_cast<size_t>(variant)], {0.0f, 0.0f});
+    generators.enemyGenerator->GenerateSkeletonShield(*floor, wall, {});
+    auto* shield = FindLive("Skeleton Shield(Clone)")->Get<SkeletonShield>();
+    ASSERT_NE(shield, nullptr);
+    Frame();
+    const float doorX = L::kDoorWalls[static_cast<size_t>(variant - 1)].doorX;
+    const float side = doorX > 0.0f ? 1.0f : -1.0f;
+    const float nearEdge = std::abs(doorX) - L::kDoorWidth / 2.0f;
+    const float halfWidth = L::kShieldTrigger.x / 2.0f;
+    const float oneTick = SkeletonShield::kSpeed * engine::Scene::kPhysicsStep;
+    shield->aggroed = true;
+
+    // The hero beside the wall, past the hole (where a ledge would be).
+    HeroAt({side * 1.5f, 0.6f});
+    Seconds(2.0f);
+    const float towardDoor = side * shield->skeletonShieldMovement->LocalPosition().x;
+    EXPECT_LE(towardDoor + halfWidth, nearEdge + oneTick + 1e-4f) << "its body over the gap";
+    EXPECT_GE(towardDoor + halfWidth, nearEdge - 1e-4f) << "it comes up to the gap's edge";
+
+    HeroAt({-side * 5.0f, 0.6f});
+    Seconds(3.0f);
+    const float awayFromDoor = -side * shield->skeletonShieldMovement->LocalPosition().x;
+    EXPECT_GE(awayFromDoor, SkeletonShield::kReach);
+    EXPECT_LT(awayFromDoor, SkeletonShield::kReach + 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(DoorWalls, ShieldOnDoorWallTest, ::testing::Values(1, 2, 3, 4));
 
 }  // namespace
 }  // namespace game
