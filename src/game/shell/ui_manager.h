@@ -287,6 +287,9 @@ public:
     engine::UIText* gameUICoinText = nullptr;
     engine::UIText* gameUICrystalText = nullptr;
     engine::UIText* gameUIBookText = nullptr;
+    // The floor the hero is in, "FLOOR 12": the game's own, since the spec's "floor" texts all
+    // show the score.
+    engine::UIText* gameUIDepthText = nullptr;
     engine::UIText* pauseMenuHealthText = nullptr;
     engine::UIText* pauseMenuJumpText = nullptr;
     engine::UIText* pauseMenuBlinkText = nullptr;
@@ -409,6 +412,7 @@ public:
     void UpdateStreakBar();
     void UpdateBlinkButtons();
     void UpdateTexts();
+    void UpdateDepthText();
     // Every text that shows a balance: the main menu's energy, coins and crystal and the story
     // screen's book count. Run whenever the main menu opens (the game's start among them), at
     // every sub-screen close, after every debug-panel command, when the story screen opens and
