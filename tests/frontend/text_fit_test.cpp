@@ -26,6 +26,7 @@
 #include "engine/scene/scene.h"
 #include "engine/store/memory_store.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_draw_list.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
@@ -242,6 +243,20 @@ protected:
                                request.pixelSize) /
             sy;
         const engine::Rect drawn = InkRect(box, {ink, height}, text.alignment);
+        // Laid on a control, inside it, the text keeps clear of its edge.
+        const engine::Rect edge = engine::LayoutRect(*parent);
+        const bool inside = box.x >= edge.x && box.y >= edge.y &&
+                            box.x + box.width <= edge.x + edge.width &&
+                            box.y + box.height <= edge.y + edge.height;
+        if (parent->Get<engine::UIButton>() && inside) {
+            constexpr float kMargin = 6.0f;
+            if (drawn.x < edge.x + kMargin || drawn.y < edge.y + kMargin ||
+                drawn.x + drawn.width > edge.x + edge.width - kMargin ||
+                drawn.y + drawn.height > edge.y + edge.height - kMargin) {
+                return "its text comes within " + std::to_string(static_cast<int>(kMargin)) +
+                       " units of the edge of " + parent->Name();
+            }
+        }
         for (const auto& sibling : parent->Children()) {
             if (sibling.get() == &o || !sibling->ActiveInHierarchy()) continue;
             const auto* image = sibling->Get<engine::UIImage>();

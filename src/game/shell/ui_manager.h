@@ -360,6 +360,9 @@ public:
     void CloseShopMenu() { CloseSubScreen(SubScreen::shopMenu); }
     void OpenNotEnoughtEnergyMenu() { OpenSubScreen(SubScreen::notEnoughEnergyMenu); }
     void CloseNotEnoughtEnergyMenu() { CloseSubScreen(SubScreen::notEnoughEnergyMenu); }
+    // After energy came in from the not-enough-energy menu itself (its daily free energy): the
+    // menu goes once the energy pays for a run, since what it asked for is there.
+    void EnergyGained();
     void OpenNotEnoughtCoinsMenu() { OpenSubScreen(SubScreen::notEnoughCoinsMenu); }
     void CloseNotEnoughtCoinsMenu() { CloseSubScreen(SubScreen::notEnoughCoinsMenu); }
     void OpenNotEnoughtCrystalMenu() { OpenSubScreen(SubScreen::notEnoughCrystalMenu); }
