@@ -53,8 +53,6 @@ constexpr std::array<NamedKind, 25> kNames{{
     {"Ledge", ThingKind::Wall},
 }};
 
-constexpr float kRoomHeight = game::PlayerControl::kRoomHeight;
-
 const engine::SceneObject* Named(const engine::Scene& scene, std::string_view name) {
     return scene.Find(name);
 }
@@ -145,7 +143,7 @@ Eyes::Eyes(const engine::Scene& scene)
 
 int Eyes::Floor() const {
     if (!hero_) return 0;
-    return static_cast<int>(std::lround(-hero_->Position().y / kRoomHeight));
+    return game::FloorAtHeight(hero_->Position().y);
 }
 
 Screen Eyes::CurrentScreen() const {

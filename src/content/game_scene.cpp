@@ -8,6 +8,7 @@
 #include "content/scene/run_screens.h"
 #include "content/tower/tower_layout.h"
 #include "content/tower/tower_templates.h"
+#include "content/ui/ui_kit.h"
 #include "engine/ads/simulated_ads_sdk.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -134,6 +135,8 @@ LoadedScene BuildScene(const SceneSetup& setup) {
     zoom.playerControl = hero.playerControl;
     zoom.regionGenerator = tower.regionGenerator;
     camera.halfHeight = zoom.narrowHalfHeight;
+    // A descent looks down: the hero high on the screen, the floor below him above the buttons.
+    camera.focus.y = ui::kHeroLine;
     cameraObject.SetPosition(game::hero_tuning::kStartPosition);  // where every run begins
     tower.regionGenerator->mainCamera = &camera;
 

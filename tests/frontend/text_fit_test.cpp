@@ -26,7 +26,9 @@
 #include "engine/scene/scene.h"
 #include "engine/store/memory_store.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_draw_list.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
@@ -122,6 +124,20 @@ std::string Misfit(Fonts& fonts, const TextRequest& request, float boxH, bool pa
     return "";
 }
 
+// Where lines of text `ink` wide and tall are drawn in their box, as the painter aligns them:
+// across by the alignment, up and down in the middle.
+engine::Rect InkRect(const engine::Rect& box, engine::Vec2 ink, engine::TextAlign align) {
+    float x = box.x + (box.width - ink.x) / 2.0f;
+    if (align == engine::TextAlign::Left) x = box.x;
+    if (align == engine::TextAlign::Right) x = box.x + box.width - ink.x;
+    return {x, box.y + (box.height - ink.y) / 2.0f, ink.x, ink.y};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
 std::string PathOf(const engine::SceneObject& o) {
     std::string path = o.Name();
     for (const engine::SceneObject* p = o.Parent(); p; p = p->Parent())
@@ -196,7 +212,9 @@ protected:
                         if (added) {
                             it->second = Misfit(fonts, request, box.height * sy, text.paragraph);
                         }
-                        const std::string& misfit = it->second;
+                        std::string misfit = it->second;
+                        if (misfit.empty())
+                            misfit = RunsIntoAPicture(o, text, box, request, sx, sy);
                         if (misfit.empty()) continue;
                         const std::string where = PathOf(o);
                         if (!reported.insert(where + "|" + text.text).second) continue;
@@ -205,6 +223,54 @@ protected:
                     }
                 });
         }
+    }
+
+    // A text whose line runs into a picture beside it in the same control ("+2 MAX JUMPS" into
+    // the price's coin), or "".
+    std::string RunsIntoAPicture(const engine::SceneObject& o, const engine::UIText& text,
+                                 const engine::Rect& box, const TextRequest& request, float sx,
+                                 float sy) {
+        const engine::SceneObject* parent = o.Parent();
+        if (!parent || text.paragraph || !o.ActiveInHierarchy()) return "";
+        TTF_Font* font = fonts.Get(request.pixelSize, request.bold);
+        if (!font) return "";
+        const std::vector<std::string> lines = Split(request.text, '\n');
+        float ink = 0.0f;
+        for (const std::string& line : lines)
+            ink = std::max(ink, static_cast<float>(Width(font, line)) / sx);
+        const float height =
+            static_cast<float>((static_cast<int>(lines.size()) - 1) * TTF_FontLineSkip(font) +
+                               request.pixelSize) /
+            sy;
+        const engine::Rect drawn = InkRect(box, {ink, height}, text.alignment);
+        // Laid on a control, inside it, the text keeps clear of its edge.
+        const engine::Rect edge = engine::LayoutRect(*parent);
+        const bool inside = box.x >= edge.x && box.y >= edge.y &&
+                            box.x + box.width <= edge.x + edge.width &&
+                            box.y + box.height <= edge.y + edge.height;
+        if (parent->Get<engine::UIButton>() && inside) {
+            constexpr float kMargin = 6.0f;
+            if (drawn.x < edge.x + kMargin || drawn.y < edge.y + kMargin ||
+                drawn.x + drawn.width > edge.x + edge.width - kMargin ||
+                drawn.y + drawn.height > edge.y + edge.height - kMargin) {
+                return "its text comes within " + std::to_string(static_cast<int>(kMargin)) +
+                       " units of the edge of " + parent->Name();
+            }
+        }
+        for (const auto& sibling : parent->Children()) {
+            if (sibling.get() == &o || !sibling->ActiveInHierarchy()) continue;
+            const auto* image = sibling->Get<engine::UIImage>();
+            // Drawn black, a picture is the silhouette of what is missing, under the text that
+            // says so ("NO STONE").
+            if (!image || !image->sprite || image->color.a <= 0.0f) continue;
+            if (image->color.r == 0.0f && image->color.g == 0.0f && image->color.b == 0.0f)
+                continue;
+            if (Overlap(drawn, engine::LayoutRect(*sibling))) {
+                return "its text, " + std::to_string(static_cast<int>(ink)) +
+                       " units wide, runs into the picture " + sibling->Name();
+            }
+        }
+        return "";
     }
 
     static inline Fonts fonts;

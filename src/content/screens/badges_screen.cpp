@@ -201,9 +201,9 @@ void BuildBadgeButton(SceneObject& panel, BadgesMenu& menu, const Art& art, int 
     const float y = 900.0f - 290.0f * static_cast<float>(i / 3);
     SceneObject& button = At(panel, std::string(kNames[i].button) + "Button", x, y, 300.0f, 280.0f);
     ui::Button(button, ui::kSlotStyle, On(menu, kNames[i].tap));
-    Icon(At(button, "Icon", 102.0f, 128.0f, 96.0f, 96.0f), art.Get(BadgeIcon(number)));
-    // Three lines at most ("STONE OF", "LIFE", "(HEALTH)").
-    Label(At(button, "Name", 6.0f, 4.0f, 288.0f, 122.0f),
+    Icon(At(button, "Icon", 110.0f, 142.0f, 80.0f, 80.0f), art.Get(BadgeIcon(number)));
+    // Three lines at most ("STONE OF", "LIFE:", "HEALTH"), clear of the card's edge.
+    Label(At(button, "Name", 6.0f, 10.0f, 288.0f, 128.0f),
           WrapText(game::badge_balance::kBadgeRows[i].name, 10), 36.0f, palette::kText, true);
     game::Badge& badge = *menu.BadgeOfNumber(number);
     SceneObject& lock = At(button, "lockImage", 124.0f, 224.0f, 52.0f, 52.0f);

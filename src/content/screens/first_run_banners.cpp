@@ -1,6 +1,6 @@
 // The banners of the first runs' lessons (game/shell/first_run_prompts.h), on the HUD between its
-// band and the hero: the hero's head never rises above about 1100 on the canvas, the banners
-// span 1210 to 1380, under the amulet's sign and the coin-gain text.
+// band and the hero: the hero, drawn at ui::kHeroLine, keeps his head under about 1290 on the
+// canvas; the banners span 1295 to 1465, under the coin-gain text.
 //
 // Each is a dark, gold-trimmed strip with the pictures the player meets in the run (the move
 // buttons' own icons, the door, the heart) and two lines: the lesson in gold, the detail under
@@ -23,7 +23,7 @@ using ui::Icon;
 using ui::Label;
 
 constexpr float kLeft = 40.0f;
-constexpr float kBottom = 1210.0f;
+constexpr float kBottom = 1295.0f;
 constexpr float kWidth = 1000.0f;
 constexpr float kHeight = 170.0f;
 constexpr float kTextLeft = 180.0f;

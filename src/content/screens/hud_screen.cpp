@@ -3,14 +3,15 @@
 // gameUI, from the top: the score, coin, crystal and book readouts with the pause button; the
 // health bar (it grows with the maximum health, from the left) and the blink bar with the
 // shield bar under it; the row of ten jump slots over the decay bar, with the streak panel
-// beside them; below the HUD band the amulet's direction sign at the right edge, the coin-gain
-// text and the first-run banners (first_run_banners.cpp), all above the highest the hero gets
-// on the screen. The bars are built the way the refresh sizes them: each bar object is pivoted
-// on its left edge, its border and back are children anchored there, and its fill stretches
-// over it.
+// beside them; under those the floor the hero is in and the coin-gain text; below the HUD band
+// the amulet's direction sign at the right edge and the first-run banners
+// (first_run_banners.cpp), all above the highest the hero gets on the screen (ui::kHeroLine). The
+// bars are built the way the refresh sizes them: each bar object is pivoted on its left edge, its
+// border and back are children anchored there, and its fill stretches over it.
 //
 // gameButtons: the jump buttons on the outside where thumbs rest, the blink buttons inside them,
-// above the strip kept free for a banner advertisement.
+// just above the strip kept free for a banner advertisement, low enough that the floor below the
+// hero's shows above them.
 #include <array>
 #include <string>
 
@@ -28,6 +29,7 @@ namespace content::screens {
 namespace {
 
 using engine::SceneObject;
+using engine::TextAlign;
 using game::UIManager;
 using ui::At;
 using ui::Decor;
@@ -38,6 +40,8 @@ using ui::Readout;
 constexpr float kTop = 1920.0f;
 // The streak panel's left edge: right of the ten jump slots.
 constexpr float kStreakLeft = 752.0f;
+// The row under the jump slots' decay bar: the floor and the coins of a heart just taken.
+constexpr float kNoticeRow = kTop - 454.0f;
 
 void BuildTopBar(SceneObject& hud, UIManager& ui, const Art& art) {
     SceneObject& bar = At(hud, "Top Bar", 20.0f, kTop - 140.0f, 1040.0f, 120.0f);
@@ -136,7 +140,12 @@ void AddGainCoinAnimation(SceneObject& text, engine::UIText& label) {
 }
 
 void BuildRunNotices(SceneObject& hud, UIManager& ui, const Art& art) {
-    SceneObject& gain = At(hud, "gainCoinText", 340.0f, kTop - 480.0f, 400.0f, 80.0f);
+    // The floor the hero is in, at the left under the jump slots: in the HUD band's lowest row,
+    // above the first runs' banners and the hero.
+    ui.gameUIDepthText = &Label(At(hud, "gameUIDepthText", 28.0f, kNoticeRow, 300.0f, 66.0f),
+                                "FLOOR 1", 40.0f, palette::kTextBright, true, TextAlign::Left);
+
+    SceneObject& gain = At(hud, "gainCoinText", 340.0f, kNoticeRow, 400.0f, 66.0f);
     ui.gainCoinText = &Label(gain, "", 60.0f, palette::kTextGold, true);
     ui.gainCoinText->color.a = 0.0f;
     AddGainCoinAnimation(gain, *ui.gainCoinText);
@@ -205,13 +214,15 @@ void BuildMoveButtons(SceneObject& canvas, UIManager& ui, const Art& art) {
          nullptr, "Icon", ""},
     }};
     for (const MoveButton& b : table) {
-        SceneObject& o = At(buttons, b.name, b.x - 105.0f, ui::kAdStrip + 50.0f, 210.0f, 210.0f);
+        constexpr float kSize = ui::kMoveButtonSize;
+        SceneObject& o =
+            At(buttons, b.name, b.x - kSize / 2.0f, ui::kMoveButtonsBottom, kSize, kSize);
         ui::Button(o, ui::kMoveStyle, Call(ui, b.handler), nullptr, palette::kMovePlate)
             .fireOnPress = true;
         if (b.glow) {
-            ui.*b.glow =
-                &Decor(ui::Place(o, b.glowName, {0.5f, 0.5f}, {0.0f, 0.0f}, {260.0f, 260.0f}),
-                       palette::kBlinkGlow, art.Get("glow"));
+            ui.*b.glow = &Decor(ui::Place(o, b.glowName, {0.5f, 0.5f}, {0.0f, 0.0f},
+                                          {kSize + 20.0f, kSize + 20.0f}),
+                                palette::kBlinkGlow, art.Get("glow"));
         }
         engine::UIImage& icon =
             Icon(ui::Place(o, b.imageName, {0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 150.0f}),

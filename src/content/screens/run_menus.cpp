@@ -176,7 +176,7 @@ game::Merchant& BuildMerchantMenu(SceneObject& canvas, UIManager& ui, const Art&
     Title(panel, "MERCHANT");
     Icon(ui::Place(panel, "Merchant Image", {0.5f, 1.0f}, {0.0f, -150.0f}, {180.0f, 234.0f}),
          art.Get("merchant_0"));
-    Label(At(panel, "Your Coins Label", 60.0f, 880.0f, 820.0f, 60.0f),
+    Label(At(panel, "Your Coins Label", 60.0f, 835.0f, 820.0f, 60.0f),
           "Pay with the coins of this run", 40.0f, palette::kText);
     struct Offer {
         const char* name;
@@ -197,19 +197,18 @@ game::Merchant& BuildMerchantMenu(SceneObject& canvas, UIManager& ui, const Art&
         ui::ChoiceButton(o, palette::kInset, Call(ui, kOffers[i].buy));
         Icon(ui::Place(o, "Icon", {0.0f, 0.5f}, {24.0f, 0.0f}, {110.0f, 110.0f}),
              art.Get(kOffers[i].icon));
-        Label(At(o, "Title", 160.0f, 85.0f, 440.0f, 70.0f), kOffers[i].title, 48.0f,
+        // The title and the blink's cooldown, now and after, stop short of the price's coin.
+        Label(At(o, "Title", 160.0f, 85.0f, 400.0f, 70.0f), kOffers[i].title, 44.0f,
               palette::kTextGold, true, TextAlign::Left);
         if (i == 2) {
-            Label(At(o, "Now", 160.0f, 20.0f, 100.0f, 60.0f), "NOW", 36.0f, palette::kText, false,
-                  TextAlign::Left);
             merchant.blinkCooldownText =
-                &Label(At(o, "blinkCooldownText", 270.0f, 20.0f, 300.0f, 60.0f), "", 40.0f,
+                &Label(At(o, "blinkCooldownText", 160.0f, 20.0f, 400.0f, 60.0f), "", 40.0f,
                        palette::kTextBright, true, TextAlign::Left);
         }
-        Icon(ui::Place(o, "Coin", {1.0f, 0.5f}, {-200.0f, 0.0f}, {64.0f, 64.0f}),
+        Icon(ui::Place(o, "Coin", {1.0f, 0.5f}, {-190.0f, 0.0f}, {64.0f, 64.0f}),
              art.Get("ui_coin"));
         merchant.costText[i] =
-            &Label(At(o, "cost" + std::to_string(i + 1) + "Text", 630.0f, 45.0f, 170.0f, 80.0f), "",
+            &Label(At(o, "cost" + std::to_string(i + 1) + "Text", 640.0f, 45.0f, 160.0f, 80.0f), "",
                    56.0f, palette::kTextBright, true, TextAlign::Left);
     }
     MenuButton(panel, "MerchantContinueButton", 220.0f, 60.0f, 500.0f, 120.0f, "LEAVE",

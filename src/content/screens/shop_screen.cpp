@@ -176,9 +176,9 @@ engine::UIButton& Card(SceneObject& parent, const Art& art, int type, float x, f
                                                                      : palette::kTextGold;
     Label(At(card, "Cost", 10.0f, 116.0f, kCardWidth - 20.0f, 40.0f), CostText(type), 36.0f,
           costColor, true);
-    SceneObject& picture = At(card, "Picture", 8.0f, 44.0f, kCardWidth - 16.0f, 72.0f);
+    SceneObject& picture = At(card, "Picture", 8.0f, 48.0f, kCardWidth - 16.0f, 68.0f);
     Picture(picture, art, type, 64.0f);
-    Label(At(card, "Gain", 10.0f, 6.0f, kCardWidth - 20.0f, 40.0f), GainText(type), 40.0f,
+    Label(At(card, "Gain", 10.0f, 9.0f, kCardWidth - 20.0f, 40.0f), GainText(type), 40.0f,
           palette::kTextBright, true);
     return button;
 }

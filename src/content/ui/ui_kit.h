@@ -32,6 +32,14 @@ inline constexpr float kReadoutFont = 52.0f;
 // The strip at the bottom of the canvas where a banner advertisement may sit: nothing of the
 // game's is placed below it.
 inline constexpr float kAdStrip = engine::kBottomBannerRect.height;
+// The run screen, from the bottom: the four move buttons just over the banner's strip (no banner
+// shows during a run, but the strip stays the banner's); the hero drawn so high above them that
+// the floor under his own, with its doors and chests, shows above the buttons (a fall from one
+// floor to the next is 3.3 units, about 865 canvas units at the camera's closest); the first
+// runs' banners above the hero's head, and the HUD band over everything.
+inline constexpr float kMoveButtonsBottom = kAdStrip + 10.0f;
+inline constexpr float kMoveButtonSize = 180.0f;
+inline constexpr float kHeroLine = 1215.0f;
 // The lowest a screen's panel reaches: its frame stays clear of the banner, with a gap.
 inline constexpr float kPanelFloor = kAdStrip + 10.0f;
 // The lift that stands a Panel `h` tall on kPanelFloor.

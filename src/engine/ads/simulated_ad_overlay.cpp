@@ -42,7 +42,8 @@ SimulatedAdOverlay& SimulatedAdOverlay::Open(Scene& scene, float seconds,
     fill.anchorMin = {0.0f, 0.0f};
     fill.anchorMax = {1.0f, 1.0f};
     fill.sizeDelta = {0.0f, 0.0f};
-    backdrop.Add<UIImage>().color = Color::Rgb(16, 18, 28, 240);
+    // Opaque, as a network's full-screen advertisement is: nothing of the game shows through.
+    backdrop.Add<UIImage>().color = Color::Rgb(16, 18, 28);
 
     SceneObject& title = scene.CreateObject("Title", &root);
     Centred(title, {0.0f, 120.0f}, {900.0f, 160.0f});

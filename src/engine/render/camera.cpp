@@ -11,13 +11,13 @@ float Camera::PixelsPerUnit() const {
 
 Vec2 Camera::WorldToCanvas(Vec2 world) const {
     const Vec2 offset = (world - Object().Position()) * PixelsPerUnit();
-    return offset + Vec2{Canvas::kWidth / 2.0f, Canvas::kHeight / 2.0f};
+    return offset + focus;
 }
 
 Vec2 Camera::CanvasToWorld(Vec2 canvas) const {
     const float ppu = PixelsPerUnit();
     if (ppu <= 0.0f) return Object().Position();
-    const Vec2 offset = canvas - Vec2{Canvas::kWidth / 2.0f, Canvas::kHeight / 2.0f};
+    const Vec2 offset = canvas - focus;
     return Object().Position() + offset / ppu;
 }
 

@@ -81,7 +81,8 @@ static_assert(kStoneOfLife2JumpContribution.size() == kStoneOfLifeCost.size() + 
 static_assert(kStoneOfLife3BlinkContribution.size() == kStoneOfLifeCost.size() + 1);
 
 // One row per badge, by badge number − 1: its name, what it does in plain words, what the
-// number on its panel means, and its prices (the length of which is its cap).
+// number on its panel means, and its prices (the length of which is its cap). A stone's health
+// value changes the maximum health the revive starts from, so its label says so.
 struct BadgeRow {
     std::string_view name;
     std::string_view effect;
@@ -105,11 +106,11 @@ inline constexpr std::array<BadgeRow, 12> kBadgeRows{{
     {"HEALER DUST OF BLINK", "Every blink heals you a little.", "HEALTH PER BLINK",
      kHealerDustOfBlinkCost},
     {"STONE OF LIFE: HEALTH", "A second chance, once a run, with changed health.",
-     "HEALTH ON REVIVE", kStoneOfLifeCost},
+     "MAX HEALTH ON REVIVE", kStoneOfLifeCost},
     {"STONE OF LIFE: JUMP", "A second chance, once a run, with extra jumps.",
-     "HEALTH, JUMPS ON REVIVE", kStoneOfLifeCost},
+     "MAX HEALTH, JUMPS ON REVIVE", kStoneOfLifeCost},
     {"STONE OF LIFE: BLINK", "A second chance, once a run, with a quicker blink.",
-     "HEALTH, BLINK ON REVIVE", kStoneOfLifeCost},
+     "MAX HEALTH, BLINK ON REVIVE", kStoneOfLifeCost},
 }};
 
 }  // namespace game::badge_balance

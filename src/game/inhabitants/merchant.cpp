@@ -32,7 +32,9 @@ void Merchant::GenerateCosts() {
     for (int& price : cost) price = random.Range(lo, hi + 1);
     for (size_t i = 0; i < cost.size(); ++i)
         costText[i]->text = "-" + engine::FormatNumber(cost[i]);
-    blinkCooldownText->text = engine::FormatNumber(playerStats->blinkCooldown) + kBlinkOfferSuffix;
+    const float now = playerStats->blinkCooldown;
+    blinkCooldownText->text = engine::FormatNumber(now) + " s \u2192 " +
+                              engine::FormatNumber(now - PlayerStats::kMerchantBlinkStep) + " s";
     for (size_t i = 0; i < cost.size(); ++i)
         costText[i]->color = playerStats->coin >= cost[i] ? kAffordable : kTooDear;
 }

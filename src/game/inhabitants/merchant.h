@@ -1,7 +1,9 @@
 #pragma once
 // The merchant menu's prices. Each time the hero meets a merchant figure in the tower, three
 // prices are drawn from the current merchant range and shown, white when the run's coins cover
-// the price and red when they do not.
+// the price and red when they do not. The blink offer shows the cooldown now and after the
+// purchase ("14 s \u2192 13.5 s"), both in the game's one number format: a fixed "-0,5" after the
+// number read as a formula, and with a decimal comma where every other number has the point.
 #include <array>
 
 #include "engine/scene/component.h"
@@ -18,7 +20,6 @@ class PlayerStats;
 class Merchant : public engine::Component {
 public:
     static constexpr int kOffers = 3;
-    static constexpr const char* kBlinkOfferSuffix = "-0,5";
 
     PlayerStats* playerStats = nullptr;
     CostManager* costManager = nullptr;

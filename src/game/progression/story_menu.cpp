@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/store/preference_store.h"
+#include "engine/ui/ui_button.h"
 #include "game/progression/fragment.h"
 #include "game/progression/save_manager.h"
 #include "game/shell/currency_manager.h"
@@ -64,6 +65,10 @@ void StoryMenu::UpdateStoryMenu() {
                                  activeFragmentNumber != lastFragmentNumber);
     Show(unlockFragmentButton, shown && !shown->fragmentUnlocked);
     REQUIRE_REF(currencyManager);
+    // Without a book the read control would do nothing: it shows greyed, the hint above it
+    // telling where books come from.
+    if (auto* read = unlockFragmentButton ? unlockFragmentButton->Get<engine::UIButton>() : nullptr)
+        read->interactable = currencyManager->book > 0;
     SetText(fragmentNumberText, engine::FormatNumber(activeFragmentNumber));
     SetText(bookCountText, engine::FormatAmount(currencyManager->book));
     ReadBookFlags();

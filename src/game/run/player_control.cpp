@@ -146,6 +146,10 @@ void PlayerControl::CalculateCurrentFloor() {
     currentFloor = static_cast<int>(std::floor(std::fabs(Object().Position().y) / kRoomHeight));
 }
 
+int FloorAtHeight(float y) {
+    return static_cast<int>(std::lround(-y / PlayerControl::kRoomHeight));
+}
+
 void PlayerControl::CalculateLeftRightBoundaries() {
     REQUIRE_REF(regionGenerator);
     leftBoundaryX = regionGenerator->CalculateLeftBoundary(currentFloor);

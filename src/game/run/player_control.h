@@ -212,4 +212,10 @@ private:
                   std::size_t count);
 };
 
+// The floor whose rooms hold the height y: floor n spans a room's height around its centre line
+// at -3.3 n. (`currentFloor` counts otherwise: it drops to the floor above in a floor's upper
+// half, which is what the blink limits and the camera's size want.) Above the tower it is 0 or
+// less.
+int FloorAtHeight(float y);
+
 }  // namespace game

@@ -182,7 +182,7 @@ void PlayerStats::GainCoinWithPredefinedAmount() {
 
 void PlayerStats::LoseSilverCoin(int amount) { coin -= amount; }
 
-void PlayerStats::DecreaseBlinkCooldown() { blinkCooldown -= 0.5f; }
+void PlayerStats::DecreaseBlinkCooldown() { blinkCooldown -= kMerchantBlinkStep; }
 
 void PlayerStats::UpdateStreak() {
     if (streakOn) {

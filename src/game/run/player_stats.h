@@ -42,6 +42,7 @@ public:
     static constexpr float kStreakTime = 3.0f;
     static constexpr int kMaxStreakCount = 3;
     static constexpr int kJumpCountCap = 10;
+    static constexpr float kMerchantBlinkStep = 0.5f;  // what the merchant's offer takes off
     static constexpr float kEndGameMenuDelay = 1.3f;
 
     // Run values.

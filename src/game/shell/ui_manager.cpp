@@ -136,6 +136,7 @@ void UIManager::VisitReferences(engine::References& refs) {
         .Required("gameUICoinText", gameUICoinText)
         .Required("gameUICrystalText", gameUICrystalText)
         .Required("gameUIBookText", gameUIBookText)
+        .Required("gameUIDepthText", gameUIDepthText)
         .Required("pauseMenuHealthText", pauseMenuHealthText)
         .Required("pauseMenuJumpText", pauseMenuJumpText)
         .Required("pauseMenuBlinkText", pauseMenuBlinkText)

@@ -287,6 +287,9 @@ public:
     engine::UIText* gameUICoinText = nullptr;
     engine::UIText* gameUICrystalText = nullptr;
     engine::UIText* gameUIBookText = nullptr;
+    // The floor the hero is in, "FLOOR 12": the game's own, since the spec's "floor" texts all
+    // show the score.
+    engine::UIText* gameUIDepthText = nullptr;
     engine::UIText* pauseMenuHealthText = nullptr;
     engine::UIText* pauseMenuJumpText = nullptr;
     engine::UIText* pauseMenuBlinkText = nullptr;
@@ -357,6 +360,9 @@ public:
     void CloseShopMenu() { CloseSubScreen(SubScreen::shopMenu); }
     void OpenNotEnoughtEnergyMenu() { OpenSubScreen(SubScreen::notEnoughEnergyMenu); }
     void CloseNotEnoughtEnergyMenu() { CloseSubScreen(SubScreen::notEnoughEnergyMenu); }
+    // After energy came in from the not-enough-energy menu itself (its daily free energy): the
+    // menu goes once the energy pays for a run, since what it asked for is there.
+    void EnergyGained();
     void OpenNotEnoughtCoinsMenu() { OpenSubScreen(SubScreen::notEnoughCoinsMenu); }
     void CloseNotEnoughtCoinsMenu() { CloseSubScreen(SubScreen::notEnoughCoinsMenu); }
     void OpenNotEnoughtCrystalMenu() { OpenSubScreen(SubScreen::notEnoughCrystalMenu); }
@@ -409,6 +415,7 @@ public:
     void UpdateStreakBar();
     void UpdateBlinkButtons();
     void UpdateTexts();
+    void UpdateDepthText();
     // Every text that shows a balance: the main menu's energy, coins and crystal and the story
     // screen's book count. Run whenever the main menu opens (the game's start among them), at
     // every sub-screen close, after every debug-panel command, when the story screen opens and

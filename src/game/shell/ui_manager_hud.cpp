@@ -1,6 +1,7 @@
 // The head-up display, recomputed from the run statistics on every physics tick, in menus too;
 // the bars whose object is hidden skip their work. Widths are horizontal sizes of the objects'
 // rectangles, keeping their anchors.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <source_location>
@@ -17,6 +18,7 @@
 #include "game/inhabitants/particles/shield_of_deflection_object.h"
 #include "game/progression/character_menu.h"
 #include "game/progression/character_stats.h"
+#include "game/run/player_control.h"
 #include "game/run/player_stats.h"
 #include "game/shell/currency_manager.h"
 #include "game/shell/ui_manager.h"
@@ -70,6 +72,7 @@ void UIManager::PhysicsTick(float) {
     UpdateStreakBar();
     UpdateBlinkButtons();
     UpdateTexts();
+    UpdateDepthText();
 }
 
 void UIManager::UpdateExpBar() {
@@ -166,6 +169,14 @@ void UIManager::UpdateTexts() {
     SetText(pauseMenuJumpText, FormatLevel(s.jumpCount));
     SetText(pauseMenuBlinkText, FormatNumber(s.blinkCooldown) + " s");
     SetText(pauseMenuFloorText, "Floor: " + FormatAmount(s.floor));
+}
+
+// The word the end-of-run menu gives the floor reached, so that the two read alike. Over the
+// tower's top the hero is about to enter floor 1.
+void UIManager::UpdateDepthText() {
+    REQUIRE_REF(playerControl);
+    const int floor = std::max(1, FloorAtHeight(playerControl->Object().Position().y));
+    SetText(gameUIDepthText, "FLOOR " + FormatAmount(floor, kHudAmountWidth));
 }
 
 void UIManager::CurrencyTextsUpdate() {

@@ -37,6 +37,11 @@ constexpr std::array<int, kStoneOfLifeCount> kStoneBadge{
 
 }  // namespace
 
+void UIManager::EnergyGained() {
+    REQUIRE_REF(currencyManager);
+    if (currencyManager->energy >= kRunEnergyCost) CloseNotEnoughtEnergyMenu();
+}
+
 void UIManager::RestartButton() {
     REQUIRE_REF(currencyManager);
     if (currencyManager->energy < kRunEnergyCost) {

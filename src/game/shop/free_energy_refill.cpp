@@ -8,6 +8,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_text.h"
 #include "game/shell/currency_manager.h"
+#include "game/shell/ui_manager.h"
 #include "game/shop/shop_menu.h"
 
 namespace game {
@@ -59,6 +60,8 @@ void FreeEnergyRefill::TakeFreeEnergyButton() {
     const int64_t nextMinute = GetScene().WallSeconds() / 60 + kMinutesBetween;
     GetScene().Store().SetInt(kReadyKey, static_cast<int>(nextMinute));
     Refresh();
+    REQUIRE_REF(shopMenu->uiManager);
+    shopMenu->uiManager->EnergyGained();
 }
 
 // The clock and the balance both change what the offers say, so they are looked at every frame.

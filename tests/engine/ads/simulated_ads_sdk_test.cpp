@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -141,6 +142,14 @@ TEST_F(SimulatedAdsSdkTest, InterstitialOverlayCoversTheGameAndItsClosedHandlerM
     Frame();
     EXPECT_EQ(Countdown(), "3");
     EXPECT_FALSE(scene->UI().Tap(pause)) << "the overlay lies over every game canvas";
+    // And hides them: an advertisement is not drawn over a glimpse of the shop.
+    const std::vector<UIDrawItem> items = CollectUI(*scene);
+    const auto opaqueCover = std::find_if(items.begin(), items.end(), [](const UIDrawItem& i) {
+        return i.kind == UIDrawKind::Image && i.rect.x <= 0.0f && i.rect.y <= 0.0f &&
+               i.rect.width >= Canvas::kWidth && i.rect.height >= Canvas::kHeight &&
+               i.color.a >= 1.0f;
+    });
+    EXPECT_NE(opaqueCover, items.end()) << "no opaque backdrop under the advertisement";
     Seconds(1.5f);
     EXPECT_EQ(Countdown(), "2");
     ASSERT_TRUE(CloseAd());

@@ -45,14 +45,19 @@ TEST_F(RenderTest, CameraMapsItsViewOntoTheWholeCanvas) {
     Camera& camera = o.Add<Camera>();
     camera.halfHeight = 8.0f;
     const struct {
+        Vec2 focus;
         Vec2 world;
         Vec2 canvas;
     } cases[] = {
-        {{1.0f, 10.0f}, {540.0f, 960.0f}},
-        {{1.0f + 4.5f, 18.0f}, {1080.0f, 1920.0f}},
-        {{1.0f - 4.5f, 2.0f}, {0.0f, 0.0f}},
+        {{540.0f, 960.0f}, {1.0f, 10.0f}, {540.0f, 960.0f}},
+        {{540.0f, 960.0f}, {1.0f + 4.5f, 18.0f}, {1080.0f, 1920.0f}},
+        {{540.0f, 960.0f}, {1.0f - 4.5f, 2.0f}, {0.0f, 0.0f}},
+        // Framed higher up: the object is drawn at the focus, the scale stays.
+        {{540.0f, 1200.0f}, {1.0f, 10.0f}, {540.0f, 1200.0f}},
+        {{540.0f, 1200.0f}, {1.0f - 4.5f, 10.0f - 10.0f}, {0.0f, 0.0f}},
     };
     for (const auto& c : cases) {
+        camera.focus = c.focus;
         const Vec2 canvas = camera.WorldToCanvas(c.world);
         EXPECT_NEAR(canvas.x, c.canvas.x, 1e-3f);
         EXPECT_NEAR(canvas.y, c.canvas.y, 1e-3f);

@@ -192,11 +192,16 @@ TEST_F(InhabitantsMerchantTest, PricesSpanTheRangeAndTheBlinkOfferShowsTheCooldo
     EXPECT_EQ(*seen.begin(), 6);
     EXPECT_EQ(*seen.rbegin(), 24);
     EXPECT_EQ(seen.size(), 19u);
-    for (float cooldown : {14.0f, 13.5f}) {
-        stats->blinkCooldown = cooldown;
+    // The cooldown now and after the purchase, in the one number format.
+    const struct {
+        float cooldown;
+        const char* text;
+    } offers[] = {
+        {14.0f, "14 s \u2192 13.5 s"}, {13.5f, "13.5 s \u2192 13 s"}, {2.5f, "2.5 s \u2192 2 s"}};
+    for (const auto& offer : offers) {
+        stats->blinkCooldown = offer.cooldown;
         merchant->GenerateCosts();
-        EXPECT_EQ(merchant->blinkCooldownText->text,
-                  (cooldown == 14.0f ? "14" : "13.5") + std::string("-0,5"));
+        EXPECT_EQ(merchant->blinkCooldownText->text, offer.text);
     }
 }
 
