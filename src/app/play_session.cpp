@@ -41,9 +41,11 @@ PlaySession::~PlaySession() {
 
 void PlaySession::AfterFrame() {
     if (startsRunCode_) {
-        // The run code's run begins as PLAY would begin it, on the first frame's pointers.
+        // The run code's run begins as a tap on PLAY right after the first frame would begin
+        // it, before anything else can cover the button.
         startsRunCode_ = false;
-        if (engine::SceneObject* play = scene_.Find("RestartButton")) scene_.UI().QueueTap(*play);
+        engine::SceneObject* play = scene_.Find("RestartButton");
+        if (!play || !scene_.UI().Tap(*play)) log_.Error("cannot start the run code's run");
     }
     if (race_) race_->AfterFrame();
 }
