@@ -5,9 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "app/replay/race.h"
+#include "app/play_session.h"
 #include "app/replay/replay_library.h"
 #include "app/replay/watch.h"
+#include "app/replay/watcher.h"
 #include "content/game_scene.h"
 #include "engine/core/log.h"
 #include "engine/core/wall_clock.h"
@@ -25,16 +26,10 @@
 #include "frontend/window.h"
 #include "frontend/window_state.h"
 #include "game/replay/run_code.h"
-#include "game/replay/run_recorder.h"
-#include "game/run/player_control.h"
 
 namespace app {
 
 namespace {
-
-// The end-of-run menu shows the last ten seconds before the death and a moment after it.
-constexpr double kWatchSeconds = 10.0;
-constexpr uint32_t kWatchAfterDeathFrames = 60;
 
 // Only the program's entry reads the clock: the game gets the seed and never looks itself.
 uint64_t ClockSeed() {
@@ -143,50 +138,27 @@ int Play(const Options& options, const std::filesystem::path& dataDir, std::ostr
                              .debugMenu = options.debugMenu});
 
     engine::Scene& scene = *loaded.scene;
-    auto& recorder = *scene.Find("RunRecorder")->Get<game::RunRecorder>();
-    recorder.onRunRecorded = [&](const game::Replay& r) { replay::SaveRun(dataDir, r, log); };
-    std::optional<std::pair<game::Replay, uint32_t>> watchRequest;
-    recorder.onWatchRequested = [&](const game::Replay& r, uint32_t deathFrame) {
-        watchRequest.emplace(r, deathFrame);
-    };
-    std::vector<Press> presses = options.presses;
-    if (code) {
-        recorder.nextRunSeed = code->seed;
-        log.Info("playing the tower of run code " + options.runCode);
-        presses.insert(presses.begin(), {"RestartButton", 0.0});
-    }
-    std::optional<replay::Race> race;
-    if (ghost) {
-        race.emplace(*ghost, recorder, *scene.Find("Player")->Get<game::PlayerControl>(), log);
-    }
-
-    ScriptedPresses script(std::move(presses));
+    if (code) log.Info("playing the tower of run code " + options.runCode);
+    PlaySession session(scene, {.ghost = std::move(ghost), .runCode = code, .dataDir = dataDir},
+                        log);
+    ScriptedPresses script(options.presses);
 
     frontend::Renderer renderer(*window, log);
     frontend::LoopOptions loop{.frames = options.frames, .fixedFrameTime = false};
     loop.afterFrame = [&] {
+        session.AfterFrame();
         script.AfterFrame(scene);
-        if (race) race->AfterFrame();
-        if (!watchRequest) return;
-        const auto [watched, deathFrame] = std::move(*watchRequest);
-        watchRequest.reset();
-        const uint32_t lead = static_cast<uint32_t>(kWatchSeconds / frontend::kFrameTime);
-        replay::WatchStretch(watched, deathFrame > lead ? deathFrame - lead : 0,
-                             std::min(watched.end.frames, deathFrame + kWatchAfterDeathFrames),
-                             *window, renderer, log);
+        const std::unique_ptr<replay::Watcher> watch = session.TakeWatch();
+        // Closing the window while watching closes the game.
+        if (watch && !replay::WatchInWindow(*watch, *window, renderer)) scene.Quit();
     };
-    loop.overlay = [&]() -> const frontend::Renderer::Overlay* {
-        return race ? race->Overlay() : nullptr;
-    };
+    loop.overlay = [&] { return session.Overlay(); };
     if (!options.screenshotPath.empty()) {
         loop.frames = options.frames.value_or(kDefaultScreenshotFrames);
         loop.fixedFrameTime = true;
     }
     frontend::RunMainLoop(scene, *window, renderer, loop);
-    // A run still going when the window closes is kept too.
-    recorder.EndRun();
-    recorder.onRunRecorded = nullptr;
-    recorder.onWatchRequested = nullptr;
+    session.Close();
     if (remembersWindow && !frontend::SaveWindowState(windowFile, window->State())) {
         log.Info("the window's place is not kept: " + windowFile.string() + " cannot be written");
     }

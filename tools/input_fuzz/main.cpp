@@ -1,9 +1,10 @@
 // The long form of the input fuzzer, by hand under the sanitizer build:
 //
-//   downspire_input_fuzz [--seed S] [--actions N] [--trace-from I]
+//   downspire_input_fuzz [--seed S] [--actions N] [--starts-every N] [--trace-from I]
 //
 // plays N random actions (default a million) on the assembled game from seed S and prints what
-// ran. --trace-from prints every action from number I on, to replay a failure step by step.
+// ran; the game starts again every 5000 actions, or N with --starts-every. --trace-from prints
+// every action from number I on, to replay a failure step by step.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
         if (i + 1 >= argc) {
             std::fprintf(stderr,
                          "usage: downspire_input_fuzz [--seed S] [--actions N] "
-                         "[--trace-from I]\n");
+                         "[--starts-every N] [--trace-from I]\n");
             return 2;
         }
         const char* value = argv[++i];
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
             settings.seed = std::strtoull(value, nullptr, 10);
         } else if (arg == "--actions") {
             settings.actions = std::strtoll(value, nullptr, 10);
+        } else if (arg == "--starts-every") {
+            settings.actionsPerStart = std::strtoll(value, nullptr, 10);
         } else if (arg == "--trace-from") {
             traceFrom = std::strtoll(value, nullptr, 10);
         } else {
@@ -42,11 +45,14 @@ int main(int argc, char** argv) {
     }
     const input_fuzz::Result r = input_fuzz::Run(settings);
     std::printf(
-        "seed %llu: %lld actions, %lld frames, %lld taps landed, %lld starts, %lld runs "
-        "started, %lld error lines%s%s\n",
+        "seed %llu: %lld actions, %lld frames, %lld taps landed, %lld starts (%lld ghost races, "
+        "%lld run codes), %lld runs started, %lld LAST 10 S watches, %lld replay viewer watches, "
+        "%lld error lines%s%s\n",
         static_cast<unsigned long long>(settings.seed), static_cast<long long>(r.actions),
         static_cast<long long>(r.frames), static_cast<long long>(r.landedTaps),
-        static_cast<long long>(r.starts), static_cast<long long>(r.runsStarted),
+        static_cast<long long>(r.starts), static_cast<long long>(r.ghostStarts),
+        static_cast<long long>(r.codeStarts), static_cast<long long>(r.runsStarted),
+        static_cast<long long>(r.lastSeconds), static_cast<long long>(r.viewerWatches),
         static_cast<long long>(r.errorLines),
         r.firstError.empty() ? "" : "; the first: ", r.firstError.c_str());
     return 0;

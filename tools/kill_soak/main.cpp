@@ -1,7 +1,8 @@
 // The kill soak: the scenario runner plays and banks runs on one data directory and is killed
 // with SIGKILL at a random moment, again and again. After every kill the store must pass
 // SQLite's integrity check, must not have been moved aside by the game, and no value that only
-// grows (balances, high score, experience, tokens, unlock flags) may have gone back.
+// grows (balances, high score, experience, tokens, unlock flags) may have gone back, and every
+// replay the game kept in the directory's replays/ must read back whole.
 //
 //   downspire_kill_soak GAME SCRIPT [--kills N] [--seed S] [--dir DIR]
 //
@@ -18,10 +19,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "game/replay/replay.h"
 #include "kill_soak/progress.h"
 
 namespace {
@@ -69,25 +73,34 @@ pid_t StartGame(const Settings& s) {
     _exit(127);
 }
 
-// Waits up to `delay` for the game to end by itself, then kills it. True when it was killed.
-bool KillAfter(pid_t child, std::chrono::microseconds delay) {
+enum class Ending { Killed, Finished, Failed };
+
+// A game that ends by itself must end well: a crash or a failed script is a fault too.
+Ending EndingOf(int status) {
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Ending::Finished : Ending::Failed;
+}
+
+// Waits up to `delay` for the game to end by itself, then kills it.
+Ending KillAfter(pid_t child, std::chrono::microseconds delay) {
     const auto deadline = std::chrono::steady_clock::now() + delay;
     int status = 0;
     while (std::chrono::steady_clock::now() < deadline) {
-        if (waitpid(child, &status, WNOHANG) == child) return false;
+        if (waitpid(child, &status, WNOHANG) == child) return EndingOf(status);
         const timespec pause{0, 200'000};
         nanosleep(&pause, nullptr);
     }
     kill(child, SIGKILL);
     waitpid(child, &status, 0);
-    return WIFSIGNALED(status);
+    // It may have ended by itself just before the signal.
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL ? Ending::Killed : EndingOf(status);
 }
 
-std::chrono::microseconds OneWholeRun(const Settings& s) {
+std::chrono::microseconds OneWholeRun(const Settings& s, Ending& ending) {
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = StartGame(s);
     int status = 0;
     waitpid(child, &status, 0);
+    ending = EndingOf(status);
     return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
                                                                  start);
 }
@@ -97,6 +110,21 @@ bool AnythingMovedAside(const fs::path& dir) {
         if (entry.path().filename().string().find(".corrupt-") != std::string::npos) return true;
     }
     return false;
+}
+
+// One line for every kept replay (a run's, or the best run's copy) that does not read back.
+std::vector<std::string> BrokenReplays(const fs::path& dir) {
+    std::vector<std::string> broken;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir / "replays", ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().extension() != ".replay") continue;
+        std::ifstream in(it->path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        const game::ReplayReadResult read = game::ReadReplay(text.str());
+        if (!read.replay) broken.push_back(it->path().filename().string() + ": " + read.error);
+    }
+    return broken;
 }
 
 }  // namespace
@@ -116,7 +144,14 @@ int main(int argc, char** argv) {
     }
     const fs::path file = s.dir / "prefs.sqlite3";
 
-    const std::chrono::microseconds whole = OneWholeRun(s);
+    Ending firstEnding = Ending::Failed;
+    const std::chrono::microseconds whole = OneWholeRun(s, firstEnding);
+    if (firstEnding != Ending::Finished) {
+        std::fprintf(stderr,
+                     "the game failed its script or crashed, unkilled: run `%s scenario %s`\n",
+                     s.game.c_str(), s.script.c_str());
+        return 1;
+    }
     kill_soak::Reading last = kill_soak::ReadProgress(file);
     if (last.integrity != "ok") {
         std::fprintf(stderr, "the game did not leave a store in %s: %s\n", s.dir.c_str(),
@@ -128,9 +163,16 @@ int main(int argc, char** argv) {
     int killed = 0;
     int integrityFailures = 0;
     int lostValues = 0;
+    int brokenReplays = 0;
+    int gameFailures = 0;
     for (int i = 0; i < s.kills; ++i) {
         const pid_t child = StartGame(s);
-        if (KillAfter(child, std::chrono::microseconds(moment(random)))) ++killed;
+        const Ending ending = KillAfter(child, std::chrono::microseconds(moment(random)));
+        if (ending == Ending::Killed) ++killed;
+        if (ending == Ending::Failed) {
+            ++gameFailures;
+            std::printf("kill %d: the game ended by itself with a failure\n", i + 1);
+        }
         kill_soak::Reading now = kill_soak::ReadProgress(file);
         if (now.integrity != "ok" || AnythingMovedAside(s.dir)) {
             ++integrityFailures;
@@ -141,6 +183,10 @@ int main(int argc, char** argv) {
             ++lostValues;
             std::printf("kill %d: %s\n", i + 1, line.c_str());
         }
+        for (const std::string& line : BrokenReplays(s.dir)) {
+            ++brokenReplays;
+            std::printf("kill %d: a kept replay does not read back: %s\n", i + 1, line.c_str());
+        }
         last = std::move(now);
     }
     const auto shown = [&](const char* key) {
@@ -149,12 +195,14 @@ int main(int argc, char** argv) {
     };
     const int64_t experience = last.progress["Character 1 experience"];
     std::printf(
-        "%d starts, %d killed while playing (one whole run: %.2f s); integrity failures: %d; "
-        "values gone back: %d; at the end: %s coins, high score %s, character 1 at level %lld "
-        "with %lld points\n",
-        s.kills, killed, static_cast<double>(whole.count()) / 1e6, integrityFailures, lostValues,
-        shown("Currency Coin").c_str(), shown("High Score").c_str(),
+        "%d starts, %d killed while playing (one whole run: %.2f s); failed games: %d; "
+        "integrity failures: %d; values gone back: %d; broken replays: %d; at the end: %s coins, "
+        "high score %s, "
+        "character 1 at level %lld with %lld points\n",
+        s.kills, killed, static_cast<double>(whole.count()) / 1e6, gameFailures, integrityFailures,
+        lostValues, brokenReplays, shown("Currency Coin").c_str(), shown("High Score").c_str(),
         static_cast<long long>(experience >> 32), static_cast<long long>(experience & 0xffffffff));
     if (!made.empty()) fs::remove_all(made);
-    return integrityFailures == 0 && lostValues == 0 ? 0 : 1;
+    return gameFailures == 0 && integrityFailures == 0 && lostValues == 0 && brokenReplays == 0 ? 0
+                                                                                                : 1;
 }

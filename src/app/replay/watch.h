@@ -17,12 +17,13 @@ class Window;
 
 namespace app::replay {
 
+class Watcher;
+
 // Opens a window and plays the replay from its first frame; returns the exit code.
 int WatchReplay(const game::Replay& replay);
 
-// Plays frames [fromFrame, toFrame] of the replay in the given window (the frames before are
-// stepped without drawing) and returns when they are done or the watcher stops.
-void WatchStretch(const game::Replay& replay, uint32_t fromFrame, uint32_t toFrame,
-                  frontend::Window& window, frontend::Renderer& renderer, engine::Log& log);
+// Plays the watch in the given window until it is done and the watcher stops it; false when the
+// player closed the window (or the game was told to end) instead.
+bool WatchInWindow(Watcher& watcher, frontend::Window& window, frontend::Renderer& renderer);
 
 }  // namespace app::replay

@@ -85,11 +85,14 @@ int RunScenarioFile(const Options& options, std::ostream& err) {
             return kExitFailure;
         }
     }
-    const std::vector<Failure> failures = RunScript(script.commands, log,
-                                                    {.seed = options.seed,
-                                                     .adsFail = options.adsFail,
-                                                     .debugMenu = options.debugMenu,
-                                                     .store = store.get()});
+    const std::vector<Failure> failures =
+        RunScript(script.commands, log,
+                  {.seed = options.seed,
+                   .adsFail = options.adsFail,
+                   .debugMenu = options.debugMenu,
+                   .store = store.get(),
+                   .dataDir = options.dataDir,
+                   .scriptDir = std::filesystem::path(path).parent_path()});
     for (const Failure& f : failures) err << path << ":" << f.line << ": " << f.message << "\n";
     return failures.empty() ? kExitOk : kExitFailure;
 }

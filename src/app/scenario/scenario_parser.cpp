@@ -29,6 +29,8 @@ constexpr Usage kUsages[] = {
     {Op::Seed, "seed N", When::BeforeStart},
     {Op::Store, "store NAME = VALUE", When::BeforeStart},
     {Op::AdsFail, "ads fail", When::BeforeStart},
+    {Op::Ghost, "ghost FILE", When::Anytime},
+    {Op::RunCode, "code CODE", When::Anytime},
     {Op::Clock, "clock UNIX", When::Anytime},
     {Op::Start, "start", When::FirstStart},
     {Op::Wait, "wait SECONDS", When::Started},
@@ -45,6 +47,7 @@ constexpr Usage kUsages[] = {
     {Op::ExpectStat, "expect stat NAME X TOLERANCE", When::Started},
     {Op::Place, "place NAME X Y", When::Started},
     {Op::Restart, "restart", When::Started},
+    {Op::View, "view FILE", When::Started},
 };
 
 struct Word {
@@ -113,7 +116,10 @@ std::string ReadValue(std::string_view usageWord, const std::string& text, Comma
     if (usageWord == "NAME") {
         if (text.empty()) return "a name cannot be empty";
         command.name = text;
-    } else if (usageWord == "TEXT") {
+    } else if (usageWord == "TEXT" || usageWord == "CODE") {
+        command.text = text;
+    } else if (usageWord == "FILE") {
+        if (text.empty()) return "a file name cannot be empty";
         command.text = text;
     } else if (usageWord == "N") {
         if (!ReadNumber(text, command.seed))

@@ -33,6 +33,9 @@ enum class Op {
     ExpectStat,
     Place,
     Restart,
+    Ghost,
+    RunCode,
+    View,
 };
 
 // What a command carries; each operation uses only the fields its usage names.
@@ -40,7 +43,7 @@ struct Command {
     Op op = Op::Start;
     int line = 0;
     std::string name{};  // a scene object's name, or a key of the store
-    std::string text{};
+    std::string text{};  // also a file or a run code
     uint64_t seed = 0;
     int64_t unixSeconds = 0;
     int value = 0;

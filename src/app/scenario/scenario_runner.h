@@ -2,8 +2,11 @@
 // Plays a parsed scenario on the game's scene, headless: content::BuildScene on a store that
 // outlives every restart (in memory, or the SQLite store the caller opened), the null sound device,
 // the simulated advertisements and a fixed frame time of 1/60 s. `key` and `tap` each play one
-// frame; `wait` plays as many as cover its time.
+// frame; `wait` plays as many as cover its time. The game plays through the window's own session
+// (app::PlaySession): a ghost to race, a run code, kept replays; while a watch of a replay is
+// open (LAST 10 S, or `view`), `wait` and `key` play its pictures and controls instead.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,6 +40,10 @@ struct RunSettings {
     bool debugMenu = false;
     // Null: a store in memory of the run's own. Must outlive the run.
     engine::PreferenceStore* store = nullptr;
+    // Where finished runs' replays are kept, as the game keeps them; empty: nowhere.
+    std::filesystem::path dataDir{};
+    // What the files of `ghost` and `view` are relative to: the script's folder.
+    std::filesystem::path scriptDir{};
     // What `start` builds: the game, or a small scene of a test's own.
     std::function<content::LoadedScene(const content::SceneSetup&)> build = content::BuildScene;
 };

@@ -79,7 +79,7 @@ void BuildShopAndAds(const ShopAndAdsSetup& setup) {
     const Managers& m = *setup.managers;
 
     game::ADController& controller = BuildAdController(parent, *setup.ads, shop);
-    shop.adController = &controller;
+    shop.adController = engine::HandleTo(&controller);
     shop.saveManager = m.saveManager;
     shop.currencyManager = m.currencyManager;
     shop.uiManager = &ui;
@@ -91,8 +91,8 @@ void BuildShopAndAds(const ShopAndAdsSetup& setup) {
 
     auto& placements =
         parent.GetScene().CreateObject("adPlacements", &parent).Add<game::AdPlacements>();
-    placements.adController = &controller;
-    placements.banner = controller.Object().Get<game::BannerAD>();
+    placements.adController = engine::HandleTo(&controller);
+    placements.banner = engine::HandleTo(controller.Object().Get<game::BannerAD>());
     placements.uiManager = &ui;
     // Going home from the end of a run is where an interstitial may come.
     if (SceneObject* home = parent.GetScene().Find("EndGameMenuHomeButton")) {

@@ -26,6 +26,7 @@ void HeadlessRunner::RunFrames(int n) {
         scripts_.erase(scripts_.begin(), due);
         scene_.Step(frameTime_);
         ++frame_;
+        if (afterFrame_ && !afterFrame_()) return;
     }
 }
 

@@ -28,7 +28,12 @@ public:
     // past runs it before the next one. Scripts of the same frame run in the order queued.
     void At(uint64_t frame, std::function<void(Input&)> script);
 
-    // Both stop early when the scene asks to quit, as the window loop does.
+    // Runs after every frame, as the window's loop runs its own; false stops the frames there
+    // (a watch of a replay takes the window over from the game).
+    void SetAfterFrame(std::function<bool()> afterFrame) { afterFrame_ = std::move(afterFrame); }
+
+    // Both stop early when the scene asks to quit, as the window loop does, or the after-frame
+    // call says so.
     void RunFrames(int n);
     // As many frames as cover `seconds` of game time.
     void RunSeconds(double seconds);
@@ -38,6 +43,7 @@ private:
     double frameTime_;
     uint64_t frame_ = 0;
     std::multimap<uint64_t, std::function<void(Input&)>> scripts_;
+    std::function<bool()> afterFrame_;
 };
 
 }  // namespace engine

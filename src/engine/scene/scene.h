@@ -19,6 +19,9 @@
 #include <memory>
 #include <queue>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -99,6 +102,20 @@ public:
     // Seconds since 1970-01-01 00:00 UTC by the device's clock (0 without one).
     int64_t WallSeconds() const;
 
+    // The one live instance of a class that keeps one (a class-wide `Instance`). It is held by
+    // the scene, not the class: scenes alive side by side (a race's ghost beside the player's
+    // game) each have their own, and a new scene starts without. Null until a component claims
+    // it, and again once that component is destroyed.
+    template <class T>
+    T* InstanceOf() const {
+        const auto it = instances_.find(std::type_index(typeid(T)));
+        return it == instances_.end() ? nullptr : static_cast<T*>(it->second.Get());
+    }
+    template <class T>
+    void SetInstanceOf(T& holder) {
+        instances_[std::type_index(typeid(T))] = HandleTo<Component>(&holder);
+    }
+
     size_t ObjectCount() const { return objectCount_; }
     size_t ComponentCount() const { return components_.size(); }
 
@@ -150,6 +167,7 @@ private:
     // Destroyed objects out of the scene and still to be deleted, with their subtree sizes.
     std::vector<std::pair<std::unique_ptr<SceneObject>, size_t>> removed_;
     size_t nextToDelete_ = 0;
+    std::unordered_map<std::type_index, Handle<Component>> instances_;
     std::priority_queue<DelayedCall, std::vector<DelayedCall>, std::greater<>> calls_;
     uint64_t callOrder_ = 0;
     double time_ = 0.0;

@@ -10,7 +10,9 @@
 
 namespace game {
 
-thread_local engine::Handle<ADController> ADController::Instance;
+ADController* ADController::Instance(const engine::Scene& scene) {
+    return scene.InstanceOf<ADController>();
+}
 
 void ADController::VisitReferences(engine::References& refs) {
     refs.Required("shopMenu", shopMenu)
@@ -21,8 +23,8 @@ void ADController::VisitReferences(engine::References& refs) {
 }
 
 void ADController::EarlyStart() {
-    if (!Instance) {
-        Instance = engine::HandleTo(this);
+    if (!Instance(GetScene())) {
+        GetScene().SetInstanceOf(*this);
     } else {
         GetScene().Destroy(Object());
     }

@@ -3,18 +3,21 @@
 // once initialisation completes, shows each kind on request, and turns an earned reward into
 // the reward event and into the shop's remembered reward menu.
 //
-// `Instance` is the one live controller. It is a weak handle, so it reads as empty once that
-// controller is destroyed: a new scene starts without one, and its first controller claims the
-// role. A second controller in the same scene destroys its own object at its early start. It is
-// one per thread: the balance simulator plays a scene on each of several threads at once, and a
-// controller of one must not take the other's for its own (and destroy itself).
+// `Instance` is the scene's one live controller, kept by the scene (engine::Scene::InstanceOf):
+// it reads as empty once that controller is destroyed, a new scene starts without one, and its
+// first controller claims the role. A second controller in the same scene destroys its own
+// object at its early start. Scenes alive at once (the player's game beside a race's ghost, the
+// replay of a run's last seconds, the balance simulator's scenes on several threads) each have
+// their own: a controller of one never takes another's for its own and destroys itself, which
+// would leave its scene's banner and placements with nothing under them.
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "game/ads/reward_event.h"
 
 namespace engine {
 class AdsSdk;
-}
+class Scene;
+}  // namespace engine
 
 namespace game {
 
@@ -25,7 +28,7 @@ class RewardAD;
 
 class ADController : public engine::Component {
 public:
-    static thread_local engine::Handle<ADController> Instance;
+    static ADController* Instance(const engine::Scene& scene);
 
     // Scene reference.
     ShopMenu* shopMenu = nullptr;

@@ -6,6 +6,7 @@
 // canvas is kept free by every screen that can be open over the main menu. The interstitial comes
 // after every third run the player ends by going home, when the main menu is already showing.
 #include "engine/scene/component.h"
+#include "engine/scene/handle.h"
 
 namespace game {
 
@@ -17,9 +18,10 @@ class AdPlacements : public engine::Component {
 public:
     static constexpr int kRunsPerInterstitial = 3;
 
-    // Scene references.
-    ADController* adController = nullptr;
-    BannerAD* banner = nullptr;
+    // Scene references. The controller's object is one that can go (a second controller
+    // destroys its own), so the two on it are handles.
+    engine::Handle<ADController> adController;
+    engine::Handle<BannerAD> banner;
     UIManager* uiManager = nullptr;
 
     int runsEndedAtHome = 0;

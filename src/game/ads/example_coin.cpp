@@ -1,16 +1,19 @@
 #include "game/ads/example_coin.h"
 
+#include "engine/scene/scene.h"
 #include "game/ads/ad_controller.h"
 #include "game/ads/interstitial_ad.h"
 
 namespace game {
 
 void ExampleCoin::OnEnable() {
-    if (ADController* controller = ADController::Instance.Get()) controller->Subscribe(giveCoin_);
+    if (ADController* controller = ADController::Instance(GetScene()))
+        controller->Subscribe(giveCoin_);
 }
 
 void ExampleCoin::OnDisable() {
-    if (ADController* controller = ADController::Instance.Get()) controller->Unsubscribe(giveCoin_);
+    if (ADController* controller = ADController::Instance(GetScene()))
+        controller->Unsubscribe(giveCoin_);
 }
 
 void ExampleCoin::FrameTick(float dt) {
@@ -19,7 +22,7 @@ void ExampleCoin::FrameTick(float dt) {
 }
 
 void ExampleCoin::Die() {
-    ADController* controller = ADController::Instance.Get();
+    ADController* controller = ADController::Instance(GetScene());
     if (controller && controller->interstitial) controller->interstitial->ShowAd();
 }
 

@@ -31,8 +31,9 @@ void RewardAD::LoadRewardedAd() {
 void RewardAD::ShowRewardedAd() {
     if (!rewardedAd || !rewardedAd->CanShowAd()) return;
     if (!rewardCallback_) {
-        rewardCallback_ = [](const engine::AdReward&) {
-            if (ADController* controller = ADController::Instance.Get()) controller->GiveReward();
+        // The SDK delivers through this scene's own delayed calls, so the scene is there.
+        rewardCallback_ = [scene = &GetScene()](const engine::AdReward&) {
+            if (ADController* controller = ADController::Instance(*scene)) controller->GiveReward();
         };
     }
     rewardedAd->Show(rewardCallback_);

@@ -391,6 +391,9 @@ public:
     void EndGameButton();
     void EndGameMenuHomeButton();
     void EndGameMenuRestartButton();
+    // The game is closing: a run that is over and waits at the end-of-run menu (or is being
+    // watched from it) is banked, as HOME would; a closed game cannot bank it later.
+    void BankEndedRunOnClose();
     void ChestOption1Button() { ChestOptionButton(1); }
     void ChestOption2Button() { ChestOptionButton(2); }
     void ChestOption3Button() { ChestOptionButton(3); }

@@ -199,6 +199,10 @@ void UIManager::EndGameMenuRestartButton() {
     RestartButton();
 }
 
+void UIManager::BankEndedRunOnClose() {
+    if (endGameMenu && endGameMenu->ActiveInHierarchy()) BankRun();
+}
+
 void UIManager::OpenChestMenu() {
     REQUIRE_REF(chestMenu);
     auto* options = chestMenu->Get<ChestMenuOptions>();

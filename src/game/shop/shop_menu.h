@@ -11,6 +11,7 @@
 #include <array>
 
 #include "engine/scene/component.h"
+#include "engine/scene/handle.h"
 #include "game/shop/reward_offers.h"
 
 namespace engine {
@@ -28,8 +29,8 @@ class ShopMenu : public engine::Component {
 public:
     static constexpr int kFreeEnergyPackage = 100;
 
-    // Scene references.
-    ADController* adController = nullptr;
+    // Scene references; the controller by a handle, as a second one destroys its own object.
+    engine::Handle<ADController> adController;
     SaveManager* saveManager = nullptr;
     CurrencyManager* currencyManager = nullptr;
     UIManager* uiManager = nullptr;

@@ -66,6 +66,13 @@ TEST(ScenarioParser, ReadsEveryCommand) {
          {{.op = Op::Start, .line = 1},
           {.op = Op::Restart, .line = 2},
           {.op = Op::Restart, .line = 3}}},
+        // The modes of the next start, before the first and between two; the viewer in play.
+        {"ghost runs/best.replay\nstart\ncode 22227-XEJNW-DRE2\nrestart\nview \"a b.replay\"",
+         {{.op = Op::Ghost, .line = 1, .text = "runs/best.replay"},
+          {.op = Op::Start, .line = 2},
+          {.op = Op::RunCode, .line = 3, .text = "22227-XEJNW-DRE2"},
+          {.op = Op::Restart, .line = 4},
+          {.op = Op::View, .line = 5, .text = "a b.replay"}}},
         // Comments, blank lines, tabs and CR LF line ends leave only the commands and their
         // true line numbers.
         {"# a comment\n\n   \t\nseed 3 # why three\r\n\tstart\t#\r\nexpect near H 1 2 0.25",
@@ -138,6 +145,8 @@ TEST(ScenarioParser, NamesTheFirstMalformedLineAndWhy) {
         {"start\nplace Slime 1", {2, "usage: place NAME X Y"}},
         {"start\nexpect stat health 1 -1", {2, "a tolerance cannot be below 0"}},
         {"place Slime 1 2", {1, "place needs a started scene: start first"}},
+        {"view golden.replay", {1, "view needs a started scene: start first"}},
+        {"ghost \"\"", {1, "a file name cannot be empty"}},
         // Only bare words are keywords.
         {"\"start\"", {1, "unknown command 'start'"}},
         {"start\nexpect store k \"absent\"",

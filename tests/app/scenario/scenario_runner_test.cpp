@@ -159,6 +159,41 @@ TEST(ScenarioRunner, GameSceneTakesTapsByNameAndKeepsTheStoreOverRestart) {
         (std::vector<Failure>{{10, "tap \"No Such Button\": no object named \"No Such Button\""}}));
 }
 
+// LAST 10 S opens the watch of the run's last seconds, which has the window until Escape: taps
+// are refused while it plays and reach the end-of-run menu again after. A ghost or a run code
+// that cannot be played is a failure of its line.
+TEST(ScenarioRunner, AWatchTakesWaitsAndKeysUntilEscapeAndAModeThatCannotPlayFails) {
+    const std::vector<Failure> failures = Play(
+        "store \"Currency Energy\" = 10\n"
+        "ghost missing.replay\n"
+        "code 22227-XEJNW-DRE3\n"
+        "start\n"
+        "tap RestartButton\n"
+        "wait 1\n"
+        "tap PauseButton\n"
+        "tap EndGameButton\n"
+        "wait 1.5\n"
+        "tap WatchLastSecondsButton\n"
+        "wait 1\n"
+        "tap EndGameMenuHomeButton\n"
+        "key Space\n"
+        "key Escape\n"
+        "tap EndGameMenuHomeButton\n"
+        "expect active firstMainMenu\n"
+        "expect store \"Currency Energy\" = 5\n",
+        {});
+    ASSERT_EQ(failures.size(), 3u);
+    EXPECT_EQ(failures[0].line, 2);
+    EXPECT_TRUE(failures[0].message.starts_with("ghost cannot read missing.replay"))
+        << failures[0].message;
+    EXPECT_EQ(failures[1].line, 3);
+    EXPECT_TRUE(failures[1].message.starts_with("code 22227-XEJNW-DRE3: ")) << failures[1].message;
+    EXPECT_EQ(failures[2],
+              (Failure{12,
+                       "tap \"EndGameMenuHomeButton\": a replay is being watched (key Escape "
+                       "stops it)"}));
+}
+
 }  // namespace
 
 void PrintTo(const Failure& f, std::ostream* os) { *os << f.line << ": " << f.message; }

@@ -77,6 +77,22 @@ TEST_F(HeadlessRunnerTest, RunsAsManyFixedFramesAsTheTimeNeeds) {
     }
 }
 
+TEST_F(HeadlessRunnerTest, RunsTheAfterFrameCallAfterEachFrameAndStopsWhenItSaysSo) {
+    scene->CreateObject("Witness").Add<InputWitness>(journal);
+    HeadlessRunner runner(*scene);
+    int calls = 0;
+    runner.SetAfterFrame([&] {
+        ++calls;
+        EXPECT_EQ(journal.size(), static_cast<size_t>(calls)) << "after its frame's tick";
+        return calls != 3;
+    });
+    runner.RunFrames(10);
+    EXPECT_EQ(runner.Frame(), 3u);
+    runner.RunSeconds(1.0);
+    EXPECT_EQ(runner.Frame(), 63u);
+    EXPECT_EQ(calls, 63);
+}
+
 TEST_F(HeadlessRunnerTest, StopsWhenTheSceneQuits) {
     scene->CreateObject("Quitter").Add<QuitOnFrame>(3);
     HeadlessRunner runner(*scene, 0.02);

@@ -156,6 +156,25 @@ TEST_F(SceneTest, OneStepRunsPhysicsTicksStepAndEventsPerTickThenFrameTickThenCa
                                      "delayed call", "other:disable", "other:deleted"}));
 }
 
+// A class's one instance is the scene's: a second scene alive beside the first has its own, each
+// class has its slot, and the slot reads as empty once its holder is destroyed.
+TEST_F(SceneTest, EachSceneKeepsItsOwnInstanceOfAClassUntilTheHolderIsDestroyed) {
+    Scene other(SceneServices{&log, &store, nullptr});
+    auto& mine = scene->CreateObject("Mine").Add<Probe>(journal, "mine");
+    auto& theirs = other.CreateObject("Theirs").Add<Probe>(journal, "theirs");
+    EXPECT_EQ(scene->InstanceOf<Probe>(), nullptr);
+    scene->SetInstanceOf(mine);
+    EXPECT_EQ(scene->InstanceOf<Probe>(), &mine);
+    EXPECT_EQ(other.InstanceOf<Probe>(), nullptr) << "a new scene starts without";
+    other.SetInstanceOf(theirs);
+    EXPECT_EQ(scene->InstanceOf<Probe>(), &mine);
+    EXPECT_EQ(other.InstanceOf<Probe>(), &theirs);
+    EXPECT_EQ(scene->InstanceOf<Component>(), nullptr) << "one slot per class";
+    scene->Destroy(mine.Object());
+    EXPECT_EQ(scene->InstanceOf<Probe>(), nullptr);
+    EXPECT_EQ(other.InstanceOf<Probe>(), &theirs);
+}
+
 TEST_F(SceneTest, ClonesAreNamedAfterTheirTemplateAndWakeAtTheirFinalPlace) {
     struct WhereAmI : Component {
         void EarlyStart() override { seen = Object().Position(); }

@@ -22,7 +22,7 @@ constexpr const char* kRewardedFailed = "error: Rewarded ad failed to load an ad
 
 class AdControllerTest : public testing::GameSceneTest {
 protected:
-    ADController* Controller() const { return ADController::Instance.Get(); }
+    ADController* Controller() const { return ADController::Instance(*scene); }
     engine::SceneObject* Menu(int type) const {
         return shop->rewardMenus[static_cast<std::size_t>(type - 1)];
     }
@@ -42,9 +42,57 @@ TEST_F(AdControllerTest, ASecondControllerDestroysItsOwnObjectAndLeavesTheInstan
     EXPECT_EQ(scene->Find("Second ADController"), nullptr);
 }
 
-TEST_F(AdControllerTest, InstanceIsEmptyOnceItsSceneIsGone) {
-    loaded = {};
-    EXPECT_EQ(Controller(), nullptr);
+// A second game alive beside the first (a race's ghost, the replay of a run's last seconds) keeps
+// a controller of its own: its banner, its placements and its rewards stay in its own scene.
+TEST_F(AdControllerTest, AGameBesideAnotherKeepsItsOwnControllerBannerAndRewards) {
+    ADController* first = Controller();
+    ASSERT_NE(first, nullptr);
+    engine::Log otherLog;
+    otherLog.SetEchoToStderr(false);
+    engine::MemoryStore otherStore;
+    content::LoadedScene other =
+        content::BuildScene({.services = {&otherLog, &otherStore, nullptr, &clock}, .seed = 8});
+    engine::Scene& second = *other.scene;
+    const auto bothFrames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            scene->Step(1.0 / 60.0);
+            second.Step(1.0 / 60.0);
+        }
+    };
+    bothFrames(60);
+    ASSERT_NE(second.Find("ADController"), nullptr) << "it destroyed its own controller";
+    ADController* secondController = ADController::Instance(second);
+    ASSERT_NE(secondController, nullptr);
+    EXPECT_EQ(&secondController->Object(), second.Find("ADController"));
+    EXPECT_EQ(Controller(), first);
+    const engine::SceneObject* banner = second.Find("Banner Advertisement");
+    EXPECT_TRUE(banner && banner->ActiveInHierarchy());
+
+    // A reward watched in the second opens the second's menu, not the first's.
+    const auto tapSecond = [&](std::string_view name) {
+        engine::SceneObject* button = second.Find(name);
+        const bool landed = button && second.UI().Tap(*button);
+        bothFrames(1);
+        return landed;
+    };
+    auto* otherShop = second.Find("UIManager")->Get<UIManager>()->shopMenu->Get<ShopMenu>();
+    ASSERT_TRUE(tapSecond("OpenShopMenuButton"));
+    ASSERT_TRUE(tapSecond("GainCoinButton"));
+    bothFrames(312);
+    ASSERT_TRUE(tapSecond("Close Advertisement"));
+    bothFrames(2);
+    EXPECT_TRUE(otherShop->rewardMenus[1]->ActiveSelf());
+    EXPECT_FALSE(Menu(2)->ActiveSelf());
+    ASSERT_TRUE(tapSecond("FreeCoinsOkButton"));
+    EXPECT_EQ(otherStore.GetInt("Currency Coin", -1), 100);
+    EXPECT_EQ(store.GetInt("Currency Coin", -1), -1);
+    ASSERT_TRUE(tapSecond("CloseShopMenuButton"));
+
+    // A run in the second hides its banner while the first keeps showing its own.
+    ASSERT_TRUE(tapSecond("RestartButton"));
+    bothFrames(30);
+    EXPECT_EQ(second.Find("Banner Advertisement"), nullptr);
+    EXPECT_TRUE(Active("Banner Advertisement"));
 }
 
 TEST_F(AdControllerTest, NothingLoadedYetMeansNoAdvertisementAndNoMenu) {

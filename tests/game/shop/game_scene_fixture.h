@@ -26,7 +26,7 @@ protected:
 
     void Build(bool adsFail = false) {
         log.SetEchoToStderr(false);
-        loaded = {};  // one game at a time: the advertising controller is single
+        loaded = {};  // the game before goes first, as it shares the store
         loaded = content::BuildScene(
             {.services = {&log, &store, nullptr, &clock}, .seed = 7, .adsFail = adsFail});
         scene = loaded.scene.get();
