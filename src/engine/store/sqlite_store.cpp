@@ -252,34 +252,49 @@ int SqliteStore::LoadRows() {
 }
 
 void SqliteStore::SetInt(std::string_view key, int value) {
+    const Batch change(*this);
     MemoryStore::SetInt(key, value);
+    if (!Saving()) return;
     sqlite3_bind_text(upsert_.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_int(upsert_.get(), 2, value);
     RunWrite(upsert_.get());
 }
 
 void SqliteStore::DeleteAll() {
+    const Batch change(*this);
     MemoryStore::DeleteAll();
-    RunWrite(deleteAll_.get());
+    if (Saving()) RunWrite(deleteAll_.get());
 }
 
-void SqliteStore::BeginBatch() { RunWrite(begin_.get()); }
+void SqliteStore::BeginBatch() {
+    if (!saving_) return;
+    beforeBatch_ = Entries();
+    RunWrite(begin_.get());
+}
 
 void SqliteStore::CommitBatch() {
-    // A commit that failed (a full disk) may leave the transaction open, and every later write
-    // of the session would pile into it unsaved.
-    if (!RunWrite(commit_.get()) && sqlite3_get_autocommit(db_.get()) == 0) {
-        RunWrite(rollback_.get());
+    if (!saving_) return;
+    if (Saving()) RunWrite(commit_.get());
+    if (Saving()) return;
+    // A commit that failed (a full disk) may leave the transaction open.
+    if (sqlite3_get_autocommit(db_.get()) == 0) {
+        sqlite3_step(rollback_.get());
+        sqlite3_reset(rollback_.get());
     }
+    // The game holds the values of the change in its components and would write them again one
+    // by one beside the keys this change rolled back, tearing it. So the file stays at the last
+    // whole change, and the copy the game reads agrees with it.
+    MemoryStore::DeleteAll();
+    for (const auto& [key, value] : beforeBatch_) MemoryStore::SetInt(key, value);
+    saving_ = false;
+    log_.Error("cannot save progress to " + Quoted(file_) + " (" + failure_ +
+               "); the progress saved before this change is kept; nothing more is saved this "
+               "session");
 }
 
 bool SqliteStore::RunWrite(sqlite3_stmt* statement) {
     const int rc = sqlite3_step(statement);
-    if (rc != SQLITE_DONE && !writeFailed_) {
-        writeFailed_ = true;
-        log_.Error("cannot save progress to " + Quoted(file_) + " (" + sqlite3_errmsg(db_.get()) +
-                   "); changes from now on last only this session");
-    }
+    if (rc != SQLITE_DONE) failure_ = sqlite3_errmsg(db_.get());
     sqlite3_reset(statement);
     return rc == SQLITE_DONE;
 }

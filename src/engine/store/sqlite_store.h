@@ -2,7 +2,8 @@
 // The durable store: prefs.sqlite3 in the data directory, one table of (key, value) rows, WAL
 // journal with synchronous=NORMAL, so every SetInt and every batch that returned survives the
 // process being killed. All rows are read into the in-memory copy at open and every read is
-// served from it.
+// served from it. A change that cannot be written (a full disk) is undone in the copy as in
+// the file, and nothing more is written that session: the file keeps the last whole change.
 //
 // Opening never fails the game. SQLite opens the file first, replaying any journal beside it,
 // and checks it. A file that fails the check is renamed aside together with its journals to
@@ -66,8 +67,10 @@ private:
     static OpenResult TryOpen(const std::filesystem::path& file, Log& log, OpenFailure& failure);
     // Fills the in-memory copy; gives the SQLite result code of the read.
     int LoadRows();
-    // Runs a prepared write; a failure is reported once per session.
+    // Runs a prepared write of the open change; a failure is kept for its end to report.
     bool RunWrite(sqlite3_stmt* statement);
+    // Whether the writes of the open change still reach the file.
+    bool Saving() const { return saving_ && failure_.empty(); }
 
     friend OpenResult OpenSqliteStore(const std::filesystem::path& dir, Log& log);
 
@@ -79,7 +82,11 @@ private:
     SqliteStatement begin_;
     SqliteStatement commit_;
     SqliteStatement rollback_;
-    bool writeFailed_ = false;
+    // Every write is one change, a batch or a single SetInt; the first that fails ends saving
+    // for the session.
+    bool saving_ = true;
+    std::string failure_;  // why the open change failed; empty while it goes well
+    Rows beforeBatch_;     // the values when the open change began
 };
 
 }  // namespace engine

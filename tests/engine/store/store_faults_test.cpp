@@ -307,32 +307,75 @@ TEST_F(StoreFaultsTest, NestedBatchesCommitWithTheOutermost) {
     EXPECT_EQ(seenByAnother(), 5);
 }
 
-TEST_F(StoreFaultsTest, FullDiskKeepsTheLastCommittedValuesAndSaysSoOnce) {
-    test_support::FullDiskVfs disk;
-    OpenResult store = Open();
-    ASSERT_NE(store, nullptr);
-    store->SetInt("coins", 1);
-    disk.SetFull(true);
-    {
-        const PreferenceStore::Batch batch(*store);
-        store->SetInt("coins", 2);
-        store->SetInt("crystal", 3);
-    }
-    store->SetInt("books", 4);
-    EXPECT_EQ(store->GetInt("coins", 0), 2);
-    EXPECT_EQ(std::count_if(log_.Lines().begin(), log_.Lines().end(),
-                            [](const std::string& line) {
-                                return line.find("cannot save progress") != std::string::npos &&
-                                       line.find("full") != std::string::npos;
-                            }),
-              1);
-    store.reset();
-    disk.SetFull(false);
+// The changes of a short session: a level-up, a lone write, a banked run.
+const std::vector<Rows> kChanges = {
+    {{"exp", 0}, {"expLevel", 2}, {"tokens", 1}},
+    {{"energy", 45}},
+    {{"coins", 130}, {"crystal", 9}, {"exp", 1}},
+};
 
-    EXPECT_EQ(IntegrityOf(File()), "ok");
-    store = Open();
-    ASSERT_NE(store, nullptr);
-    EXPECT_EQ(store->Entries(), (Rows{{"coins", 1}}));
+// One failed write at each write of the session, then space returns: the change it belonged to
+// is undone in memory as in the file, and nothing after it reaches the file, so what a next
+// start finds is the session up to the change before, whole.
+TEST_F(StoreFaultsTest, OneFailedWriteKeepsTheFileAndMemoryAtTheLastWholeChange) {
+    test_support::FullDiskVfs disk;
+    SaveValues();
+    long sessionWrites = 0;
+    {
+        OpenResult store = Open();
+        const long before = disk.Writes();
+        for (const Rows& change : kChanges) {
+            const PreferenceStore::Batch batch(*store);
+            for (const auto& [key, value] : change) store->SetInt(key, value);
+        }
+        sessionWrites = disk.Writes() - before;
+    }
+    ASSERT_GT(sessionWrites, 3);
+    for (long n = 1; n <= sessionWrites; ++n) {
+        SCOPED_TRACE("write " + std::to_string(n) + " fails");
+        test_support::TempDir dir;
+        Log log;
+        log.SetEchoToStderr(false);
+        OpenResult store = OpenSqliteStore(dir.Path(), log);
+        for (const auto& [key, value] : kSaved) store->SetInt(key, value);
+        store.reset();
+        store = OpenSqliteStore(dir.Path(), log);
+        ASSERT_NE(store, nullptr);
+        const long failing = disk.Writes() + n;
+        disk.FailWrite(static_cast<int>(n));
+        Rows whole = store->Entries();
+        bool failed = false;
+        for (const Rows& change : kChanges) {
+            const Rows previous = store->Entries();
+            const long writesBefore = disk.Writes();
+            {
+                const PreferenceStore::Batch batch(*store);
+                for (const auto& [key, value] : change) store->SetInt(key, value);
+            }
+            if (!failed && writesBefore < failing && failing <= disk.Writes()) {
+                failed = true;
+                EXPECT_EQ(store->Entries(), previous);
+            }
+            if (!failed) whole = store->Entries();
+        }
+        ASSERT_TRUE(failed);
+        store->SetInt("books", 4);
+        store.reset();
+        EXPECT_EQ(IntegrityOf(dir.Path() / SqliteStore::kFileName), "ok");
+        store = OpenSqliteStore(dir.Path(), log);
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->Entries(), whole);
+        EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
+                                [](const std::string& line) {
+                                    return line.find("cannot save progress") != std::string::npos &&
+                                           line.find("full") != std::string::npos &&
+                                           line.find(
+                                               "the progress saved before this change is "
+                                               "kept; nothing more is saved this session") !=
+                                               std::string::npos;
+                                }),
+                  1);
+    }
 }
 
 TEST_F(StoreFaultsTest, FullDiskAtTheStartPlaysWithoutSaving) {
