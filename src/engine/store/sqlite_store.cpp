@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 
 #include <limits>
+#include <map>
 #include <optional>
+#include <set>
 #include <system_error>
 
 #include "engine/store/store_files.h"
@@ -23,7 +25,8 @@ constexpr const char* kSetUp =
 // What PRAGMA table_info gives for the table above: name, declared type, not-null, key; an
 // empty text for a new file.
 constexpr std::string_view kExpectedLayout = "key TEXT 0 1;value INTEGER 1 0;";
-// Tables that are neither ours nor SQLite's own: the file belongs to another program.
+// Tables, indexes, views and triggers that are neither ours nor SQLite's own: another program
+// has been at the file.
 constexpr const char* kCountForeignTables =
     "SELECT count(*) FROM sqlite_master "
     "WHERE name <> 'prefs' AND name NOT LIKE 'sqlite!_%' ESCAPE '!'";
@@ -79,16 +82,37 @@ int ReadLayout(sqlite3* db, std::string& layout) {
 
 // The rows of a damaged file that can still be read, in table order up to the first page that
 // cannot. The table is scanned without its index, which is often what broke, and the schema
-// is read without its checks, which a lost page fails. The connection writes nothing more.
+// is read without its checks, which a lost page fails. A key whose text differs between the
+// table and its index is kept under both names: either copy may be the damaged one, and a
+// name the game does not know is never read. The connection writes nothing more.
 std::vector<std::pair<std::string, int>> SalvageRows(sqlite3* db) {
     std::vector<std::pair<std::string, int>> rows;
     sqlite3_exec(db, "PRAGMA writable_schema=ON", nullptr, nullptr, nullptr);
     int rc = SQLITE_OK;
-    const SqliteStatement select = Prepare(db, "SELECT key, value FROM prefs NOT INDEXED", rc);
+    std::map<sqlite3_int64, std::pair<std::string, int>> byRow;
+    const SqliteStatement select =
+        Prepare(db, "SELECT rowid, key, value FROM prefs NOT INDEXED", rc);
     if (rc != SQLITE_OK) return rows;
     while (sqlite3_step(select.get()) == SQLITE_ROW) {
-        if (const std::optional<int> value = StoredInt(select.get(), 1)) {
-            rows.emplace_back(ColumnText(select.get(), 0), *value);
+        if (const std::optional<int> value = StoredInt(select.get(), 2)) {
+            byRow.emplace(sqlite3_column_int64(select.get(), 0),
+                          std::pair(ColumnText(select.get(), 1), *value));
+        }
+    }
+    std::set<std::string, std::less<>> names;
+    for (const auto& [row, entry] : byRow) {
+        rows.push_back(entry);
+        names.insert(entry.first);
+    }
+    const SqliteStatement index =
+        Prepare(db, "SELECT rowid, key FROM prefs INDEXED BY sqlite_autoindex_prefs_1", rc);
+    if (rc != SQLITE_OK) return rows;
+    while (sqlite3_step(index.get()) == SQLITE_ROW) {
+        const auto row = byRow.find(sqlite3_column_int64(index.get(), 0));
+        std::string name = ColumnText(index.get(), 1);
+        if (row != byRow.end() && !names.contains(name)) {
+            rows.emplace_back(name, row->second.second);
+            names.insert(std::move(name));
         }
     }
     return rows;
@@ -199,18 +223,16 @@ OpenResult SqliteStore::TryOpen(const fs::path& file, Log& log, OpenFailure& fai
     // SQLite replays a journal beside the file on this first read; nothing of ours is written
     // before the file has passed these checks, so a damaged one is moved aside as it was.
     std::string text;
-    if ((rc = QueryText(db, "PRAGMA quick_check", text)) != SQLITE_OK) return failWith(rc);
-    if (text != "ok") return fail(true, "quick_check: " + text);
+    // The full check, not quick_check: only it compares the index with the table, and a key
+    // misspelt in one of them would load as absent while later writes land in the wrong row.
+    if ((rc = QueryText(db, "PRAGMA integrity_check", text)) != SQLITE_OK) return failWith(rc);
+    if (text != "ok") return fail(true, "integrity_check: " + text);
     if ((rc = ReadLayout(db, text)) != SQLITE_OK) return failWith(rc);
     if (!text.empty() && text != kExpectedLayout) {
-        failure = {true, "the prefs table has an unexpected layout", {}};
-        return nullptr;
+        return fail(true, "the prefs table has an unexpected layout");
     }
     if ((rc = QueryText(db, kCountForeignTables, text)) != SQLITE_OK) return failWith(rc);
-    if (text != "0") {
-        failure = {true, "it holds the tables of another program", {}};
-        return nullptr;
-    }
+    if (text != "0") return fail(true, "it holds tables, views or triggers of another program");
     if ((rc = QueryText(db, "PRAGMA journal_mode=WAL", text)) != SQLITE_OK) return failWith(rc);
     if (text != "wal") return fail(false, "cannot use a write-ahead log here");
     if ((rc = sqlite3_exec(db, kSetUp, nullptr, nullptr, nullptr)) != SQLITE_OK) {

@@ -66,14 +66,22 @@ std::string IntegrityOf(const fs::path& file) {
     return result;
 }
 
-// The page of the prefs table's key index, found before the damage.
-int IndexPage(const fs::path& file) {
+void RunSql(const fs::path& file, const std::string& sql) {
+    sqlite3* raw = nullptr;
+    sqlite3_open(file.c_str(), &raw);
+    const SqliteDatabase db(raw);
+    ASSERT_EQ(sqlite3_exec(db.get(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db.get());
+}
+
+// The page of a table or index, found before the damage.
+int RootPage(const fs::path& file, const std::string& name) {
     sqlite3* raw = nullptr;
     sqlite3_open(file.c_str(), &raw);
     const SqliteDatabase db(raw);
     int page = 0;
     sqlite3_exec(
-        db.get(), "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_prefs_1'",
+        db.get(), ("SELECT rootpage FROM sqlite_master WHERE name = '" + name + "'").c_str(),
         [](void* out, int, char** values, char**) {
             *static_cast<int*>(out) = std::atoi(values[0]);
             return 0;
@@ -81,6 +89,30 @@ int IndexPage(const fs::path& file) {
         &page, nullptr);
     return page;
 }
+
+int IndexPage(const fs::path& file) { return RootPage(file, "sqlite_autoindex_prefs_1"); }
+
+// Changes the last letter of the key "coins" where the table row holds it; its index entry
+// keeps the right name.
+void MisspellKeyInTheTable(const fs::path& file) {
+    const int page = RootPage(file, "prefs");
+    ASSERT_GT(page, 1);
+    std::string bytes = ReadBytes(file);
+    const size_t at = bytes.find("coins", static_cast<size_t>(page - 1) * kPageSize);
+    ASSERT_LT(at, static_cast<size_t>(page) * kPageSize);
+    bytes[at + 4] = 'z';
+    WriteBytes(file, bytes);
+}
+
+// Rebuilds the store's table with `layout` and `extra` beside it, the values copied.
+std::function<void(const fs::path&)> Relaid(std::string layout, std::string extra = "") {
+    return [layout, extra](const fs::path& file) {
+        RunSql(file, "ALTER TABLE prefs RENAME TO old; CREATE TABLE prefs" + layout +
+                         "; INSERT INTO prefs SELECT * FROM old; DROP TABLE old; " + extra);
+    };
+}
+
+const std::string kLayout = "(key TEXT PRIMARY KEY, value INTEGER NOT NULL)";
 
 std::vector<fs::path> AsideFiles(const fs::path& dir) {
     std::vector<fs::path> found;
@@ -176,7 +208,7 @@ TEST_F(StoreFaultsTest, DamagedFileIsMovedAsideWithWhatCanBeRead) {
          },
          true,
          {},
-         "it holds the tables of another program"},
+         "it holds tables, views or triggers of another program"},
         {"a directory at the file's place",
          [](const fs::path& file) {
              fs::remove(file);
@@ -193,6 +225,23 @@ TEST_F(StoreFaultsTest, DamagedFileIsMovedAsideWithWhatCanBeRead) {
          true,
          {},
          "it is not a regular file"},
+        {"a misspelt key in the table",
+         MisspellKeyInTheTable,
+         true,
+         {{"coins", 120}, {"coinz", 120}, {"crystal", 7}},
+         "kept the 3 saved values"},
+        {"value may be NULL", Relaid("(key TEXT PRIMARY KEY, value INTEGER)"), true, kSaved,
+         "kept the 2 saved values"},
+        {"an extra index", Relaid(kLayout, "CREATE INDEX byValue ON prefs(value)"), true, kSaved,
+         "kept the 2 saved values"},
+        {"a view", Relaid(kLayout, "CREATE VIEW rich AS SELECT * FROM prefs WHERE value > 100"),
+         true, kSaved, "kept the 2 saved values"},
+        {"a trigger",
+         Relaid(kLayout,
+                "CREATE TRIGGER keep BEFORE DELETE ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END"),
+         true, kSaved, "kept the 2 saved values"},
+        {"a table of another program beside", Relaid(kLayout, "CREATE TABLE photos(id INTEGER)"),
+         true, kSaved, "kept the 2 saved values"},
         {"stale -wal beside the store",
          [](const fs::path& file) { WriteBytes(WithSuffix(file, "-wal"), "left by an old run"); },
          false, kSaved, "progress is saved in"},
