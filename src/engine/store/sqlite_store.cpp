@@ -8,6 +8,7 @@
 #include <set>
 #include <system_error>
 
+#include "engine/store/salvage.h"
 #include "engine/store/store_files.h"
 
 namespace engine {
@@ -152,6 +153,9 @@ OpenResult OpenSqliteStore(const fs::path& dir, Log& log) {
     }
     const fs::path file = dir / SqliteStore::kFileName;
     const std::string stamp = TimeStamp();
+    if (!FinishInterruptedSalvage(file, log)) {
+        return unsaved("the salvage of a damaged " + Quoted(file) + " cannot be finished");
+    }
 
     // Journals without their main file would be replayed into the fresh one, or deleted by
     // SQLite; they may be all that is left of the progress, so they are kept.
@@ -175,23 +179,24 @@ OpenResult OpenSqliteStore(const fs::path& dir, Log& log) {
         return unsaved("cannot open " + Quoted(file) + ": " + failure.reason);
     }
     const fs::path aside = UnusedAsidePath(file, stamp);
-    if (!MoveAside(file, aside, ec)) {
-        return unsaved(Quoted(file) + " is damaged (" + failure.reason +
-                       ") and cannot be moved aside: " + ec.message());
-    }
     const std::string reason = failure.reason;
-    const SqliteStore::Rows salvaged = std::move(failure.salvaged);
+    const size_t salvaged = failure.salvaged.size();
+    std::string why;
+    // A file that is not one SQLite can read holds nothing to salvage and is only moved aside.
+    bool replaced = false;
+    if (fs::is_regular_file(fs::symlink_status(file, ec))) {
+        replaced = ReplaceWithSalvage(file, aside, failure.salvaged, why);
+    } else if (!(replaced = MoveAside(file, aside, ec))) {
+        why = "cannot move it aside: " + ec.message();
+    }
+    if (!replaced) return unsaved(Quoted(file) + " is damaged (" + reason + "): " + why);
     OpenResult store = SqliteStore::TryOpen(file, log, failure);
     if (!store) return unsaved("cannot open " + Quoted(file) + ": " + failure.reason);
-    {
-        const PreferenceStore::Batch batch(*store);
-        for (const auto& [key, value] : salvaged) store->SetInt(key, value);
-    }
     log.Error("the saved progress in " + Quoted(file) + " was damaged (" + reason +
-              "); moved it with its journal files to " + Quoted(aside) +
-              (salvaged.empty() ? std::string(" and starting from defaults")
-                                : "; kept the " + std::to_string(salvaged.size()) +
-                                      " saved values that could still be read"));
+              "); kept it with its journal files as " + Quoted(aside) +
+              (salvaged == 0 ? std::string(" and starting from defaults")
+                             : "; kept the " + std::to_string(salvaged) +
+                                   " saved values that could still be read"));
     return store;
 }
 

@@ -6,11 +6,12 @@
 // the file, and nothing more is written that session: the file keeps the last whole change.
 //
 // Opening never fails the game. SQLite opens the file first, replaying any journal beside it,
-// and checks it. A file that fails the check is renamed aside together with its journals to
-// prefs.sqlite3.corrupt-YYYYMMDD-HHMMSS[-N], and a fresh store starts with every value that
-// could still be read from it; journals found without a main file are moved aside the same
-// way. A directory that cannot be written gives no store, and the caller runs on a
-// MemoryStore. Each case is reported in one log line.
+// and checks it. A file that fails the check is copied aside together with its journals to
+// prefs.sqlite3.corrupt-YYYYMMDD-HHMMSS[-N], and replaced by a new store holding every value
+// that could still be read from it, written whole before it takes the file's place
+// (salvage.h); journals found without a main file are moved aside. A directory that cannot be
+// written gives no store, and the caller runs on a MemoryStore. Each case is reported in one log
+// line.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 
 #include "engine/core/log.h"
 #include "engine/store/memory_store.h"
+#include "engine/store/salvage.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -56,7 +58,7 @@ protected:
     void CommitBatch() override;
 
 private:
-    using Rows = std::vector<std::pair<std::string, int>>;
+    using Rows = StoreRows;
     struct OpenFailure {
         bool damaged = false;  // else unavailable: permissions, a full disk, another's lock
         std::string reason;

@@ -2,7 +2,8 @@
 // A disk that fills up on demand: an SQLite VFS over the usual one whose writes fail with
 // SQLITE_FULL once the test says the disk is full, or only the Nth write from now, as when
 // space runs out for a moment and returns. Installed as the default VFS while it lives, so
-// the store under test uses it without knowing.
+// the store under test uses it without knowing. It can also kill the process at the Nth step
+// that changes a file (a write, a sync, a truncation, a removal), as a crash would.
 #include <sqlite3.h>
 
 namespace test_support {
@@ -21,6 +22,11 @@ public:
     bool Full() { return ++writes_ == failAt_ || full_; }
     // Writes made so far, failed ones included.
     long Writes() const { return writes_; }
+    // SIGKILL at the `n`th step from now (1: the next one).
+    void KillAtStep(long n) { killAt_ = steps_ + n; }
+    // Counts a step; kills the process at the chosen one.
+    void Step();
+    long Steps() const { return steps_; }
     sqlite3_vfs* Real() const { return real_; }
 
 private:
@@ -29,6 +35,8 @@ private:
     bool full_ = false;
     long writes_ = 0;
     long failAt_ = -1;
+    long steps_ = 0;
+    long killAt_ = -1;
 };
 
 }  // namespace test_support

@@ -301,6 +301,58 @@ TEST_F(StoreFaultsTest, DataStillInTheWalOfAKilledGameIsRecoveredDespiteADamaged
     EXPECT_TRUE(AsideFiles(dir_.Path()).empty());
 }
 
+// A kill at any step of a salvage leaves what the next start salvages again, or the new
+// store whole: never a fresh store without the values.
+TEST_F(StoreFaultsTest, KillDuringSalvageLosesNoSalvagedValue) {
+    test_support::FullDiskVfs disk;
+    SaveValues();
+    const int page = IndexPage(File());
+    ASSERT_GT(page, 1);
+    Scribble(File(), std::streamoff{page - 1} * kPageSize, kPageSize);
+    const std::string damaged = ReadBytes(File());
+    long steps = 0;
+    {
+        test_support::TempDir dir;
+        WriteBytes(dir.Path() / SqliteStore::kFileName, damaged);
+        const long before = disk.Steps();
+        ASSERT_NE(OpenSqliteStore(dir.Path(), log_), nullptr);
+        steps = disk.Steps() - before;
+    }
+    ASSERT_GT(steps, 3);
+    for (long n = 1; n <= steps; ++n) {
+        SCOPED_TRACE("killed at step " + std::to_string(n));
+        test_support::TempDir dir;
+        WriteBytes(dir.Path() / SqliteStore::kFileName, damaged);
+        RunUntilKilled([&] {
+            disk.KillAtStep(n);
+            OpenSqliteStore(dir.Path(), log_);
+            raise(SIGKILL);
+        });
+        OpenResult store = OpenSqliteStore(dir.Path(), log_);
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->Entries(), kSaved);
+        EXPECT_FALSE(AsideFiles(dir.Path()).empty());
+        store.reset();
+        EXPECT_EQ(IntegrityOf(dir.Path() / SqliteStore::kFileName), "ok");
+    }
+}
+
+// The new store was complete when the kill came, the damaged one still in its place.
+TEST_F(StoreFaultsTest, CompleteSalvageIsPutInPlaceAtTheNextStart) {
+    SaveValues();
+    fs::rename(File(), WithSuffix(File(), ".salvaged"));
+    WriteBytes(File(), "damaged");
+    WriteBytes(WithSuffix(File(), "-wal"), "its journal");
+    WriteBytes(WithSuffix(File(), ".salvage"), "a half-written salvage");
+
+    OpenResult store = Open();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->Entries(), kSaved);
+    EXPECT_TRUE(HasLine(log_, "finished replacing the damaged " + Quoted(File())));
+    EXPECT_FALSE(fs::exists(WithSuffix(File(), ".salvage")));
+    EXPECT_FALSE(fs::exists(WithSuffix(File(), ".salvaged")));
+}
+
 TEST_F(StoreFaultsTest, JournalsWithoutTheirFileAreKeptAside) {
     WriteBytes(WithSuffix(File(), "-wal"), "the last of the progress");
     WriteBytes(WithSuffix(File(), "-journal"), "an older journal");
