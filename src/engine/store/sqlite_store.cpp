@@ -119,6 +119,48 @@ std::vector<std::pair<std::string, int>> SalvageRows(sqlite3* db) {
     return rows;
 }
 
+// `path` as the path of an SQLite URI.
+std::string UriPath(const fs::path& path) {
+    std::string uri;
+    for (const char c : path.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            constexpr const char* kHex = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[(c >> 4) & 0xf];
+            uri += kHex[c & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
+}
+
+// The values of a store that cannot be written, read without changing the file or its journals:
+// with its -wal when that can be read, else from the file alone (a directory at the -wal's
+// place, a directory that cannot hold the -shm).
+std::vector<std::pair<std::string, int>> ReadWithoutWriting(const fs::path& file) {
+    for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+        const std::string uri = "file:" + UriPath(file) + mode;
+        sqlite3* raw = nullptr;
+        const int rc =
+            sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        const SqliteDatabase db(raw);
+        std::string count;
+        if (rc == SQLITE_OK &&
+            QueryText(db.get(), "SELECT count(*) FROM prefs", count) == SQLITE_OK) {
+            return SalvageRows(db.get());
+        }
+    }
+    return {};
+}
+
+// Removes the file and its journals that this start made.
+void RemoveSet(const fs::path& file) {
+    std::error_code ec;
+    fs::remove(file, ec);
+    for (std::string_view suffix : kCompanionSuffixes) fs::remove(WithSuffix(file, suffix), ec);
+}
+
 // Why the file at `file` is no store SQLite should open: a directory, a pipe that would block
 // the first read for ever, a device, an empty file.
 std::optional<std::string> NotARegularFile(const fs::path& file) {
@@ -145,13 +187,19 @@ OpenResult OpenSqliteStore(const fs::path& dir, Log& log) {
         return nullptr;
     };
     if (dir.empty()) return unsaved("no data directory is known (HOME is not set)");
+    const fs::path file = dir / SqliteStore::kFileName;
+    // What could be read is shown all the same, and stays as it is on disk.
+    const auto shown = [&](const std::string& why, const StoreRows& rows) {
+        log.Error("progress will not be saved this session: " + why + "; showing the " +
+                  std::to_string(rows.size()) + " saved values that could be read");
+        return SqliteStore::WithoutSaving(file, log, rows);
+    };
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec || !fs::is_directory(dir)) {
         return unsaved("cannot create the data directory " + Quoted(dir) + ": " +
                        (ec ? ec.message() : "it is not a directory"));
     }
-    const fs::path file = dir / SqliteStore::kFileName;
     const std::string stamp = TimeStamp();
     if (!FinishInterruptedSalvage(file, log)) {
         return unsaved("the salvage of a damaged " + Quoted(file) + " cannot be finished");
@@ -170,13 +218,17 @@ OpenResult OpenSqliteStore(const fs::path& dir, Log& log) {
     }
 
     SqliteStore::OpenFailure failure;
+    const bool existed = fs::exists(fs::symlink_status(file, ec));
     if (std::optional<std::string> why = NotARegularFile(file)) {
         failure = {true, *why, {}};
     } else if (OpenResult store = SqliteStore::TryOpen(file, log, failure)) {
         return store;
     }
     if (!failure.damaged) {
-        return unsaved("cannot open " + Quoted(file) + ": " + failure.reason);
+        // The empty file SQLite made would be taken for a damaged one at the next start.
+        if (!existed) RemoveSet(file);
+        return shown("cannot write " + Quoted(file) + " (" + failure.reason + ")",
+                     ReadWithoutWriting(file));
     }
     const fs::path aside = UnusedAsidePath(file, stamp);
     const std::string reason = failure.reason;
@@ -189,9 +241,12 @@ OpenResult OpenSqliteStore(const fs::path& dir, Log& log) {
     } else if (!(replaced = MoveAside(file, aside, ec))) {
         why = "cannot move it aside: " + ec.message();
     }
-    if (!replaced) return unsaved(Quoted(file) + " is damaged (" + reason + "): " + why);
+    if (!replaced) {
+        return shown(Quoted(file) + " is damaged (" + reason + "): " + why, failure.salvaged);
+    }
+    const StoreRows rows = std::move(failure.salvaged);
     OpenResult store = SqliteStore::TryOpen(file, log, failure);
-    if (!store) return unsaved("cannot open " + Quoted(file) + ": " + failure.reason);
+    if (!store) return shown("cannot open " + Quoted(file) + ": " + failure.reason, rows);
     log.Error("the saved progress in " + Quoted(file) + " was damaged (" + reason +
               "); kept it with its journal files as " + Quoted(aside) +
               (salvaged == 0 ? std::string(" and starting from defaults")
@@ -201,6 +256,13 @@ OpenResult OpenSqliteStore(const fs::path& dir, Log& log) {
 }
 
 SqliteStore::SqliteStore(fs::path file, Log& log) : file_(std::move(file)), log_(log) {}
+
+OpenResult SqliteStore::WithoutSaving(const fs::path& file, Log& log, const Rows& rows) {
+    OpenResult store(new SqliteStore(file, log));
+    store->saving_ = false;
+    for (const auto& [key, value] : rows) store->MemoryStore::SetInt(key, value);
+    return store;
+}
 
 SqliteStore::~SqliteStore() = default;
 
@@ -222,8 +284,6 @@ OpenResult SqliteStore::TryOpen(const fs::path& file, Log& log, OpenFailure& fai
     // delete it: a damaged file goes aside with the journal that may hold its latest data.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    // SQLite quietly opens a write-protected file read-only.
-    if (sqlite3_db_readonly(db, "main") == 1) return fail(false, "the file is read-only");
 
     // SQLite replays a journal beside the file on this first read; nothing of ours is written
     // before the file has passed these checks, so a damaged one is moved aside as it was.
@@ -232,6 +292,9 @@ OpenResult SqliteStore::TryOpen(const fs::path& file, Log& log, OpenFailure& fai
     // misspelt in one of them would load as absent while later writes land in the wrong row.
     if ((rc = QueryText(db, "PRAGMA integrity_check", text)) != SQLITE_OK) return failWith(rc);
     if (text != "ok") return fail(true, "integrity_check: " + text);
+    // SQLite quietly opens a write-protected file read-only, and a file of a newer format than
+    // it writes; it knows the latter once it has read the file.
+    if (sqlite3_db_readonly(db, "main") == 1) return fail(false, "it can only be read");
     if ((rc = ReadLayout(db, text)) != SQLITE_OK) return failWith(rc);
     if (!text.empty() && text != kExpectedLayout) {
         return fail(true, "the prefs table has an unexpected layout");

@@ -9,9 +9,11 @@
 // and checks it. A file that fails the check is copied aside together with its journals to
 // prefs.sqlite3.corrupt-YYYYMMDD-HHMMSS[-N], and replaced by a new store holding every value
 // that could still be read from it, written whole before it takes the file's place
-// (salvage.h); journals found without a main file are moved aside. A directory that cannot be
-// written gives no store, and the caller runs on a MemoryStore. Each case is reported in one log
-// line.
+// (salvage.h); journals found without a main file are moved aside. A store that cannot be
+// written (a read-only file, directory or disk, a full disk, a -wal that cannot be opened, a
+// newer file format) shows every value that can be read and writes nothing that session; the
+// file stays as it was. Only a data directory that cannot be made gives no store, and the
+// caller runs on a MemoryStore. Each case is reported in one log line.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -36,7 +38,7 @@ using SqliteDatabase = std::unique_ptr<sqlite3, SqliteCloser>;
 using SqliteStatement = std::unique_ptr<sqlite3_stmt, SqliteCloser>;
 
 class SqliteStore;
-// Empty when progress cannot be saved this session.
+// Empty when there is no data directory to hold the store.
 using OpenResult = std::unique_ptr<SqliteStore>;
 
 // `log` must outlive the store: write failures are reported to it.
@@ -66,6 +68,8 @@ private:
     };
 
     SqliteStore(std::filesystem::path file, Log& log);
+    // A store that shows `rows` and writes nothing.
+    static OpenResult WithoutSaving(const std::filesystem::path& file, Log& log, const Rows& rows);
     static OpenResult TryOpen(const std::filesystem::path& file, Log& log, OpenFailure& failure);
     // Fills the in-memory copy; gives the SQLite result code of the read.
     int LoadRows();

@@ -479,29 +479,89 @@ TEST_F(StoreFaultsTest, OneFailedWriteKeepsTheFileAndMemoryAtTheLastWholeChange)
     }
 }
 
-TEST_F(StoreFaultsTest, FullDiskAtTheStartPlaysWithoutSaving) {
-    test_support::FullDiskVfs disk;
-    disk.SetFull(true);
-    EXPECT_EQ(Open(), nullptr);
-    EXPECT_TRUE(HasLine(log_, "progress will not be saved this session"));
-    EXPECT_TRUE(AsideFiles(dir_.Path()).empty());
-}
+struct UnwritableCase {
+    const char* name;
+    bool needsNonRoot;  // root writes through permissions
+    std::function<void(const fs::path& file, test_support::FullDiskVfs& disk)> take;
+    std::function<void(const fs::path& file, test_support::FullDiskVfs& disk)> give;
+    const char* line;
+};
 
-TEST_F(StoreFaultsTest, ReadOnlyFileOrDirectoryPlaysWithoutSavingAndKeepsTheFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes through read-only permissions";
-    SaveValues();
-    const std::string before = ReadBytes(File());
-    for (const fs::path& target : {File(), dir_.Path()}) {
-        SCOPED_TRACE(target.string());
-        fs::permissions(target, fs::perms::owner_write, fs::perm_options::remove);
+constexpr const char* kShown = "showing the 2 saved values that could be read";
+
+// A store that cannot be written shows what it holds, writes nothing and keeps the file as it
+// was.
+TEST_F(StoreFaultsTest, UnwritableStoreShowsItsValuesAndKeepsTheFile) {
+    const auto perms = [](bool file, fs::perm_options how) {
+        return [file, how](const fs::path& f, test_support::FullDiskVfs&) {
+            fs::permissions(file ? f : f.parent_path(), fs::perms::owner_write, how);
+        };
+    };
+    const UnwritableCase cases[] = {
+        {"a read-only file", true, perms(true, fs::perm_options::remove),
+         perms(true, fs::perm_options::add), kShown},
+        {"a read-only directory", true, perms(false, fs::perm_options::remove),
+         perms(false, fs::perm_options::add), kShown},
+        {"a directory at the -wal's place", false,
+         [](const fs::path& f, test_support::FullDiskVfs&) {
+             fs::create_directory(WithSuffix(f, "-wal"));
+         },
+         [](const fs::path& f, test_support::FullDiskVfs&) { fs::remove(WithSuffix(f, "-wal")); },
+         kShown},
+        {"a newer file format", false,
+         [](const fs::path& f, test_support::FullDiskVfs&) {
+             std::string bytes = ReadBytes(f);
+             bytes[18] = 3;  // the version that may write the file
+             WriteBytes(f, bytes);
+         },
+         [](const fs::path&, test_support::FullDiskVfs&) {}, kShown},
+        {"a full disk", false,
+         [](const fs::path&, test_support::FullDiskVfs& disk) { disk.SetFull(true); },
+         [](const fs::path&, test_support::FullDiskVfs& disk) { disk.SetFull(false); },
+         "the progress saved before this change is kept; nothing more is saved this session"},
+    };
+    test_support::FullDiskVfs disk;
+    for (const UnwritableCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsNonRoot && geteuid() == 0) continue;
+        test_support::TempDir dir;
+        const fs::path file = dir.Path() / SqliteStore::kFileName;
         Log log;
         log.SetEchoToStderr(false);
-        EXPECT_EQ(OpenSqliteStore(dir_.Path(), log), nullptr);
-        EXPECT_TRUE(HasLine(log, "progress will not be saved this session"));
-        fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
-        EXPECT_EQ(ReadBytes(File()), before);
-        EXPECT_TRUE(AsideFiles(dir_.Path()).empty());
+        {
+            OpenResult store = OpenSqliteStore(dir.Path(), log);
+            for (const auto& [key, value] : kSaved) store->SetInt(key, value);
+        }
+        c.take(file, disk);
+        const std::string before = ReadBytes(file);
+        OpenResult store = OpenSqliteStore(dir.Path(), log);
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->Entries(), kSaved);
+        store->SetInt("coins", 999);
+        EXPECT_TRUE(HasLine(log, c.line));
+        store.reset();
+        EXPECT_EQ(ReadBytes(file), before);
+        c.give(file, disk);
+        EXPECT_TRUE(AsideFiles(dir.Path()).empty());
     }
+}
+
+TEST_F(StoreFaultsTest, FirstStartOnAFullDiskLeavesNoFileToCallDamaged) {
+    test_support::FullDiskVfs disk;
+    disk.SetFull(true);
+    OpenResult store = Open();
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(store->Entries().empty());
+    EXPECT_TRUE(HasLine(log_, "progress will not be saved this session"));
+    store.reset();
+    EXPECT_FALSE(fs::exists(File()));
+    disk.SetFull(false);
+    store = Open();
+    ASSERT_NE(store, nullptr);
+    EXPECT_FALSE(HasLine(log_, "damaged"));
+    store->SetInt("coins", 1);
+    store = Open();
+    EXPECT_EQ(store->GetInt("coins", 0), 1);
 }
 
 }  // namespace
