@@ -4,7 +4,6 @@
 
 #include <system_error>
 
-#include "engine/store/data_dir_lock.h"
 #include "engine/store/sqlite_store.h"
 
 namespace app {
@@ -25,14 +24,13 @@ bool SameFile(const fs::path& a, const fs::path& b) {
     return Canonical(a) == Canonical(b);
 }
 
-// The store, its journals, the files moved aside from it, and the lock.
+// The store, its journals, the files moved aside from it.
 bool IsStoreFile(const fs::path& path, const fs::path& dataDir) {
     if (dataDir.empty()) return false;
     const fs::path canonical = Canonical(path);
     if (canonical.parent_path() != Canonical(dataDir)) return false;
     const std::string name = canonical.filename().string();
-    return name.starts_with(engine::SqliteStore::kFileName) ||
-           name == engine::DataDirLock::kFileName;
+    return name.starts_with(engine::SqliteStore::kFileName);
 }
 
 std::string Quoted(std::string_view option, const std::string& path) {

@@ -98,12 +98,9 @@ int Play(const Options& options, const std::filesystem::path& dataDir, std::ostr
     engine::Log log;
     if (!options.logPath.empty() && !log.OpenFile(options.logPath)) return kExitFailure;
 
+    // Without a data directory nothing is saved, and there is nothing two copies could spoil.
     const engine::DataDirLock lock(dataDir);
-    if (lock.GetState() == engine::DataDirLock::State::HeldByAnother) {
-        const std::string message =
-            "another copy of Downspire is already running on the saved "
-            "progress in '" +
-            dataDir.string() + "'";
+    if (const std::string message = lock.Refusal(dataDir); !dataDir.empty() && !message.empty()) {
         log.Error(message);
         // A player who started the game twice by a double click sees why nothing opened; a
         // scripted start (--frames, --screenshot) must not wait for a click.
