@@ -18,6 +18,7 @@
 #include "engine/ui/ui_system.h"
 #include "frontend/main_loop.h"
 #include "frontend/message_box.h"
+#include "frontend/quit_signals.h"
 #include "frontend/renderer.h"
 #include "frontend/screenshot.h"
 #include "frontend/sdl_audio_device.h"
@@ -70,6 +71,7 @@ private:
 }  // namespace
 
 int Play(const Options& options, const std::filesystem::path& dataDir, std::ostream& err) {
+    frontend::HeldQuitSignals quitSignals;
     // Outside input is refused before a window opens, in one line.
     std::optional<game::RunCode> code;
     if (!options.runCode.empty()) {
@@ -122,6 +124,8 @@ int Play(const Options& options, const std::filesystem::path& dataDir, std::ostr
                   "or use a command that needs no window (see `downspire --help`)");
         return kExitFailure;
     }
+    // SDL is up and turns them into its quit event.
+    quitSignals.Release();
     log.Info(window->RendererNote());
 
     std::unique_ptr<engine::PreferenceStore> store = engine::OpenSqliteStore(dataDir, log);
