@@ -18,9 +18,15 @@ namespace {
 
 constexpr mode_t kMode = 0644;
 
-std::string Failure(const fs::path& path) {
-    return "'" + path.string() + "': " + std::strerror(errno);
+// Built piece by piece: GCC 12 warns falsely about a chain of + that starts with a literal.
+std::string Quoted(const fs::path& path, const char* after) {
+    std::string text = "'";
+    text += path.string();
+    text += after;
+    return text;
 }
+
+std::string Failure(const fs::path& path) { return Quoted(path, "': ") + std::strerror(errno); }
 
 }  // namespace
 
@@ -100,13 +106,13 @@ int OpenRegularForWriting(const fs::path& path, std::string& why) {
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, kMode);
     if (fd < 0) {
         // What a FIFO without a reader gives.
-        why = errno == ENXIO ? "'" + path.string() + "' is not a regular file" : Failure(path);
+        why = errno == ENXIO ? Quoted(path, "' is not a regular file") : Failure(path);
         return -1;
     }
     struct stat s {};
     if (fstat(fd, &s) != 0 || !S_ISREG(s.st_mode) || ftruncate(fd, 0) != 0 ||
         fcntl(fd, F_SETFL, 0) != 0) {
-        why = S_ISREG(s.st_mode) ? Failure(path) : "'" + path.string() + "' is not a regular file";
+        why = S_ISREG(s.st_mode) ? Failure(path) : Quoted(path, "' is not a regular file");
         close(fd);
         return -1;
     }
