@@ -12,8 +12,8 @@
 // (salvage.h); journals found without a main file are moved aside. A store that cannot be
 // written (a read-only file, directory or disk, a full disk, a -wal that cannot be opened, a
 // newer file format) shows every value that can be read and writes nothing that session; the
-// file stays as it was. Only a data directory that cannot be made gives no store, and the
-// caller runs on a MemoryStore. Each case is reported in one log line.
+// file stays as it was. A data directory that cannot be made gives no store, and the caller
+// runs on a MemoryStore. Each case is reported in one log line.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -38,7 +38,8 @@ using SqliteDatabase = std::unique_ptr<sqlite3, SqliteCloser>;
 using SqliteStatement = std::unique_ptr<sqlite3_stmt, SqliteCloser>;
 
 class SqliteStore;
-// Empty when there is no data directory to hold the store.
+// Empty when there is no data directory to hold the store, or when what lies in it cannot be
+// put in order (journals without their file, or a salvage cut short, that cannot be moved).
 using OpenResult = std::unique_ptr<SqliteStore>;
 
 // `log` must outlive the store: write failures are reported to it.
