@@ -1,11 +1,12 @@
 #include "app/path_checks.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <optional>
 #include <system_error>
-
-#include "engine/store/data_dir_lock.h"
-#include "engine/store/sqlite_store.h"
+#include <vector>
 
 namespace app {
 
@@ -25,18 +26,47 @@ bool SameFile(const fs::path& a, const fs::path& b) {
     return Canonical(a) == Canonical(b);
 }
 
-// The store, its journals, the files moved aside from it, and the lock.
-bool IsStoreFile(const fs::path& path, const fs::path& dataDir) {
-    if (dataDir.empty()) return false;
-    const fs::path canonical = Canonical(path);
-    if (canonical.parent_path() != Canonical(dataDir)) return false;
-    const std::string name = canonical.filename().string();
-    return name.starts_with(engine::SqliteStore::kFileName) ||
-           name == engine::DataDirLock::kFileName;
-}
-
 std::string Quoted(std::string_view option, const std::string& path) {
     return std::string(option) + " '" + path + "'";
+}
+
+bool Inside(const fs::path& path, const fs::path& dir) {
+    if (dir.empty()) return false;
+    const fs::path file = Canonical(path);
+    const fs::path folder = Canonical(dir);
+    const auto [end, _] = std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
+    return end == folder.end();
+}
+
+struct FileId {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileId&) const = default;
+};
+
+std::optional<FileId> IdOf(const fs::path& path) {
+    struct stat s {};
+    if (stat(path.c_str(), &s) != 0) return std::nullopt;
+    return FileId{s.st_dev, s.st_ino};
+}
+
+// The game's own files, each by what it is: another name (a hard link, a symlink, a bind mount)
+// reaches the same file.
+std::vector<std::pair<FileId, std::string>> OwnFiles(const Options& options,
+                                                     const fs::path& dataDir) {
+    std::vector<std::pair<FileId, std::string>> own;
+    const auto add = [&own](const fs::path& path, const std::string& what) {
+        if (const std::optional<FileId> id = IdOf(path)) own.emplace_back(*id, what);
+    };
+    if (!options.scenarioPath.empty()) add(options.scenarioPath, "the scenario script");
+    if (!options.ghostPath.empty()) add(options.ghostPath, "the --ghost replay");
+    std::error_code ec;
+    if (dataDir.empty() || !fs::is_directory(dataDir, ec)) return own;
+    for (fs::recursive_directory_iterator it(dataDir, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        add(it->path(), "the game's own file '" + it->path().string() + "' under another name");
+    }
+    return own;
 }
 
 // A refusal of `path` as the file `option` writes, or nothing.
@@ -47,11 +77,15 @@ PathProblem CheckWritten(std::string_view option, const std::string& path, const
     if (fs::exists(status) && !fs::is_regular_file(status)) {
         return {kExitUsage, Quoted(option, path) + " is not a regular file"};
     }
-    if (IsStoreFile(path, dataDir)) {
-        return {kExitUsage, Quoted(option, path) + " is a file of the saved progress"};
+    // The store, its journals, the replays, the window's place: none is the player's to write.
+    if (Inside(path, dataDir)) {
+        return {kExitUsage, Quoted(option, path) + " is in the game's data directory '" +
+                                dataDir.string() + "'"};
     }
-    if (!options.scenarioPath.empty() && SameFile(path, options.scenarioPath)) {
-        return {kExitUsage, Quoted(option, path) + " is the scenario script"};
+    if (const std::optional<FileId> id = IdOf(path)) {
+        for (const auto& [ownId, what] : OwnFiles(options, dataDir)) {
+            if (ownId == *id) return {kExitUsage, Quoted(option, path) + " is " + what};
+        }
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The files the command line names for writing, checked before anything is written: a log
-// pointed at the saved progress or at the script would truncate it, a pipe would block the
+// pointed at the saved progress, a replay, the window's place, the ghost or the script would
+// truncate it (by any name: files are told apart by inode), a pipe would block the
 // game for ever, and a screenshot that cannot be written would be found out only after every
 // frame was played.
 #include <filesystem>

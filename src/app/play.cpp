@@ -19,6 +19,7 @@
 #include "engine/ui/ui_system.h"
 #include "frontend/main_loop.h"
 #include "frontend/message_box.h"
+#include "frontend/quit_signals.h"
 #include "frontend/renderer.h"
 #include "frontend/screenshot.h"
 #include "frontend/sdl_audio_device.h"
@@ -65,6 +66,7 @@ private:
 }  // namespace
 
 int Play(const Options& options, const std::filesystem::path& dataDir, std::ostream& err) {
+    frontend::HeldQuitSignals quitSignals;
     // Outside input is refused before a window opens, in one line.
     std::optional<game::RunCode> code;
     if (!options.runCode.empty()) {
@@ -93,12 +95,9 @@ int Play(const Options& options, const std::filesystem::path& dataDir, std::ostr
     engine::Log log;
     if (!options.logPath.empty() && !log.OpenFile(options.logPath)) return kExitFailure;
 
+    // Without a data directory nothing is saved, and there is nothing two copies could spoil.
     const engine::DataDirLock lock(dataDir);
-    if (lock.GetState() == engine::DataDirLock::State::HeldByAnother) {
-        const std::string message =
-            "another copy of Downspire is already running on the saved "
-            "progress in '" +
-            dataDir.string() + "'";
+    if (const std::string message = lock.Refusal(dataDir); !dataDir.empty() && !message.empty()) {
         log.Error(message);
         // A player who started the game twice by a double click sees why nothing opened; a
         // scripted start (--frames, --screenshot) must not wait for a click.
@@ -120,6 +119,8 @@ int Play(const Options& options, const std::filesystem::path& dataDir, std::ostr
                   "or use a command that needs no window (see `downspire --help`)");
         return kExitFailure;
     }
+    // SDL is up and turns them into its quit event.
+    quitSignals.Release();
     log.Info(window->RendererNote());
 
     std::unique_ptr<engine::PreferenceStore> store = engine::OpenSqliteStore(dataDir, log);

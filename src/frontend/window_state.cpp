@@ -5,6 +5,8 @@
 #include <string>
 #include <system_error>
 
+#include "engine/core/file_writes.h"
+
 namespace frontend {
 
 namespace {
@@ -40,22 +42,12 @@ std::optional<WindowState> LoadWindowState(const std::filesystem::path& file) {
 }
 
 bool SaveWindowState(const std::filesystem::path& file, const WindowState& state) {
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        out << kHeader << '\n'
-            << state.x << ' ' << state.y << ' ' << state.width << ' ' << state.height << ' '
-            << (state.fullscreen ? 1 : 0) << '\n';
-        out.flush();
-        if (!out) return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, file, ec);
-    if (!ec) return true;
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    return false;
+    std::ostringstream text;
+    text << kHeader << '\n'
+         << state.x << ' ' << state.y << ' ' << state.width << ' ' << state.height << ' '
+         << (state.fullscreen ? 1 : 0) << '\n';
+    std::string why;
+    return engine::WriteWhole(file, text.str(), why);
 }
 
 }  // namespace frontend

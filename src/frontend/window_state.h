@@ -24,7 +24,8 @@ struct WindowState {
 inline constexpr const char* kWindowStateFile = "window.txt";
 
 std::optional<WindowState> LoadWindowState(const std::filesystem::path& file);
-// Writes a temporary file and renames it over the old one, so a kill leaves the old or the new.
+// Writes a new temporary file and renames it over the old one, so a kill leaves the old or the
+// new (engine/core/file_writes.h).
 bool SaveWindowState(const std::filesystem::path& file, const WindowState& state);
 
 }  // namespace frontend

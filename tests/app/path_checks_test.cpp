@@ -35,6 +35,15 @@ TEST(PathChecks, FilesThatWouldBeDestroyedAreRefused) {
     std::ofstream(store + "-wal") << "its journal";
     std::ofstream(script) << "start\n";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_directory(data + "/replays");
+    std::ofstream(data + "/replays/best.replay") << "the best run";
+    std::ofstream(data + "/window.txt") << "the window";
+    const std::string linkToStore = (dir.Path() / "link.log").string();
+    fs::create_hard_link(store, linkToStore);
+    const std::string symlinkToData = (dir.Path() / "data-link").string();
+    fs::create_directory_symlink(data, symlinkToData);
+    const std::string ghost = (dir.Path() / "ghost.replay").string();
+    std::ofstream(ghost) << "a ghost";
     const struct {
         std::vector<std::string> args;
         int code;
@@ -42,13 +51,28 @@ TEST(PathChecks, FilesThatWouldBeDestroyedAreRefused) {
     } cases[] = {
         {{"--data-dir", data, "--log", store},
          kExitUsage,
-         "--log '" + store + "' is a file of the saved progress"},
+         "--log '" + store + "' is in the game's data directory '" + data + "'"},
         {{"--data-dir", data, "--log", data + "/../data/prefs.sqlite3-wal"},
          kExitUsage,
-         "is a file of the saved progress"},
+         "is in the game's data directory"},
         {{"--data-dir", data, "--screenshot", store},
          kExitUsage,
-         "--screenshot '" + store + "' is a file of the saved progress"},
+         "--screenshot '" + store + "' is in the game's data directory"},
+        {{"--data-dir", data, "--log", data + "/replays/best.replay"},
+         kExitUsage,
+         "is in the game's data directory"},
+        {{"--data-dir", data, "--screenshot", data + "/window.txt"},
+         kExitUsage,
+         "is in the game's data directory"},
+        {{"--data-dir", data, "--log", linkToStore},
+         kExitUsage,
+         "--log '" + linkToStore + "' is the game's own file '" + store + "' under another name"},
+        {{"--data-dir", data, "--screenshot", symlinkToData + "/window.txt"},
+         kExitUsage,
+         "is in the game's data directory"},
+        {{"--data-dir", data, "--ghost", ghost, "--log", ghost},
+         kExitUsage,
+         "--log '" + ghost + "' is the --ghost replay"},
         {{"scenario", script, "--log", script},
          kExitUsage,
          "--log '" + script + "' is the scenario script"},
@@ -61,7 +85,7 @@ TEST(PathChecks, FilesThatWouldBeDestroyedAreRefused) {
         {{"--data-dir", data, "--log", "l.txt", "--screenshot", "./l.txt"},
          kExitUsage,
          "is the log file"},
-        {{"--data-dir", data, "--screenshot", data + "/missing/shot.png"},
+        {{"--data-dir", data, "--screenshot", dir.Path().string() + "/missing/shot.png"},
          kExitFailure,
          "its directory does not exist"},
     };
@@ -78,6 +102,9 @@ TEST(PathChecks, FilesThatWouldBeDestroyedAreRefused) {
     EXPECT_TRUE(ReadBytes(store) == "saved progress");
     EXPECT_TRUE(ReadBytes(store + "-wal") == "its journal");
     EXPECT_TRUE(ReadBytes(script) == "start\n");
+    EXPECT_TRUE(ReadBytes(data + "/replays/best.replay") == "the best run");
+    EXPECT_TRUE(ReadBytes(data + "/window.txt") == "the window");
+    EXPECT_TRUE(ReadBytes(ghost) == "a ghost");
     EXPECT_FALSE(fs::exists("l.txt"));
 }
 

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/core/file_writes.h"
 #include "engine/core/log.h"
 
 namespace app::replay {
@@ -17,20 +18,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kRunPrefix = "run-";
 constexpr const char* kExtension = ".replay";
-
-bool WriteWhole(const fs::path& file, const std::string& text) {
-    const fs::path temporary = file.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) return false;
-    }
-    std::error_code ec;
-    fs::rename(temporary, file, ec);
-    if (ec) fs::remove(temporary, ec);
-    return !ec;
-}
 
 // The sequence number of a run file, or -1 for any other file.
 long long Sequence(const fs::path& file) {
@@ -99,8 +86,9 @@ fs::path SaveRun(const fs::path& dataDir, const game::Replay& replay, engine::Lo
     std::snprintf(name, sizeof name, "%s%06lld%s", kRunPrefix, next, kExtension);
     const fs::path file = folder / name;
     const std::string text = game::WriteReplay(replay);
-    if (!WriteWhole(file, text)) {
-        log.Info("the run's replay is not kept: " + file.string() + " cannot be written");
+    std::string why;
+    if (!engine::WriteWhole(file, text, why)) {
+        log.Info("the run's replay is not kept: " + why);
         return {};
     }
     runs.emplace_back(next, file);
@@ -111,8 +99,9 @@ fs::path SaveRun(const fs::path& dataDir, const game::Replay& replay, engine::Lo
     // A damaged or foreign best.replay is replaced by the first run that can be read.
     std::string error;
     const std::optional<game::Replay> best = LoadReplayFile(folder / kBestReplay, error);
-    if ((!best || replay.end.score > best->end.score) && !WriteWhole(folder / kBestReplay, text)) {
-        log.Info("the best run's replay cannot be written in " + folder.string());
+    if ((!best || replay.end.score > best->end.score) &&
+        !engine::WriteWhole(folder / kBestReplay, text, why)) {
+        log.Info("the best run's replay is not kept: " + why);
     }
     return file;
 }

@@ -73,10 +73,8 @@ int RunScenarioFile(const Options& options, std::ostream& err) {
     std::unique_ptr<engine::SqliteStore> store;
     if (!options.dataDir.empty()) {
         lock.emplace(options.dataDir);
-        if (lock->GetState() == engine::DataDirLock::State::HeldByAnother) {
-            err << path
-                << ": another copy of Downspire is already running on the saved progress in '"
-                << options.dataDir << "'\n";
+        if (const std::string message = lock->Refusal(options.dataDir); !message.empty()) {
+            err << path << ": " << message << "\n";
             return kExitFailure;
         }
         store = engine::OpenSqliteStore(options.dataDir, log);

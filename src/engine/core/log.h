@@ -2,8 +2,9 @@
 // The diagnostic log: "info: ..." and "error: ..." lines to stderr, to an optional file, and
 // into a bounded in-memory list that tests read.
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +18,8 @@ public:
     void Info(std::string_view message);
     void Error(std::string_view message);
 
-    // Also writes every later line to `path` (truncated first). Logs an error when it cannot.
+    // Also writes every later line to `path` (truncated first), a regular file only. Logs an
+    // error when it cannot.
     bool OpenFile(const std::filesystem::path& path);
     void SetEchoToStderr(bool echo);
 
@@ -29,7 +31,10 @@ public:
 private:
     void Write(std::string_view prefix, std::string_view message);
 
-    std::ofstream file_;
+    struct FileCloser {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    std::unique_ptr<std::FILE, FileCloser> file_;
     bool echoToStderr_ = true;
     std::vector<std::string> lines_;
     uint64_t written_ = 0;

@@ -2,14 +2,18 @@
 // The durable store: prefs.sqlite3 in the data directory, one table of (key, value) rows, WAL
 // journal with synchronous=NORMAL, so every SetInt and every batch that returned survives the
 // process being killed. All rows are read into the in-memory copy at open and every read is
-// served from it.
+// served from it. A change that cannot be written (a full disk) is undone in the copy as in
+// the file, and nothing more is written that session: the file keeps the last whole change.
 //
 // Opening never fails the game. SQLite opens the file first, replaying any journal beside it,
-// and checks it. A file that fails the check is renamed aside together with its journals to
-// prefs.sqlite3.corrupt-YYYYMMDD-HHMMSS[-N], and a fresh store starts with every value that
-// could still be read from it; journals found without a main file are moved aside the same
-// way. A directory that cannot be written gives no store, and the caller runs on a
-// MemoryStore. Each case is reported in one log line.
+// and checks it. A file that fails the check is copied aside together with its journals to
+// prefs.sqlite3.corrupt-YYYYMMDD-HHMMSS[-N], and replaced by a new store holding every value
+// that could still be read from it, written whole before it takes the file's place
+// (salvage.h); journals found without a main file are moved aside. A store that cannot be
+// written (a read-only file, directory or disk, a full disk, a -wal that cannot be opened, a
+// newer file format) shows every value that can be read and writes nothing that session; the
+// file stays as it was. A data directory that cannot be made gives no store, and the caller
+// runs on a MemoryStore. Each case is reported in one log line.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,6 +22,7 @@
 
 #include "engine/core/log.h"
 #include "engine/store/memory_store.h"
+#include "engine/store/salvage.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -33,7 +38,8 @@ using SqliteDatabase = std::unique_ptr<sqlite3, SqliteCloser>;
 using SqliteStatement = std::unique_ptr<sqlite3_stmt, SqliteCloser>;
 
 class SqliteStore;
-// Empty when progress cannot be saved this session.
+// Empty when there is no data directory to hold the store, or when what lies in it cannot be
+// put in order (journals without their file, or a salvage cut short, that cannot be moved).
 using OpenResult = std::unique_ptr<SqliteStore>;
 
 // `log` must outlive the store: write failures are reported to it.
@@ -55,7 +61,7 @@ protected:
     void CommitBatch() override;
 
 private:
-    using Rows = std::vector<std::pair<std::string, int>>;
+    using Rows = StoreRows;
     struct OpenFailure {
         bool damaged = false;  // else unavailable: permissions, a full disk, another's lock
         std::string reason;
@@ -63,11 +69,15 @@ private:
     };
 
     SqliteStore(std::filesystem::path file, Log& log);
+    // A store that shows `rows` and writes nothing.
+    static OpenResult WithoutSaving(const std::filesystem::path& file, Log& log, const Rows& rows);
     static OpenResult TryOpen(const std::filesystem::path& file, Log& log, OpenFailure& failure);
     // Fills the in-memory copy; gives the SQLite result code of the read.
     int LoadRows();
-    // Runs a prepared write; a failure is reported once per session.
+    // Runs a prepared write of the open change; a failure is kept for its end to report.
     bool RunWrite(sqlite3_stmt* statement);
+    // Whether the writes of the open change still reach the file.
+    bool Saving() const { return saving_ && failure_.empty(); }
 
     friend OpenResult OpenSqliteStore(const std::filesystem::path& dir, Log& log);
 
@@ -79,7 +89,11 @@ private:
     SqliteStatement begin_;
     SqliteStatement commit_;
     SqliteStatement rollback_;
-    bool writeFailed_ = false;
+    // Every write is one change, a batch or a single SetInt; the first that fails ends saving
+    // for the session.
+    bool saving_ = true;
+    std::string failure_;  // why the open change failed; empty while it goes well
+    Rows beforeBatch_;     // the values when the open change began
 };
 
 }  // namespace engine

@@ -27,6 +27,14 @@ std::filesystem::path UnusedAsidePath(const std::filesystem::path& file, std::st
 bool MoveAside(const std::filesystem::path& file, const std::filesystem::path& aside,
                std::error_code& ec);
 
+// Copies every existing file of the set `file` to the same suffix of `aside`, each copy new and
+// synced to disk; false with `ec` set at the first that cannot be copied.
+bool CopyAside(const std::filesystem::path& file, const std::filesystem::path& aside,
+               std::error_code& ec);
+
+// Makes the renames and removals in `dir` durable.
+bool SyncDirectory(const std::filesystem::path& dir, std::error_code& ec);
+
 // The local time as YYYYMMDD-HHMMSS, for names of files moved aside.
 std::string TimeStamp();
 

@@ -1,5 +1,7 @@
 #include "engine/store/full_disk_vfs.h"
 
+#include <signal.h>
+
 #include <cstddef>
 
 namespace test_support {
@@ -14,19 +16,25 @@ struct ShimFile {
 };
 
 sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<ShimFile*>(file)->real; }
+FullDiskVfs& Owner(sqlite3_file* file) { return *reinterpret_cast<ShimFile*>(file)->owner; }
 
 int Close(sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); }
 int Read(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset) {
     return Real(f)->pMethods->xRead(Real(f), buffer, amount, offset);
 }
 int Write(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offset) {
-    if (reinterpret_cast<ShimFile*>(f)->owner->Full()) return SQLITE_FULL;
+    Owner(f).Step();
+    if (Owner(f).Full()) return SQLITE_FULL;
     return Real(f)->pMethods->xWrite(Real(f), buffer, amount, offset);
 }
 int Truncate(sqlite3_file* f, sqlite3_int64 size) {
+    Owner(f).Step();
     return Real(f)->pMethods->xTruncate(Real(f), size);
 }
-int Sync(sqlite3_file* f, int flags) { return Real(f)->pMethods->xSync(Real(f), flags); }
+int Sync(sqlite3_file* f, int flags) {
+    Owner(f).Step();
+    return Real(f)->pMethods->xSync(Real(f), flags);
+}
 int FileSize(sqlite3_file* f, sqlite3_int64* size) {
     return Real(f)->pMethods->xFileSize(Real(f), size);
 }
@@ -87,13 +95,24 @@ int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int*
     return rc;
 }
 
+int Delete(sqlite3_vfs* vfs, const char* name, int syncDir) {
+    auto* owner = static_cast<FullDiskVfs*>(vfs->pAppData);
+    owner->Step();
+    return owner->Real()->xDelete(owner->Real(), name, syncDir);
+}
+
 }  // namespace
+
+void FullDiskVfs::Step() {
+    if (++steps_ == killAt_) raise(SIGKILL);
+}
 
 FullDiskVfs::FullDiskVfs() : real_(sqlite3_vfs_find(nullptr)), vfs_(*real_) {
     vfs_.zName = "downspire-full-disk";
     vfs_.szOsFile = static_cast<int>(sizeof(ShimFile)) + real_->szOsFile;
     vfs_.pAppData = this;
     vfs_.xOpen = &Open;
+    vfs_.xDelete = &Delete;
     // Versions above 2 add system-call overrides that belong to the real VFS alone.
     vfs_.iVersion = 2;
     sqlite3_vfs_register(&vfs_, 1);

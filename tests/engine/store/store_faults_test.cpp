@@ -66,14 +66,22 @@ std::string IntegrityOf(const fs::path& file) {
     return result;
 }
 
-// The page of the prefs table's key index, found before the damage.
-int IndexPage(const fs::path& file) {
+void RunSql(const fs::path& file, const std::string& sql) {
+    sqlite3* raw = nullptr;
+    sqlite3_open(file.c_str(), &raw);
+    const SqliteDatabase db(raw);
+    ASSERT_EQ(sqlite3_exec(db.get(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db.get());
+}
+
+// The page of a table or index, found before the damage.
+int RootPage(const fs::path& file, const std::string& name) {
     sqlite3* raw = nullptr;
     sqlite3_open(file.c_str(), &raw);
     const SqliteDatabase db(raw);
     int page = 0;
     sqlite3_exec(
-        db.get(), "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_prefs_1'",
+        db.get(), ("SELECT rootpage FROM sqlite_master WHERE name = '" + name + "'").c_str(),
         [](void* out, int, char** values, char**) {
             *static_cast<int*>(out) = std::atoi(values[0]);
             return 0;
@@ -81,6 +89,30 @@ int IndexPage(const fs::path& file) {
         &page, nullptr);
     return page;
 }
+
+int IndexPage(const fs::path& file) { return RootPage(file, "sqlite_autoindex_prefs_1"); }
+
+// Changes the last letter of the key "coins" where the table row holds it; its index entry
+// keeps the right name.
+void MisspellKeyInTheTable(const fs::path& file) {
+    const int page = RootPage(file, "prefs");
+    ASSERT_GT(page, 1);
+    std::string bytes = ReadBytes(file);
+    const size_t at = bytes.find("coins", static_cast<size_t>(page - 1) * kPageSize);
+    ASSERT_LT(at, static_cast<size_t>(page) * kPageSize);
+    bytes[at + 4] = 'z';
+    WriteBytes(file, bytes);
+}
+
+// Rebuilds the store's table with `layout` and `extra` beside it, the values copied.
+std::function<void(const fs::path&)> Relaid(std::string layout, std::string extra = "") {
+    return [layout, extra](const fs::path& file) {
+        RunSql(file, "ALTER TABLE prefs RENAME TO old; CREATE TABLE prefs" + layout +
+                         "; INSERT INTO prefs SELECT * FROM old; DROP TABLE old; " + extra);
+    };
+}
+
+const std::string kLayout = "(key TEXT PRIMARY KEY, value INTEGER NOT NULL)";
 
 std::vector<fs::path> AsideFiles(const fs::path& dir) {
     std::vector<fs::path> found;
@@ -176,7 +208,7 @@ TEST_F(StoreFaultsTest, DamagedFileIsMovedAsideWithWhatCanBeRead) {
          },
          true,
          {},
-         "it holds the tables of another program"},
+         "it holds tables, views or triggers of another program"},
         {"a directory at the file's place",
          [](const fs::path& file) {
              fs::remove(file);
@@ -193,6 +225,23 @@ TEST_F(StoreFaultsTest, DamagedFileIsMovedAsideWithWhatCanBeRead) {
          true,
          {},
          "it is not a regular file"},
+        {"a misspelt key in the table",
+         MisspellKeyInTheTable,
+         true,
+         {{"coins", 120}, {"coinz", 120}, {"crystal", 7}},
+         "kept the 3 saved values"},
+        {"value may be NULL", Relaid("(key TEXT PRIMARY KEY, value INTEGER)"), true, kSaved,
+         "kept the 2 saved values"},
+        {"an extra index", Relaid(kLayout, "CREATE INDEX byValue ON prefs(value)"), true, kSaved,
+         "kept the 2 saved values"},
+        {"a view", Relaid(kLayout, "CREATE VIEW rich AS SELECT * FROM prefs WHERE value > 100"),
+         true, kSaved, "kept the 2 saved values"},
+        {"a trigger",
+         Relaid(kLayout,
+                "CREATE TRIGGER keep BEFORE DELETE ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END"),
+         true, kSaved, "kept the 2 saved values"},
+        {"a table of another program beside", Relaid(kLayout, "CREATE TABLE photos(id INTEGER)"),
+         true, kSaved, "kept the 2 saved values"},
         {"stale -wal beside the store",
          [](const fs::path& file) { WriteBytes(WithSuffix(file, "-wal"), "left by an old run"); },
          false, kSaved, "progress is saved in"},
@@ -252,6 +301,58 @@ TEST_F(StoreFaultsTest, DataStillInTheWalOfAKilledGameIsRecoveredDespiteADamaged
     EXPECT_TRUE(AsideFiles(dir_.Path()).empty());
 }
 
+// A kill at any step of a salvage leaves what the next start salvages again, or the new
+// store whole: never a fresh store without the values.
+TEST_F(StoreFaultsTest, KillDuringSalvageLosesNoSalvagedValue) {
+    test_support::FullDiskVfs disk;
+    SaveValues();
+    const int page = IndexPage(File());
+    ASSERT_GT(page, 1);
+    Scribble(File(), std::streamoff{page - 1} * kPageSize, kPageSize);
+    const std::string damaged = ReadBytes(File());
+    long steps = 0;
+    {
+        test_support::TempDir dir;
+        WriteBytes(dir.Path() / SqliteStore::kFileName, damaged);
+        const long before = disk.Steps();
+        ASSERT_NE(OpenSqliteStore(dir.Path(), log_), nullptr);
+        steps = disk.Steps() - before;
+    }
+    ASSERT_GT(steps, 3);
+    for (long n = 1; n <= steps; ++n) {
+        SCOPED_TRACE("killed at step " + std::to_string(n));
+        test_support::TempDir dir;
+        WriteBytes(dir.Path() / SqliteStore::kFileName, damaged);
+        RunUntilKilled([&] {
+            disk.KillAtStep(n);
+            OpenSqliteStore(dir.Path(), log_);
+            raise(SIGKILL);
+        });
+        OpenResult store = OpenSqliteStore(dir.Path(), log_);
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->Entries(), kSaved);
+        EXPECT_FALSE(AsideFiles(dir.Path()).empty());
+        store.reset();
+        EXPECT_EQ(IntegrityOf(dir.Path() / SqliteStore::kFileName), "ok");
+    }
+}
+
+// The new store was complete when the kill came, the damaged one still in its place.
+TEST_F(StoreFaultsTest, CompleteSalvageIsPutInPlaceAtTheNextStart) {
+    SaveValues();
+    fs::rename(File(), WithSuffix(File(), ".salvaged"));
+    WriteBytes(File(), "damaged");
+    WriteBytes(WithSuffix(File(), "-wal"), "its journal");
+    WriteBytes(WithSuffix(File(), ".salvage"), "a half-written salvage");
+
+    OpenResult store = Open();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->Entries(), kSaved);
+    EXPECT_TRUE(HasLine(log_, "finished replacing the damaged " + Quoted(File())));
+    EXPECT_FALSE(fs::exists(WithSuffix(File(), ".salvage")));
+    EXPECT_FALSE(fs::exists(WithSuffix(File(), ".salvaged")));
+}
+
 TEST_F(StoreFaultsTest, JournalsWithoutTheirFileAreKeptAside) {
     WriteBytes(WithSuffix(File(), "-wal"), "the last of the progress");
     WriteBytes(WithSuffix(File(), "-journal"), "an older journal");
@@ -307,57 +408,160 @@ TEST_F(StoreFaultsTest, NestedBatchesCommitWithTheOutermost) {
     EXPECT_EQ(seenByAnother(), 5);
 }
 
-TEST_F(StoreFaultsTest, FullDiskKeepsTheLastCommittedValuesAndSaysSoOnce) {
+// The changes of a short session: a level-up, a lone write, a banked run.
+const std::vector<Rows> kChanges = {
+    {{"exp", 0}, {"expLevel", 2}, {"tokens", 1}},
+    {{"energy", 45}},
+    {{"coins", 130}, {"crystal", 9}, {"exp", 1}},
+};
+
+// One failed write at each write of the session, then space returns: the change it belonged to
+// is undone in memory as in the file, and nothing after it reaches the file, so what a next
+// start finds is the session up to the change before, whole.
+TEST_F(StoreFaultsTest, OneFailedWriteKeepsTheFileAndMemoryAtTheLastWholeChange) {
     test_support::FullDiskVfs disk;
-    OpenResult store = Open();
-    ASSERT_NE(store, nullptr);
-    store->SetInt("coins", 1);
-    disk.SetFull(true);
-    {
-        const PreferenceStore::Batch batch(*store);
-        store->SetInt("coins", 2);
-        store->SetInt("crystal", 3);
-    }
-    store->SetInt("books", 4);
-    EXPECT_EQ(store->GetInt("coins", 0), 2);
-    EXPECT_EQ(std::count_if(log_.Lines().begin(), log_.Lines().end(),
-                            [](const std::string& line) {
-                                return line.find("cannot save progress") != std::string::npos &&
-                                       line.find("full") != std::string::npos;
-                            }),
-              1);
-    store.reset();
-    disk.SetFull(false);
-
-    EXPECT_EQ(IntegrityOf(File()), "ok");
-    store = Open();
-    ASSERT_NE(store, nullptr);
-    EXPECT_EQ(store->Entries(), (Rows{{"coins", 1}}));
-}
-
-TEST_F(StoreFaultsTest, FullDiskAtTheStartPlaysWithoutSaving) {
-    test_support::FullDiskVfs disk;
-    disk.SetFull(true);
-    EXPECT_EQ(Open(), nullptr);
-    EXPECT_TRUE(HasLine(log_, "progress will not be saved this session"));
-    EXPECT_TRUE(AsideFiles(dir_.Path()).empty());
-}
-
-TEST_F(StoreFaultsTest, ReadOnlyFileOrDirectoryPlaysWithoutSavingAndKeepsTheFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes through read-only permissions";
     SaveValues();
-    const std::string before = ReadBytes(File());
-    for (const fs::path& target : {File(), dir_.Path()}) {
-        SCOPED_TRACE(target.string());
-        fs::permissions(target, fs::perms::owner_write, fs::perm_options::remove);
+    long sessionWrites = 0;
+    {
+        OpenResult store = Open();
+        const long before = disk.Writes();
+        for (const Rows& change : kChanges) {
+            const PreferenceStore::Batch batch(*store);
+            for (const auto& [key, value] : change) store->SetInt(key, value);
+        }
+        sessionWrites = disk.Writes() - before;
+    }
+    ASSERT_GT(sessionWrites, 3);
+    for (long n = 1; n <= sessionWrites; ++n) {
+        SCOPED_TRACE("write " + std::to_string(n) + " fails");
+        test_support::TempDir dir;
         Log log;
         log.SetEchoToStderr(false);
-        EXPECT_EQ(OpenSqliteStore(dir_.Path(), log), nullptr);
-        EXPECT_TRUE(HasLine(log, "progress will not be saved this session"));
-        fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
-        EXPECT_EQ(ReadBytes(File()), before);
-        EXPECT_TRUE(AsideFiles(dir_.Path()).empty());
+        OpenResult store = OpenSqliteStore(dir.Path(), log);
+        for (const auto& [key, value] : kSaved) store->SetInt(key, value);
+        store.reset();
+        store = OpenSqliteStore(dir.Path(), log);
+        ASSERT_NE(store, nullptr);
+        const long failing = disk.Writes() + n;
+        disk.FailWrite(static_cast<int>(n));
+        Rows whole = store->Entries();
+        bool failed = false;
+        for (const Rows& change : kChanges) {
+            const Rows previous = store->Entries();
+            const long writesBefore = disk.Writes();
+            {
+                const PreferenceStore::Batch batch(*store);
+                for (const auto& [key, value] : change) store->SetInt(key, value);
+            }
+            if (!failed && writesBefore < failing && failing <= disk.Writes()) {
+                failed = true;
+                EXPECT_EQ(store->Entries(), previous);
+            }
+            if (!failed) whole = store->Entries();
+        }
+        ASSERT_TRUE(failed);
+        store->SetInt("books", 4);
+        store.reset();
+        EXPECT_EQ(IntegrityOf(dir.Path() / SqliteStore::kFileName), "ok");
+        store = OpenSqliteStore(dir.Path(), log);
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->Entries(), whole);
+        EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
+                                [](const std::string& line) {
+                                    return line.find("cannot save progress") != std::string::npos &&
+                                           line.find("full") != std::string::npos &&
+                                           line.find(
+                                               "the progress saved before this change is "
+                                               "kept; nothing more is saved this session") !=
+                                               std::string::npos;
+                                }),
+                  1);
     }
+}
+
+struct UnwritableCase {
+    const char* name;
+    bool needsNonRoot;  // root writes through permissions
+    std::function<void(const fs::path& file, test_support::FullDiskVfs& disk)> take;
+    std::function<void(const fs::path& file, test_support::FullDiskVfs& disk)> give;
+    const char* line;
+};
+
+constexpr const char* kShown = "showing the 2 saved values that could be read";
+
+// A store that cannot be written shows what it holds, writes nothing and keeps the file as it
+// was.
+TEST_F(StoreFaultsTest, UnwritableStoreShowsItsValuesAndKeepsTheFile) {
+    const auto perms = [](bool file, fs::perm_options how) {
+        return [file, how](const fs::path& f, test_support::FullDiskVfs&) {
+            fs::permissions(file ? f : f.parent_path(), fs::perms::owner_write, how);
+        };
+    };
+    const UnwritableCase cases[] = {
+        {"a read-only file", true, perms(true, fs::perm_options::remove),
+         perms(true, fs::perm_options::add), kShown},
+        {"a read-only directory", true, perms(false, fs::perm_options::remove),
+         perms(false, fs::perm_options::add), kShown},
+        {"a directory at the -wal's place", false,
+         [](const fs::path& f, test_support::FullDiskVfs&) {
+             fs::create_directory(WithSuffix(f, "-wal"));
+         },
+         [](const fs::path& f, test_support::FullDiskVfs&) { fs::remove(WithSuffix(f, "-wal")); },
+         kShown},
+        {"a newer file format", false,
+         [](const fs::path& f, test_support::FullDiskVfs&) {
+             std::string bytes = ReadBytes(f);
+             bytes[18] = 3;  // the version that may write the file
+             WriteBytes(f, bytes);
+         },
+         [](const fs::path&, test_support::FullDiskVfs&) {}, kShown},
+        {"a full disk", false,
+         [](const fs::path&, test_support::FullDiskVfs& disk) { disk.SetFull(true); },
+         [](const fs::path&, test_support::FullDiskVfs& disk) { disk.SetFull(false); },
+         "the progress saved before this change is kept; nothing more is saved this session"},
+    };
+    test_support::FullDiskVfs disk;
+    for (const UnwritableCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsNonRoot && geteuid() == 0) continue;
+        test_support::TempDir dir;
+        const fs::path file = dir.Path() / SqliteStore::kFileName;
+        Log log;
+        log.SetEchoToStderr(false);
+        {
+            OpenResult store = OpenSqliteStore(dir.Path(), log);
+            for (const auto& [key, value] : kSaved) store->SetInt(key, value);
+        }
+        c.take(file, disk);
+        const std::string before = ReadBytes(file);
+        OpenResult store = OpenSqliteStore(dir.Path(), log);
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->Entries(), kSaved);
+        store->SetInt("coins", 999);
+        EXPECT_TRUE(HasLine(log, c.line));
+        store.reset();
+        EXPECT_EQ(ReadBytes(file), before);
+        c.give(file, disk);
+        EXPECT_TRUE(AsideFiles(dir.Path()).empty());
+    }
+}
+
+TEST_F(StoreFaultsTest, FirstStartOnAFullDiskLeavesNoFileToCallDamaged) {
+    test_support::FullDiskVfs disk;
+    disk.SetFull(true);
+    OpenResult store = Open();
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(store->Entries().empty());
+    EXPECT_TRUE(HasLine(log_, "progress will not be saved this session"));
+    store.reset();
+    EXPECT_FALSE(fs::exists(File()));
+    disk.SetFull(false);
+    store = Open();
+    ASSERT_NE(store, nullptr);
+    EXPECT_FALSE(HasLine(log_, "damaged"));
+    store->SetInt("coins", 1);
+    store = Open();
+    EXPECT_EQ(store->GetInt("coins", 0), 1);
 }
 
 }  // namespace
