@@ -80,7 +80,7 @@ TEST_F(PlayerRestartTest, RestartStartsARunFromTheCharacterAndTheCarriedBadges) 
     EXPECT_FALSE(control->inLobby);
 
     const float health = 15.0f + badge_balance::kOrbOfHealthContribution[2];
-    const int jumps = 2 + badge_balance::kOrbOfJumpExtraJumpCount[1];
+    const int jumps = 2 + static_cast<int>(badge_balance::kOrbOfJumpExtraJumpCount[1]);
     const float blink = 14.0f + badge_balance::kOrbOfBlinkCooldownContribution[3];
     EXPECT_EQ(RunValues(),
               std::tuple(health, health, 0.65f, false, jumps, jumps, jumps, 0.0f, 5.0f, blink, 0.0f,
@@ -116,12 +116,10 @@ TEST_F(PlayerRestartTest, TwoRunsInARowStartAlike) {
 }
 
 TEST_F(PlayerRestartTest, StonesReviveInPlaceWithTheirBonusKeepingWhatWasCollected) {
-    badgesMenu->stoneOfLife1->healthContribution = -4.0f;
-    badgesMenu->stoneOfLife2->healthContribution = -5.0f;
-    badgesMenu->stoneOfLife2->jumpContribution = 3;
-    badgesMenu->stoneOfLife3->healthContribution = -6.0f;
-    badgesMenu->stoneOfLife3->blinkContribution = -1.5f;
-    badgesMenu->orbOfBlink->blinkCooldownContribution = -2.0f;  // not carried: logged, not added
+    ValuesOf(badge_number::stoneOfLife1)[0] = -4.0f;        // health
+    ValuesOf(badge_number::stoneOfLife2) = {-5.0f, 3.0f};   // health, jumps
+    ValuesOf(badge_number::stoneOfLife3) = {-6.0f, -1.5f};  // health, blink cooldown
+    ValuesOf(badge_number::orbOfBlink)[0] = -2.0f;          // not carried: logged, not added
 
     struct Case {
         const char* stone;
