@@ -151,7 +151,7 @@ TEST_F(BadgeContributionTest, StartCallsMakeTheContributionsCurrent) {
     EXPECT_EQ(Rig(6).upgradeCostText->text, "600");
 }
 
-// A badge component without its Badge is a wiring fault: loud where assertions are on, and in a
+// A BadgeUpgrade without its Badge is a wiring fault: loud where assertions are on, and in a
 // release build the component keeps its level-0 values.
 TEST_F(BadgeContributionTest, AnUnwiredBadgeIsAWiringFaultAndKeepsItsLevelZeroValues) {
     BadgeUpgrade& shield = *menu->UpgradeOfNumber(badge_number::shieldOfDeflection);

@@ -1,7 +1,7 @@
 #pragma once
 // The twelve badges of the assembled game (content::BuildScene, seed 7): one object per badge
-// with its Badge and its badge component, wired into the badges menu and the badges screen. The
-// fixture gives each badge component fresh panel texts of its own, so that a test reads exactly
+// with its Badge and its BadgeUpgrade, wired into the badges menu and the badges screen. The
+// fixture gives each BadgeUpgrade fresh panel texts of its own, so that a test reads exactly
 // what the component wrote.
 #include <gtest/gtest.h>
 

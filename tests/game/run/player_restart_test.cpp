@@ -103,6 +103,25 @@ TEST_F(PlayerRestartTest, RestartStartsARunFromTheCharacterAndTheCarriedBadges) 
     EXPECT_EQ(HeroAnimation().CurrentState(), "Player Pre-Jump");
 }
 
+// A carried stone's values wait for its own revive: a run starts from the character and the
+// other carried badges alone, and the revive adds the stone's values to theirs.
+TEST_F(PlayerRestartTest, CarriedStonesActOnlyInTheirOwnRevive) {
+    for (int n : {badge_number::orbOfJump, badge_number::stoneOfLife1, badge_number::stoneOfLife2,
+                  badge_number::stoneOfLife3}) {
+        BadgeOf(n).level = n == badge_number::orbOfJump ? 1 : 8;
+        Equip(n);
+    }
+    control->Restart();
+    EXPECT_EQ(stats->maxHealth, 15.0f);
+    EXPECT_EQ(stats->maxJumpCount, 3) << "2 and the orb's 1";
+    EXPECT_EQ(stats->blinkCooldown, 14.0f);
+
+    control->RestartStoneOfLifeJump();
+    EXPECT_EQ(stats->maxHealth, 15.0f + badge_balance::kStoneOfLife23HealthContribution[8]);
+    EXPECT_EQ(stats->maxJumpCount, 3 + 4) << "the stone's 4 on top of the orb";
+    EXPECT_EQ(stats->blinkCooldown, 14.0f);
+}
+
 TEST_F(PlayerRestartTest, TwoRunsInARowStartAlike) {
     Equip(badge_number::orbOfHealth);
     BadgeOf(badge_number::orbOfHealth).level = 4;
