@@ -13,9 +13,9 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
+#include "game/badges/badge.h"
+#include "game/badges/badge_upgrade.h"
 #include "game/badges/badges_menu.h"
-#include "game/badges/boots_of_warrior.h"
-#include "game/badges/healer_dust_of_blink.h"
 #include "game/progression/character_menu.h"
 #include "game/progression/character_stats.h"
 #include "game/progression/save_manager.h"
@@ -54,8 +54,10 @@ void WireHero(const Hero& hero, const Managers& m, game::UIManager& ui,
     pc.saveManager = m.saveManager;
     pc.characterStats = m.characterStats;
     pc.audioManager = m.audioManager;
-    pc.healerDustOfBlink = &m.badgesMenu->healerDustOfBlink->Object();
-    pc.bootsOfWarrior = &m.badgesMenu->bootsOfWarrior->Object();
+    pc.healerDustOfBlink =
+        &m.badgesMenu->UpgradeOfNumber(game::badge_number::healerDustOfBlink)->Object();
+    pc.bootsOfWarrior =
+        &m.badgesMenu->UpgradeOfNumber(game::badge_number::bootsOfWarrior)->Object();
     pc.coinPrefab = tower.stompCoin;
 
     game::PlayerStats& stats = *hero.playerStats;

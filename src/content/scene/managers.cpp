@@ -5,20 +5,10 @@
 #include "content/audio/sound_bank.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
-#include "game/badges/amulet_of_true_sight.h"
 #include "game/badges/badge.h"
+#include "game/badges/badge_balance.h"
+#include "game/badges/badge_upgrade.h"
 #include "game/badges/badges_menu.h"
-#include "game/badges/boots_of_warrior.h"
-#include "game/badges/healer_dust_of_blink.h"
-#include "game/badges/orb_of_blink.h"
-#include "game/badges/orb_of_health.h"
-#include "game/badges/orb_of_jump.h"
-#include "game/badges/shield_of_deflection.h"
-#include "game/badges/shield_of_evasion.h"
-#include "game/badges/shield_of_reduction.h"
-#include "game/badges/stone_of_life_1.h"
-#include "game/badges/stone_of_life_2.h"
-#include "game/badges/stone_of_life_3.h"
 #include "game/progression/character_menu.h"
 #include "game/progression/character_stats.h"
 #include "game/progression/cost_manager.h"
@@ -46,55 +36,21 @@ engine::AudioSource& Sound(SceneObject& parent, std::string name, const SoundBan
     return source;
 }
 
-// One badge object: its Badge and its badge component, pointing at each other and the menu (the
-// save manager, built after the badges, and the UI manager come later).
-template <class T>
-T& AddBadge(SceneObject& badges, const Managers& m, std::string name, int number,
-            T* game::BadgesMenu::*slot) {
-    SceneObject& o = badges.GetScene().CreateObject(std::move(name), &badges);
-    auto& badge = o.Add<game::Badge>();
-    badge.badgeNumber = number;
-    auto& component = o.Add<T>();
-    component.badge = &badge;
-    component.badgesMenu = m.badgesMenu;
-    component.currencyManager = m.currencyManager;
-    m.badgesMenu->*slot = &component;
-    return component;
-}
-
+// The twelve badge objects, one a row of the badge table: its Badge and its BadgeUpgrade,
+// pointing at each other and the menu (the save manager, built after the badges, and the UI
+// manager come later).
 void BuildBadges(SceneObject& parent, const Managers& m) {
-    namespace n = game::badge_number;
-    using B = game::BadgesMenu;
     SceneObject& badges = parent.GetScene().CreateObject("Badges", &parent);
-    AddBadge(badges, m, "orbOfJump", n::orbOfJump, &B::orbOfJump);
-    AddBadge(badges, m, "orbOfBlink", n::orbOfBlink, &B::orbOfBlink);
-    AddBadge(badges, m, "orbOfHealth", n::orbOfHealth, &B::orbOfHealth);
-    AddBadge(badges, m, "bootsOfWarrior", n::bootsOfWarrior, &B::bootsOfWarrior);
-    AddBadge(badges, m, "amuletOfTrueSight", n::amuletOfTrueSight, &B::amuletOfTrueSight);
-    AddBadge(badges, m, "shieldOfDeflection", n::shieldOfDeflection, &B::shieldOfDeflection);
-    AddBadge(badges, m, "shieldOfEvasion", n::shieldOfEvasion, &B::shieldOfEvasion);
-    AddBadge(badges, m, "shieldOfReduction", n::shieldOfReduction, &B::shieldOfReduction);
-    AddBadge(badges, m, "healerDustOfBlink", n::healerDustOfBlink, &B::healerDustOfBlink);
-    AddBadge(badges, m, "stoneOfLife1", n::stoneOfLife1, &B::stoneOfLife1);
-    AddBadge(badges, m, "stoneOfLife2", n::stoneOfLife2, &B::stoneOfLife2);
-    AddBadge(badges, m, "stoneOfLife3", n::stoneOfLife3, &B::stoneOfLife3);
-}
-
-// Runs `f` on each of the twelve badge components, in number order.
-template <class F>
-void ForEachBadge(const game::BadgesMenu& b, F f) {
-    f(*b.orbOfJump);
-    f(*b.orbOfBlink);
-    f(*b.orbOfHealth);
-    f(*b.bootsOfWarrior);
-    f(*b.amuletOfTrueSight);
-    f(*b.shieldOfDeflection);
-    f(*b.shieldOfEvasion);
-    f(*b.shieldOfReduction);
-    f(*b.healerDustOfBlink);
-    f(*b.stoneOfLife1);
-    f(*b.stoneOfLife2);
-    f(*b.stoneOfLife3);
+    for (const game::badge_balance::BadgeDefinition& row : game::badge_balance::kBadges) {
+        SceneObject& o = badges.GetScene().CreateObject(std::string(row.id), &badges);
+        auto& badge = o.Add<game::Badge>();
+        badge.badgeNumber = row.number;
+        auto& upgrade = o.Add<game::BadgeUpgrade>(row);
+        upgrade.badge = &badge;
+        upgrade.badgesMenu = m.badgesMenu;
+        upgrade.currencyManager = m.currencyManager;
+        m.badgesMenu->badgeUpgrade[static_cast<std::size_t>(row.number - 1)] = &upgrade;
+    }
 }
 
 }  // namespace
@@ -102,7 +58,7 @@ void ForEachBadge(const game::BadgesMenu& b, F f) {
 void WireUIManager(const Managers& m, game::UIManager& ui) {
     m.saveManager->uiManager = &ui;
     m.badgesMenu->uIManager = &ui;
-    ForEachBadge(*m.badgesMenu, [&ui](auto& badge) { badge.uIManager = &ui; });
+    for (game::BadgeUpgrade* badge : m.badgesMenu->badgeUpgrade) badge->uIManager = &ui;
 }
 
 Managers BuildManagers(SceneObject& parent, const SoundBank& sounds) {
@@ -143,7 +99,7 @@ Managers BuildManagers(SceneObject& parent, const SoundBank& sounds) {
     m.badgesMenu->currencyManager = m.currencyManager;
     m.badgesMenu->levelUpSound = m.levelUpSound;
     m.badgesMenu->badgeEquip = &Sound(parent, "badgeEquip", sounds, "badge_equip");
-    ForEachBadge(*m.badgesMenu, [&save](auto& badge) { badge.saveManager = &save; });
+    for (game::BadgeUpgrade* badge : m.badgesMenu->badgeUpgrade) badge->saveManager = &save;
     return m;
 }
 

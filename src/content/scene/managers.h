@@ -39,7 +39,7 @@ struct Managers {
 Managers BuildManagers(engine::SceneObject& parent, const SoundBank& sounds);
 
 // The managers' references to the UI manager, which is built after them: the save manager's, the
-// badges menu's and every badge component's.
+// badges menu's and every badge's.
 void WireUIManager(const Managers& m, game::UIManager& ui);
 
 }  // namespace content

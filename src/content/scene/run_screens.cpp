@@ -19,8 +19,8 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_button.h"
 #include "game/badges/badge.h"
+#include "game/badges/badge_upgrade.h"
 #include "game/badges/badges_menu.h"
-#include "game/badges/shield_of_deflection.h"
 #include "game/chest/chest_menu_options.h"
 #include "game/inhabitants/merchant.h"
 #include "game/inhabitants/particles/shield_of_deflection_object.h"
@@ -143,10 +143,10 @@ void BuildScreens(const ScreenSetup& setup) {
 
     // The HUD's shield bar and amulet sign belong to the hero's badges.
     ui.shieldOfDeflectionObject = hero.shieldOfDeflectionObject;
-    if (m.badgesMenu->shieldOfDeflection) {
-        ui.shieldOfDeflectionBadge = m.badgesMenu->shieldOfDeflection->badge;
-        hero.shieldOfDeflectionObject->shieldOfDeflectionBadge =
-            &m.badgesMenu->shieldOfDeflection->Object();
+    if (game::BadgeUpgrade* shield =
+            m.badgesMenu->UpgradeOfNumber(game::badge_number::shieldOfDeflection)) {
+        ui.shieldOfDeflectionBadge = shield->badge;
+        hero.shieldOfDeflectionObject->shieldOfDeflectionBadge = &shield->Object();
     }
     m.badgesMenu->shieldOfDeflectionBar = ui.shieldOfDeflectionBar;
     WireUIManager(m, ui);

@@ -20,22 +20,11 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
-#include "game/badges/amulet_of_true_sight.h"
 #include "game/badges/badge.h"
 #include "game/badges/badge_balance.h"
 #include "game/badges/badge_slot.h"
+#include "game/badges/badge_upgrade.h"
 #include "game/badges/badges_menu.h"
-#include "game/badges/boots_of_warrior.h"
-#include "game/badges/healer_dust_of_blink.h"
-#include "game/badges/orb_of_blink.h"
-#include "game/badges/orb_of_health.h"
-#include "game/badges/orb_of_jump.h"
-#include "game/badges/shield_of_deflection.h"
-#include "game/badges/shield_of_evasion.h"
-#include "game/badges/shield_of_reduction.h"
-#include "game/badges/stone_of_life_1.h"
-#include "game/badges/stone_of_life_2.h"
-#include "game/badges/stone_of_life_3.h"
 #include "game/progression/character_menu.h"
 #include "game/shell/ui_manager.h"
 
@@ -55,26 +44,15 @@ using ui::MenuButton;
 constexpr float kPanelW = 1020.0f;
 constexpr float kPanelH = 1720.0f;
 
-// The names of a badge's controls and panel, by badge number − 1.
-struct BadgeNames {
-    const char* field;   // the badge's field of BadgesMenu ("orbOfJump")
-    const char* button;  // its control and its level-up ("OrbOfJump" + "Button" / "LevelUp")
-    void (BadgesMenu::*tap)();
-};
-constexpr std::array<BadgeNames, game::badge_number::count> kNames{{
-    {"orbOfJump", "OrbOfJump", &BadgesMenu::OrbOfJumpButton},
-    {"orbOfBlink", "OrbOfBlink", &BadgesMenu::OrbOfBlinkButton},
-    {"orbOfHealth", "OrbOfHealth", &BadgesMenu::OrbOfHealthButton},
-    {"bootsOfWarrior", "BootsOfWarrior", &BadgesMenu::BootsOfWarriorButton},
-    {"amuletOfTrueSight", "AmuletOfTrueSight", &BadgesMenu::AmuletOfTrueSightButton},
-    {"shieldOfDeflection", "ShieldOfDeflection", &BadgesMenu::ShieldOfDeflectionButton},
-    {"shieldOfEvasion", "ShieldOfEvasion", &BadgesMenu::ShieldOfEvasionButton},
-    {"shieldOfReduction", "ShieldOfReduction", &BadgesMenu::ShieldOfReductionButton},
-    {"healerDustOfBlink", "HealerDustOfBlink", &BadgesMenu::HealerDustOfBlinkButton},
-    {"stoneOfLife1", "StoneOfLife1", &BadgesMenu::StoneOfLife1Button},
-    {"stoneOfLife2", "StoneOfLife2", &BadgesMenu::StoneOfLife2Button},
-    {"stoneOfLife3", "StoneOfLife3", &BadgesMenu::StoneOfLife3Button},
-}};
+using Row = game::badge_balance::BadgeDefinition;
+
+// The stem of a badge's controls' names: its id capitalised ("OrbOfJump").
+std::string ControlName(const Row& row) {
+    std::string name(row.id);
+    name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    return name;
+}
+
 // The slot pictures' names, by badge number − 1.
 constexpr std::array<const char*, game::badge_number::count> kSlotImages{
     "orbOfJumpImage",         "orbOfBlinkImage",        "orbOfLifeImage",
@@ -98,64 +76,54 @@ SceneObject& Overlay(SceneObject& screen, std::string name, float w, float h, Sc
     return overlay;
 }
 
-// The texts the badge component fills on its panel.
-struct PanelTexts {
-    engine::UIText* upgradeText = nullptr;
-    engine::UIText* upgradeCostText = nullptr;
-    engine::UIText* value = nullptr;
-    engine::UIText* second = nullptr;
-};
-
-PanelTexts BuildUpgradePanel(SceneObject& screen, BadgesMenu& menu, const Art& art, int number,
-                             std::function<void()> levelUp, bool twoValues) {
-    const std::size_t i = static_cast<std::size_t>(number - 1);
-    const game::badge_balance::BadgeRow& row = game::badge_balance::kBadgeRows[i];
-    const BadgeNames& names = kNames[i];
+// Badge `row`'s upgrade panel, its level-up bound to the badge's BadgeUpgrade, which gets the
+// panel's texts.
+void BuildUpgradePanel(SceneObject& screen, BadgesMenu& menu, const Art& art, const Row& row) {
+    const std::size_t i = static_cast<std::size_t>(row.number - 1);
+    const std::string id(row.id);
+    const std::string control = ControlName(row);
+    game::BadgeUpgrade& upgrade = *menu.UpgradeOfNumber(row.number);
+    game::Badge& badge = *upgrade.badge;
     SceneObject* panel = nullptr;
-    SceneObject& overlay =
-        Overlay(screen, std::string(names.field) + "UpgradeMenu", 920.0f, 1120.0f, panel);
+    SceneObject& overlay = Overlay(screen, id + "UpgradeMenu", 920.0f, 1120.0f, panel);
     ui::Title(*panel, std::string(row.name), 40.0f, 54.0f);
-    Icon(At(*panel, "Icon", 360.0f, 790.0f, 200.0f, 200.0f), art.Get(BadgeIcon(number)));
+    Icon(At(*panel, "Icon", 360.0f, 790.0f, 200.0f, 200.0f), art.Get(BadgeIcon(row.number)));
     ui::Paragraph(Label(At(*panel, "Effect", 50.0f, 650.0f, 820.0f, 130.0f),
                         WrapText(row.effect, 34), 40.0f, palette::kText));
-    PanelTexts texts;
-    if (!row.valueLabel.empty()) {
+    if (row.ValueCount() > 0) {
+        const bool twoValues = row.ValueCount() == 2;
         Label(At(*panel, "Value Label", 50.0f, 570.0f, 820.0f, 60.0f), std::string(row.valueLabel),
               40.0f, palette::kTextGold, true);
         SceneObject& now = At(*panel, "Now", 110.0f, 480.0f, 700.0f, 80.0f);
         Decor(now, palette::kInset);
         Label(At(now, "Label", 20.0f, 0.0f, 200.0f, 80.0f), "NOW", 40.0f, palette::kText, true,
               TextAlign::Left);
-        texts.value = &Label(At(now, std::string(names.field) + "Value", 220.0f, 0.0f,
-                                twoValues ? 220.0f : 460.0f, 80.0f),
-                             "-", 52.0f, palette::kTextBright, true, TextAlign::Left);
+        upgrade.valueText[0] =
+            &Label(At(now, id + "Value", 220.0f, 0.0f, twoValues ? 220.0f : 460.0f, 80.0f), "-",
+                   52.0f, palette::kTextBright, true, TextAlign::Left);
         if (twoValues) {
-            texts.second = &Label(
-                At(now, std::string(names.field) + "SecondValue", 460.0f, 0.0f, 220.0f, 80.0f), "-",
-                52.0f, palette::kTextBright, true, TextAlign::Left);
+            upgrade.valueText[1] = &Label(At(now, id + "SecondValue", 460.0f, 0.0f, 220.0f, 80.0f),
+                                          "-", 52.0f, palette::kTextBright, true, TextAlign::Left);
         }
     }
-    game::Badge& badge = *menu.BadgeOfNumber(number);
-    badge.nextLevelText =
-        &Label(At(*panel, std::string(names.field) + "NextLevelText", 50.0f, 390.0f, 820.0f, 70.0f),
-               "", 40.0f, palette::kTextGold, true);
+    badge.nextLevelText = &Label(At(*panel, id + "NextLevelText", 50.0f, 390.0f, 820.0f, 70.0f), "",
+                                 40.0f, palette::kTextGold, true);
     SceneObject& price = At(*panel, "Price", 260.0f, 250.0f, 400.0f, 100.0f);
     Decor(price, palette::kInset);
     Icon(ui::Place(price, "Icon", {0.0f, 0.5f}, {30.0f, 0.0f}, {70.0f, 70.0f}),
          art.Get("ui_crystal"));
-    texts.upgradeCostText = &Label(
-        At(price, std::string(names.field) + "UpgradeCostText", 120.0f, 0.0f, 260.0f, 100.0f), "",
-        56.0f, palette::kTextBright, true, TextAlign::Left);
-    engine::UIButton& buy =
-        MenuButton(*panel, std::string(names.button) + "LevelUp", 60.0f, 70.0f, 460.0f, 130.0f, "",
-                   std::move(levelUp), 52.0f, ui::kLevelUpStyle);
-    texts.upgradeText = buy.Object().FindChild("Label")->Get<engine::UIText>();
-    MenuButton(*panel, "Close" + std::string(names.button) + "UpgradeMenuButton", 560.0f, 70.0f,
-               300.0f, 130.0f, "CLOSE", On(menu, &BadgesMenu::CloseUpgradeMenus));
+    upgrade.upgradeCostText =
+        &Label(At(price, id + "UpgradeCostText", 120.0f, 0.0f, 260.0f, 100.0f), "", 56.0f,
+               palette::kTextBright, true, TextAlign::Left);
+    engine::UIButton& buy = MenuButton(
+        *panel, control + "LevelUp", 60.0f, 70.0f, 460.0f, 130.0f, "",
+        [&upgrade] { upgrade.LevelUp(); }, 52.0f, ui::kLevelUpStyle);
+    upgrade.upgradeText = buy.Object().FindChild("Label")->Get<engine::UIText>();
+    MenuButton(*panel, "Close" + control + "UpgradeMenuButton", 560.0f, 70.0f, 300.0f, 130.0f,
+               "CLOSE", On(menu, &BadgesMenu::CloseUpgradeMenus));
     badge.upgradeMenu = &overlay;
     badge.upgradeButton = &buy.Object();
     menu.upgradeMenu[i] = &overlay;
-    return texts;
 }
 
 void BuildUnlockMenu(SceneObject& screen, BadgesMenu& menu, const Art& art, int slot) {
@@ -195,16 +163,17 @@ void BuildUnlockMenu(SceneObject& screen, BadgesMenu& menu, const Art& art, int 
 
 // One badge of the grid: its picture, its name, the lock while not bought and its rank once
 // bought ("RANK 3": its upgrade level, a word apart from a character's level).
-void BuildBadgeButton(SceneObject& panel, BadgesMenu& menu, const Art& art, int number) {
+void BuildBadgeButton(SceneObject& panel, BadgesMenu& menu, const Art& art, const Row& row) {
+    const int number = row.number;
     const std::size_t i = static_cast<std::size_t>(number - 1);
     const float x = 40.0f + 320.0f * static_cast<float>(i % 3);
     const float y = 900.0f - 290.0f * static_cast<float>(i / 3);
-    SceneObject& button = At(panel, std::string(kNames[i].button) + "Button", x, y, 300.0f, 280.0f);
-    ui::Button(button, ui::kSlotStyle, On(menu, kNames[i].tap));
+    SceneObject& button = At(panel, ControlName(row) + "Button", x, y, 300.0f, 280.0f);
+    ui::Button(button, ui::kSlotStyle, [&menu, number] { menu.BadgeTap(number); });
     Icon(At(button, "Icon", 110.0f, 142.0f, 80.0f, 80.0f), art.Get(BadgeIcon(number)));
     // Three lines at most ("STONE OF", "LIFE:", "HEALTH"), clear of the card's edge.
-    Label(At(button, "Name", 6.0f, 10.0f, 288.0f, 128.0f),
-          WrapText(game::badge_balance::kBadgeRows[i].name, 10), 36.0f, palette::kText, true);
+    Label(At(button, "Name", 6.0f, 10.0f, 288.0f, 128.0f), WrapText(row.name, 10), 36.0f,
+          palette::kText, true);
     game::Badge& badge = *menu.BadgeOfNumber(number);
     SceneObject& lock = At(button, "lockImage", 124.0f, 224.0f, 52.0f, 52.0f);
     Icon(lock, art.Get("badge_lock"));
@@ -216,53 +185,6 @@ void BuildBadgeButton(SceneObject& panel, BadgesMenu& menu, const Art& art, int 
     badge.levelText = &Label(At(level, "levelText", 138.0f, 0.0f, 96.0f, 48.0f), "0", 36.0f,
                              palette::kTextBright, true, TextAlign::Left);
     badge.levelIndicator = &level;
-}
-
-void WireBadges(SceneObject& screen, BadgesMenu& menu, const Art& art) {
-    namespace n = game::badge_number;
-    // Builds badge `number`'s panel with its level-up bound, and hands the component its texts.
-    const auto panel = [&](int number, auto* component, auto levelUp, bool twoValues = false) {
-        PanelTexts t = BuildUpgradePanel(
-            screen, menu, art, number, [component, levelUp] { (component->*levelUp)(); },
-            twoValues);
-        component->upgradeText = t.upgradeText;
-        component->upgradeCostText = t.upgradeCostText;
-        return t;
-    };
-    menu.orbOfJump->extraJumpCountText =
-        panel(n::orbOfJump, menu.orbOfJump, &game::OrbOfJump::OrbOfJumpLevelUp).value;
-    menu.orbOfBlink->blinkCooldownContributionText =
-        panel(n::orbOfBlink, menu.orbOfBlink, &game::OrbOfBlink::OrbOfBlinkLevelUp).value;
-    menu.orbOfHealth->healthContributionText =
-        panel(n::orbOfHealth, menu.orbOfHealth, &game::OrbOfHealth::OrbOfHealthLevelUp).value;
-    panel(n::bootsOfWarrior, menu.bootsOfWarrior, &game::BootsOfWarrior::BootsOfWarriorLevelUp);
-    panel(n::amuletOfTrueSight, menu.amuletOfTrueSight,
-          &game::AmuletOfTrueSight::AmuletOfTrueSightLevelUp);
-    menu.shieldOfDeflection->shieldOfDeflectionCooldownText =
-        panel(n::shieldOfDeflection, menu.shieldOfDeflection,
-              &game::ShieldOfDeflection::ShieldOfDeflectionLevelUp)
-            .value;
-    menu.shieldOfEvasion->evasionChanceText = panel(n::shieldOfEvasion, menu.shieldOfEvasion,
-                                                    &game::ShieldOfEvasion::ShieldOfEvasionLevelUp)
-                                                  .value;
-    menu.shieldOfReduction->reductionPercentageText =
-        panel(n::shieldOfReduction, menu.shieldOfReduction,
-              &game::ShieldOfReduction::ShieldOfReductionLevelUp)
-            .value;
-    menu.healerDustOfBlink->healerDustOfBlinkContributionText =
-        panel(n::healerDustOfBlink, menu.healerDustOfBlink,
-              &game::HealerDustOfBlink::HealerDustOfBlinkLevelUp)
-            .value;
-    menu.stoneOfLife1->healthContributionText =
-        panel(n::stoneOfLife1, menu.stoneOfLife1, &game::StoneOfLife1::StoneOfLife1LevelUp).value;
-    const PanelTexts jump =
-        panel(n::stoneOfLife2, menu.stoneOfLife2, &game::StoneOfLife2::StoneOfLife2LevelUp, true);
-    menu.stoneOfLife2->healthContributionText = jump.value;
-    menu.stoneOfLife2->jumpContributionText = jump.second;
-    const PanelTexts blink =
-        panel(n::stoneOfLife3, menu.stoneOfLife3, &game::StoneOfLife3::StoneOfLife3LevelUp, true);
-    menu.stoneOfLife3->healthContributionText = blink.value;
-    menu.stoneOfLife3->blinkContributionText = blink.second;
 }
 
 }  // namespace
@@ -317,8 +239,8 @@ void BuildBadgesMenu(SceneObject& canvas, game::UIManager& ui, const Art& art, B
     }
     Label(At(panel, "Hint", 40.0f, 1200.0f, 940.0f, 70.0f),
           "Tap an empty slot, then a badge to carry it", 36.0f, palette::kText);
-    for (int n = 1; n <= game::badge_number::count; ++n) BuildBadgeButton(panel, menu, art, n);
-    WireBadges(screen, menu, art);
+    for (const Row& row : game::badge_balance::kBadges) BuildBadgeButton(panel, menu, art, row);
+    for (const Row& row : game::badge_balance::kBadges) BuildUpgradePanel(screen, menu, art, row);
     for (int slot = 1; slot <= game::kBadgeSlotCount; ++slot)
         BuildUnlockMenu(screen, menu, art, slot);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The badges screen (badgesMenu): the four equip slots, the twelve badges, their upgrade
-// panels and the slots' unlock menus, all wired into the badges menu and its badge components.
+// panels and the slots' unlock menus, all wired into the badges menu and the badges.
 // BadgeSlotWidget also draws the pause menu's read-only copies of the slots.
 #include "engine/scene/scene_object.h"
 

@@ -168,12 +168,12 @@ void BuildPermenantUpgradesMenu(SceneObject& canvas, UIManager& ui) {
     }
     Label(At(panel, "Badges", 60.0f, 960.0f, 840.0f, 55.0f), "BADGES", 44.0f, palette::kTextGold,
           true);
-    for (std::size_t i = 0; i < game::badge_balance::kBadgeRows.size(); ++i) {
+    for (std::size_t i = 0; i < game::badge_balance::kBadges.size(); ++i) {
         const float y = 900.0f - 55.0f * static_cast<float>(i);
         SceneObject& row = At(panel, "Badge " + std::to_string(i + 1), 60.0f, y, 840.0f, 50.0f);
         Decor(row, palette::kInset);
         Label(At(row, "Name", 16.0f, 4.0f, 500.0f, 42.0f),
-              std::string(game::badge_balance::kBadgeRows[i].name), 36.0f, palette::kText, false,
+              std::string(game::badge_balance::kBadges[i].name), 36.0f, palette::kText, false,
               TextAlign::Left);
         logic.badgeLevelText[i] = &Label(
             At(row, "badge" + std::to_string(i + 1) + "LevelText", 520.0f, 4.0f, 304.0f, 42.0f), "",

@@ -1,6 +1,6 @@
 #pragma once
-// One badge's shared state and its level widget. The badge object also carries its badge
-// component (OrbOfJump, …), which owns the prices and contributions and refers back to this.
+// One badge's shared state and its level widget. The badge object also carries its
+// BadgeUpgrade, which owns the prices and contributions and refers back to this.
 #include "engine/scene/component.h"
 
 namespace engine {

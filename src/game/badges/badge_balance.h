@@ -1,18 +1,23 @@
 #pragma once
-// The balance of the twelve badges, the one place these numbers live: the crystal price of
-// every level (entry L takes the badge from level L to L + 1, so a table's length is the
-// badge's cap) and the contribution of every level from 0 to the cap, with the value a stored
-// level outside 0..cap gives instead.
+// The twelve badges as data, the one place their numbers live: the crystal price of every level
+// (entry L takes the badge from level L to L + 1, so a price table's length is the badge's cap),
+// the contribution of every level from 0 to the cap with the value a stored level outside 0..cap
+// gives instead, how the panel prints it, and the badge's store keys and words. One component,
+// BadgeUpgrade, reads a row of kBadges for any of the twelve.
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
+
+#include "game/progression/save_keys.h"
 
 namespace game::badge_balance {
 
 // clang-format off
 inline constexpr std::array<int, 3> kOrbOfJumpCost{200, 500, 900};
-inline constexpr std::array<int, 4> kOrbOfJumpExtraJumpCount{0, 1, 2, 3};
-inline constexpr int kOrbOfJumpOutOfRange = 0;
+// Jump counts are whole numbers; every contribution table holds floats so that one type serves.
+inline constexpr std::array<float, 4> kOrbOfJumpExtraJumpCount{0.0f, 1.0f, 2.0f, 3.0f};
+inline constexpr float kOrbOfJumpOutOfRange = 0.0f;
 
 inline constexpr std::array<int, 8> kOrbOfBlinkCost{100, 200, 300, 400, 500, 600, 700, 800};
 inline constexpr std::array<float, 9> kOrbOfBlinkCooldownContribution{
@@ -62,55 +67,181 @@ inline constexpr std::array<float, 14> kStoneOfLife1HealthContribution{
 // Stones 2 and 3 share their health offsets.
 inline constexpr std::array<float, 14> kStoneOfLife23HealthContribution{
     -6.0f, -6.0f, -5.5f, -5.0f, -4.5f, -4.0f, -3.5f, -3.0f, -2.5f, -2.0f, -1.5f, -1.0f, -0.5f, 0.0f};
-inline constexpr std::array<int, 14> kStoneOfLife2JumpContribution{
-    0, 1, 2, 3, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
+inline constexpr std::array<float, 14> kStoneOfLife2JumpContribution{
+    0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 4.0f, 4.0f, 4.0f, 4.0f, 4.0f, 4.0f, 4.0f, 4.0f, 4.0f};
 inline constexpr std::array<float, 14> kStoneOfLife3BlinkContribution{
     0.0f, -0.5f, -1.0f, -1.5f, -2.0f, -2.5f, -3.0f, -3.0f, -3.0f, -3.0f, -3.0f, -3.0f, -3.0f, -3.0f};
 // clang-format on
 
-static_assert(kOrbOfJumpExtraJumpCount.size() == kOrbOfJumpCost.size() + 1);
-static_assert(kOrbOfBlinkCooldownContribution.size() == kOrbOfBlinkCost.size() + 1);
-static_assert(kOrbOfHealthContribution.size() == kOrbOfHealthCost.size() + 1);
-static_assert(kShieldOfDeflectionCooldown.size() == kShieldOfDeflectionCost.size() + 1);
-static_assert(kShieldOfEvasionChance.size() == kShieldOfEvasionCost.size() + 1);
-static_assert(kShieldOfReductionPercentage.size() == kShieldOfReductionCost.size() + 1);
-static_assert(kHealerDustOfBlinkContribution.size() == kHealerDustOfBlinkCost.size() + 1);
-static_assert(kStoneOfLife1HealthContribution.size() == kStoneOfLifeCost.size() + 1);
-static_assert(kStoneOfLife23HealthContribution.size() == kStoneOfLifeCost.size() + 1);
-static_assert(kStoneOfLife2JumpContribution.size() == kStoneOfLifeCost.size() + 1);
-static_assert(kStoneOfLife3BlinkContribution.size() == kStoneOfLifeCost.size() + 1);
+// What a contribution changes in the run.
+enum class BadgeStat {
+    none,
+    jumps,            // added to the base jump count
+    blinkCooldown,    // seconds added to the base blink cooldown (zero or negative)
+    health,           // added to the base health
+    shieldRecharge,   // the deflection shield's recharge time, carried or not
+    evasionChance,    // the chance that a hit is ignored
+    damageReduction,  // the fraction taken off every remaining hit
+    healthPerBlink,   // health restored by every blink
+};
 
-// One row per badge, by badge number − 1: its name, what it does in plain words, what the
-// number on its panel means, and its prices (the length of which is its cap). A stone's health
-// value changes the maximum health the revive starts from, so its label says so.
-struct BadgeRow {
+// How the panel prints a value: as it is, in seconds, or a fraction as a percentage (the
+// single-precision product, a whole number for every level of the two shields).
+enum class ValueFormat { plain, seconds, percent };
+
+struct BadgeValue {
+    BadgeStat stat = BadgeStat::none;
+    std::span<const float> byLevel;  // levels 0 … cap; empty for no value
+    float outOfRange = 0.0f;         // for a stored level below 0 or above the cap
+    ValueFormat format = ValueFormat::plain;
+};
+
+inline constexpr std::size_t kMaxBadgeValues = 2;
+
+// One badge. `id` is the badge object's name and the stem of its panel's names
+// ("orbOfJumpUpgradeMenu", "orbOfJumpValue"); its controls' names start with it capitalised
+// ("OrbOfJumpButton", "OrbOfJumpLevelUp"). A stone of life's values act only in its own revive;
+// every other badge's act while it is carried. The label says what the panel's number means; a
+// stone's health value changes the maximum health the revive starts from, so its label says so.
+struct BadgeDefinition {
+    int number;
+    std::string_view id;
+    SaveKey levelKey;
+    SaveKey equippedKey;
     std::string_view name;
     std::string_view effect;
     std::string_view valueLabel;  // empty for a badge without a value
     std::span<const int> cost;
+    std::array<BadgeValue, kMaxBadgeValues> values{};  // the first ValueCount() are used
+    bool revive = false;
+
+    constexpr int Cap() const { return static_cast<int>(cost.size()); }
+    constexpr std::size_t ValueCount() const {
+        std::size_t count = 0;
+        while (count < values.size() && !values[count].byLevel.empty()) ++count;
+        return count;
+    }
 };
-inline constexpr std::array<BadgeRow, 12> kBadgeRows{{
-    {"ORB OF JUMP", "Start every run with more jumps in the air.", "EXTRA JUMPS", kOrbOfJumpCost},
-    {"ORB OF BLINK", "Your blink comes back sooner.", "BLINK COOLDOWN", kOrbOfBlinkCost},
-    {"ORB OF HEALTH", "Start every run with more health.", "EXTRA HEALTH", kOrbOfHealthCost},
-    {"BOOTS OF WARRIOR", "Fall onto a goblin or a skeleton shield to stomp it for a coin.", "",
-     kBootsOfWarriorCost},
-    {"AMULET OF TRUE SIGHT", "A glowing sign points the way to the hidden passages.", "",
-     kAmuletOfTrueSightCost},
-    {"SHIELD OF DEFLECTION", "A shield takes a whole hit, then recharges.", "RECHARGE TIME",
-     kShieldOfDeflectionCost},
-    {"SHIELD OF EVASION", "A chance to dodge a hit entirely.", "DODGE CHANCE %",
-     kShieldOfEvasionCost},
-    {"SHIELD OF REDUCTION", "Every hit that lands hurts less.", "DAMAGE TAKEN OFF %",
-     kShieldOfReductionCost},
-    {"HEALER DUST OF BLINK", "Every blink heals you a little.", "HEALTH PER BLINK",
-     kHealerDustOfBlinkCost},
-    {"STONE OF LIFE: HEALTH", "A second chance, once a run, with changed health.",
-     "MAX HEALTH ON REVIVE", kStoneOfLifeCost},
-    {"STONE OF LIFE: JUMP", "A second chance, once a run, with extra jumps.",
-     "MAX HEALTH, JUMPS ON REVIVE", kStoneOfLifeCost},
-    {"STONE OF LIFE: BLINK", "A second chance, once a run, with a quicker blink.",
-     "MAX HEALTH, BLINK ON REVIVE", kStoneOfLifeCost},
-}};
+
+// By badge number − 1. The healer dust and the stones read their level-0 value for a level out
+// of range.
+// clang-format off
+inline constexpr std::array<BadgeDefinition, 12> kBadges = [] {
+    using enum BadgeStat;
+    using enum ValueFormat;
+    return std::array<BadgeDefinition, 12>{{
+    {.number = 1, .id = "orbOfJump",
+     .levelKey = SaveKey::orbOfJumpLevel, .equippedKey = SaveKey::orbOfJumpEquipped,
+     .name = "ORB OF JUMP", .effect = "Start every run with more jumps in the air.",
+     .valueLabel = "EXTRA JUMPS", .cost = kOrbOfJumpCost,
+     .values = {{{jumps, kOrbOfJumpExtraJumpCount, kOrbOfJumpOutOfRange, plain}}}},
+    {.number = 2, .id = "orbOfBlink",
+     .levelKey = SaveKey::orbOfBlinkLevel, .equippedKey = SaveKey::orbOfBlinkEquipped,
+     .name = "ORB OF BLINK", .effect = "Your blink comes back sooner.",
+     .valueLabel = "BLINK COOLDOWN", .cost = kOrbOfBlinkCost,
+     .values = {{{blinkCooldown, kOrbOfBlinkCooldownContribution,
+                  kOrbOfBlinkOutOfRange, seconds}}}},
+    {.number = 3, .id = "orbOfHealth",
+     .levelKey = SaveKey::orbOfHealthLevel, .equippedKey = SaveKey::orbOfHealthEquipped,
+     .name = "ORB OF HEALTH", .effect = "Start every run with more health.",
+     .valueLabel = "EXTRA HEALTH", .cost = kOrbOfHealthCost,
+     .values = {{{health, kOrbOfHealthContribution, kOrbOfHealthOutOfRange, plain}}}},
+    {.number = 4, .id = "bootsOfWarrior",
+     .levelKey = SaveKey::bootsOfWarriorLevel, .equippedKey = SaveKey::bootsOfWarriorEquipped,
+     .name = "BOOTS OF WARRIOR",
+     .effect = "Fall onto a goblin or a skeleton shield to stomp it for a coin.",
+     .valueLabel = "", .cost = kBootsOfWarriorCost},
+    {.number = 5, .id = "amuletOfTrueSight",
+     .levelKey = SaveKey::amuletOfTrueSightLevel, .equippedKey = SaveKey::amuletOfTrueSightEquipped,
+     .name = "AMULET OF TRUE SIGHT",
+     .effect = "A glowing sign points the way to the hidden passages.",
+     .valueLabel = "", .cost = kAmuletOfTrueSightCost},
+    {.number = 6, .id = "shieldOfDeflection",
+     .levelKey = SaveKey::shieldOfDeflectionLevel,
+     .equippedKey = SaveKey::shieldOfDeflectionEquipped,
+     .name = "SHIELD OF DEFLECTION", .effect = "A shield takes a whole hit, then recharges.",
+     .valueLabel = "RECHARGE TIME", .cost = kShieldOfDeflectionCost,
+     .values = {{{shieldRecharge, kShieldOfDeflectionCooldown,
+                  kShieldOfDeflectionOutOfRange, seconds}}}},
+    {.number = 7, .id = "shieldOfEvasion",
+     .levelKey = SaveKey::shieldOfEvasionLevel, .equippedKey = SaveKey::shieldOfEvasionEquipped,
+     .name = "SHIELD OF EVASION", .effect = "A chance to dodge a hit entirely.",
+     .valueLabel = "DODGE CHANCE %", .cost = kShieldOfEvasionCost,
+     .values = {{{evasionChance, kShieldOfEvasionChance, kShieldOfEvasionOutOfRange, percent}}}},
+    {.number = 8, .id = "shieldOfReduction",
+     .levelKey = SaveKey::shieldOfReductionLevel, .equippedKey = SaveKey::shieldOfReductionEquipped,
+     .name = "SHIELD OF REDUCTION", .effect = "Every hit that lands hurts less.",
+     .valueLabel = "DAMAGE TAKEN OFF %", .cost = kShieldOfReductionCost,
+     .values = {{{damageReduction, kShieldOfReductionPercentage,
+                  kShieldOfReductionOutOfRange, percent}}}},
+    {.number = 9, .id = "healerDustOfBlink",
+     .levelKey = SaveKey::healerDustOfBlinkLevel, .equippedKey = SaveKey::healerDustOfBlinkEquipped,
+     .name = "HEALER DUST OF BLINK", .effect = "Every blink heals you a little.",
+     .valueLabel = "HEALTH PER BLINK", .cost = kHealerDustOfBlinkCost,
+     .values = {{{healthPerBlink, kHealerDustOfBlinkContribution,
+                  kHealerDustOfBlinkContribution[0], plain}}}},
+    {.number = 10, .id = "stoneOfLife1",
+     .levelKey = SaveKey::stoneOfLifeHealthLevel, .equippedKey = SaveKey::stoneOfLifeHealthEquipped,
+     .name = "STONE OF LIFE: HEALTH", .effect = "A second chance, once a run, with changed health.",
+     .valueLabel = "MAX HEALTH ON REVIVE", .cost = kStoneOfLifeCost,
+     .values = {{{health, kStoneOfLife1HealthContribution,
+                  kStoneOfLife1HealthContribution[0], plain}}},
+     .revive = true},
+    {.number = 11, .id = "stoneOfLife2",
+     .levelKey = SaveKey::stoneOfLifeJumpLevel, .equippedKey = SaveKey::stoneOfLifeJumpEquipped,
+     .name = "STONE OF LIFE: JUMP", .effect = "A second chance, once a run, with extra jumps.",
+     .valueLabel = "MAX HEALTH, JUMPS ON REVIVE", .cost = kStoneOfLifeCost,
+     .values = {{{health, kStoneOfLife23HealthContribution,
+                  kStoneOfLife23HealthContribution[0], plain},
+                 {jumps, kStoneOfLife2JumpContribution, kStoneOfLife2JumpContribution[0], plain}}},
+     .revive = true},
+    {.number = 12, .id = "stoneOfLife3",
+     .levelKey = SaveKey::stoneOfLifeBlinkLevel, .equippedKey = SaveKey::stoneOfLifeBlinkEquipped,
+     .name = "STONE OF LIFE: BLINK", .effect = "A second chance, once a run, with a quicker blink.",
+     .valueLabel = "MAX HEALTH, BLINK ON REVIVE", .cost = kStoneOfLifeCost,
+     .values = {{{health, kStoneOfLife23HealthContribution,
+                  kStoneOfLife23HealthContribution[0], plain},
+                 {blinkCooldown, kStoneOfLife3BlinkContribution,
+                  kStoneOfLife3BlinkContribution[0], plain}}},
+     .revive = true},
+    }};
+}();
+// clang-format on
+
+// Every row in number order with an id that starts lower case, its own store keys (the save
+// manager's numbered runs), a value for every level from 0 to the cap, whole jump counts, and a
+// label exactly where a value is.
+constexpr bool RowsAreSound() {
+    for (std::size_t i = 0; i < kBadges.size(); ++i) {
+        const BadgeDefinition& row = kBadges[i];
+        const int offset = static_cast<int>(i);
+        if (row.number != offset + 1 || row.Cap() < 1) return false;
+        if (row.id.empty() || row.id[0] < 'a' || row.id[0] > 'z') return false;
+        if (static_cast<int>(row.levelKey) != static_cast<int>(SaveKey::orbOfJumpLevel) + offset)
+            return false;
+        if (static_cast<int>(row.equippedKey) !=
+            static_cast<int>(SaveKey::orbOfJumpEquipped) + offset)
+            return false;
+        if (row.valueLabel.empty() != (row.ValueCount() == 0)) return false;
+        for (std::size_t v = 0; v < row.ValueCount(); ++v) {
+            const BadgeValue& value = row.values[v];
+            if (value.stat == BadgeStat::none) return false;
+            if (value.byLevel.size() != row.cost.size() + 1) return false;
+            if (value.stat == BadgeStat::jumps) {
+                for (float jump : value.byLevel) {
+                    if (jump != static_cast<float>(static_cast<int>(jump))) return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+static_assert(RowsAreSound());
+
+// The row of badge number 1..12; null for any other number.
+constexpr const BadgeDefinition* DefinitionOf(int number) {
+    if (number < 1 || number > static_cast<int>(kBadges.size())) return nullptr;
+    return &kBadges[static_cast<std::size_t>(number - 1)];
+}
 
 }  // namespace game::badge_balance

@@ -1,39 +1,109 @@
 #include "game/badges/badge_upgrade.h"
 
+#include "engine/core/number_text.h"
+#include "engine/scene/references.h"
 #include "engine/scene/scene.h"
 #include "engine/store/preference_store.h"
+#include "engine/ui/ui_text.h"
+#include "game/badges/badge.h"
 #include "game/badges/badges_menu.h"
-#include "game/progression/save_manager.h"
 #include "game/shell/currency_manager.h"
 #include "game/shell/ui_manager.h"
+#include "game/widgets.h"
 
 namespace game {
 
-void FinishBadgePanel(const Badge& badge, engine::UIText* upgradeText, int cap,
-                      const std::string& next) {
-    SetText(upgradeText, badge.level != 0 ? "UPGRADE" : "UNLOCK");
-    switch (BandOf(badge.level, cap)) {
-        case BadgeLevelBand::BelowCap:
-            SetText(badge.nextLevelText,
-                    next.empty() ? std::string("ONE RANK: BUY IT ONCE") : "NEXT RANK: " + next);
-            break;
-        case BadgeLevelBand::AtCap:
-            SetText(badge.nextLevelText, "FULLY UPGRADED");
-            break;
-        case BadgeLevelBand::OutOfRange:
+namespace {
+
+// Entry `level` of a table that runs from level 0 to the cap; outside it, the row's value.
+float LevelValue(const badge_balance::BadgeValue& v, int level) {
+    if (level < 0 || static_cast<std::size_t>(level) >= v.byLevel.size()) return v.outOfRange;
+    return v.byLevel[static_cast<std::size_t>(level)];
+}
+
+}  // namespace
+
+BadgeUpgrade::BadgeUpgrade(const Definition& d) : definition(d) {
+    for (std::size_t i = 0; i < definition.ValueCount(); ++i) {
+        value[i] = definition.values[i].byLevel[0];
+    }
+}
+
+void BadgeUpgrade::VisitReferences(engine::References& refs) {
+    refs.Required("saveManager", saveManager)
+        .Required("currencyManager", currencyManager)
+        .Required("uIManager", uIManager)
+        .Required("badgesMenu", badgesMenu)
+        .Required("badge", badge)
+        .Required("upgradeText", upgradeText)
+        .Required("upgradeCostText", upgradeCostText);
+    for (std::size_t i = 0; i < definition.ValueCount(); ++i) {
+        refs.Required("valueText[" + std::to_string(i) + "]", valueText[i]);
+    }
+}
+
+float BadgeUpgrade::ValueOf(badge_balance::BadgeStat stat, float otherwise) const {
+    for (std::size_t i = 0; i < definition.ValueCount(); ++i) {
+        if (definition.values[i].stat == stat) return value[i];
+    }
+    return otherwise;
+}
+
+std::string BadgeUpgrade::ValueText(std::size_t i, int level) const {
+    const badge_balance::BadgeValue& v = definition.values[i];
+    const float at = LevelValue(v, level);
+    switch (v.format) {
+        case badge_balance::ValueFormat::seconds:
+            return engine::FormatNumber(at) + " s";
+        case badge_balance::ValueFormat::percent:
+            return engine::FormatNumber(at * 100.0f);
+        case badge_balance::ValueFormat::plain:
             break;
     }
-    Show(badge.upgradeButton, !badge.fullyUpgraded);
+    return engine::FormatNumber(at);
+}
+
+void BadgeUpgrade::LevelContribution() {
+    REQUIRE_REF(badge);
+    const int level = badge->level;
+    const BadgeLevelBand band = BandOf(level, definition.Cap());
+    if (band == BadgeLevelBand::BelowCap) {
+        SetText(upgradeCostText,
+                engine::FormatNumber(definition.cost[static_cast<std::size_t>(level)]));
+        badge->fullyUpgraded = false;
+    } else if (band == BadgeLevelBand::AtCap) {
+        badge->fullyUpgraded = true;
+    }
+    std::string next;
+    for (std::size_t i = 0; i < definition.ValueCount(); ++i) {
+        value[i] = LevelValue(definition.values[i], level);
+        SetText(valueText[i], level == 0 ? std::string("-") : ValueText(i, level));
+        // Below the cap the next level is inside the table.
+        if (band == BadgeLevelBand::BelowCap)
+            next += (i == 0 ? "" : ", ") + ValueText(i, level + 1);
+    }
+    SetText(upgradeText, level != 0 ? "UPGRADE" : "UNLOCK");
+    if (band == BadgeLevelBand::BelowCap) {
+        SetText(badge->nextLevelText,
+                next.empty() ? std::string("ONE RANK: BUY IT ONCE") : "NEXT RANK: " + next);
+    } else if (band == BadgeLevelBand::AtCap) {
+        SetText(badge->nextLevelText, "FULLY UPGRADED");
+    }
+    Show(badge->upgradeButton, !badge->fullyUpgraded);
+}
+
+void BadgeUpgrade::LevelUp() {
+    REQUIRE_REF(badge);
+    BuyNextLevel();
+    LevelContribution();
 }
 
 // The crystal and the level are one change: a crash between them keeps both or neither.
-void BuyBadgeLevel(Badge& badge, std::span<const int> cost, CurrencyManager* currencyManager,
-                   UIManager* uIManager, BadgesMenu* badgesMenu) {
-    const std::string_view levelKey = SaveManager::badgeLevel(badge.badgeNumber);
-    engine::PreferenceStore& store = badge.GetScene().Store();
+void BadgeUpgrade::BuyNextLevel() {
+    engine::PreferenceStore& store = GetScene().Store();
     const engine::PreferenceStore::Batch batch(store);
-    if (BandOf(badge.level, static_cast<int>(cost.size())) == BadgeLevelBand::BelowCap) {
-        const int price = cost[static_cast<std::size_t>(badge.level)];
+    if (BandOf(badge->level, definition.Cap()) == BadgeLevelBand::BelowCap) {
+        const int price = definition.cost[static_cast<std::size_t>(badge->level)];
         REQUIRE_REF(currencyManager);
         if (currencyManager->crystal < price) {
             REQUIRE_REF(uIManager);
@@ -41,13 +111,13 @@ void BuyBadgeLevel(Badge& badge, std::span<const int> cost, CurrencyManager* cur
             uIManager->OpenNotEnoughtCrystalMenu();
         } else {
             currencyManager->Change(Currency::crystal, -price);
-            badge.level += 1;
+            badge->level += 1;
             REQUIRE_REF(badgesMenu);
             badgesMenu->PlayUpgradeSound();
         }
     }
     // Also at the cap or out of range, where nothing is bought.
-    if (!levelKey.empty()) store.SetInt(levelKey, badge.level);
+    store.SetInt(KeyOf(definition.levelKey), badge->level);
 }
 
 }  // namespace game

@@ -1,29 +1,37 @@
 #pragma once
-// The steps every badge component's level contribution shares, so that the twelve components
-// only choose their values and texts:
-//   1. BadgeLevelPrice: below the cap the price text shows the next level's price and the badge
+// The upgrades of one badge, any of the twelve: its row of badge_balance.h gives the prices, the
+// contribution of every level and how the panel prints them; this component holds the
+// contributions at the badge's level, fills the badge's upgrade panel and sells the next level.
+//
+// The level contribution, with L the badge's level:
+//   1. below the cap (0 <= L < cap) the price text shows entry L of the price table and the badge
 //      is not fully upgraded; at the cap it is; a stored level below 0 or above the cap changes
-//      neither.
-//   2. LevelValue: the contribution of the level, or the badge's out-of-range value.
-//   3. ContributionText: "-" while the badge is not bought.
-//   4. FinishBadgePanel: the button label, the line on the next level and whether the level-up
-//      button shows.
-// And the level-up every badge shares (BadgeLevelUp): below the cap the next level's price is
-// paid in crystal, or the not-enough-crystal menu opens with that price; bought or not, the
-// level is written to the badge's level key, and the caller then runs its level contribution.
+//      neither;
+//   2. each value is entry L of its table, or the row's out-of-range value; its text is "-" while
+//      the badge is not bought;
+//   3. the level-up button reads "UNLOCK" at level 0 and "UPGRADE" otherwise, the line on the next
+//      rank shows what the next level gives ("FULLY UPGRADED" at the cap), and the button shows
+//      exactly while the badge is not fully upgraded.
+// The level-up: below the cap the next level's price is paid in crystal, or the not-enough-crystal
+// menu opens with that price; bought or not, the level is written to the badge's level key, then
+// the level contribution runs.
 #include <array>
-#include <cstddef>
-#include <span>
 #include <string>
-#include <utility>
 
-#include "engine/core/number_text.h"
-#include "engine/scene/references.h"
-#include "engine/ui/ui_text.h"
-#include "game/badges/badge.h"
-#include "game/widgets.h"
+#include "engine/scene/component.h"
+#include "game/badges/badge_balance.h"
+
+namespace engine {
+class UIText;
+}
 
 namespace game {
+
+class SaveManager;
+class CurrencyManager;
+class UIManager;
+class BadgesMenu;
+class Badge;
 
 enum class BadgeLevelBand { BelowCap, AtCap, OutOfRange };
 
@@ -33,50 +41,41 @@ inline BadgeLevelBand BandOf(int level, int cap) {
     return BadgeLevelBand::OutOfRange;
 }
 
-template <std::size_t Cap>
-void BadgeLevelPrice(Badge& badge, engine::UIText* upgradeCostText,
-                     const std::array<int, Cap>& cost) {
-    switch (BandOf(badge.level, static_cast<int>(Cap))) {
-        case BadgeLevelBand::BelowCap:
-            SetText(upgradeCostText,
-                    engine::FormatNumber(cost[static_cast<std::size_t>(badge.level)]));
-            badge.fullyUpgraded = false;
-            break;
-        case BadgeLevelBand::AtCap:
-            badge.fullyUpgraded = true;
-            break;
-        case BadgeLevelBand::OutOfRange:
-            break;
-    }
-}
+class BadgeUpgrade : public engine::Component {
+public:
+    using Definition = badge_balance::BadgeDefinition;
 
-// Entry `level` of a table that runs from level 0 to the cap; outside it, `outOfRange`.
-template <class T, std::size_t N>
-T LevelValue(const std::array<T, N>& table, int level, T outOfRange) {
-    if (level < 0 || static_cast<std::size_t>(level) >= N) return outOfRange;
-    return table[static_cast<std::size_t>(level)];
-}
+    explicit BadgeUpgrade(const Definition& definition);
 
-inline void ContributionText(engine::UIText* text, int level, std::string value) {
-    SetText(text, level == 0 ? std::string("-") : std::move(value));
-}
+    const Definition& definition;
 
-// `next`: the contribution text of the level after the badge's, empty for a badge of one level.
-void FinishBadgePanel(const Badge& badge, engine::UIText* upgradeText, int cap,
-                      const std::string& next);
+    // Scene references.
+    SaveManager* saveManager = nullptr;
+    CurrencyManager* currencyManager = nullptr;
+    UIManager* uIManager = nullptr;
+    BadgesMenu* badgesMenu = nullptr;
+    Badge* badge = nullptr;  // on the same object
+    engine::UIText* upgradeText = nullptr;
+    engine::UIText* upgradeCostText = nullptr;
+    // One text per value of the definition; the stones have two.
+    std::array<engine::UIText*, badge_balance::kMaxBadgeValues> valueText{};
 
-class CurrencyManager;
-class UIManager;
-class BadgesMenu;
+    // The contributions at the badge's level, in the definition's order; level 0's until the
+    // first level contribution.
+    std::array<float, badge_balance::kMaxBadgeValues> value{};
 
-void BuyBadgeLevel(Badge& badge, std::span<const int> cost, CurrencyManager* currencyManager,
-                   UIManager* uIManager, BadgesMenu* badgesMenu);
+    void VisitReferences(engine::References& refs) override;
+    void Start() override { LevelContribution(); }
+    void LevelContribution();
+    void LevelUp();
 
-// For a badge component `c` with its cost table.
-template <class T, std::size_t Cap>
-void BadgeLevelUp(T& c, const std::array<int, Cap>& cost) {
-    REQUIRE_REF(c.badge);
-    BuyBadgeLevel(*c.badge, cost, c.currencyManager, c.uIManager, c.badgesMenu);
-}
+    // The contribution to `stat`, or `otherwise` when the badge has no such value.
+    float ValueOf(badge_balance::BadgeStat stat, float otherwise = 0.0f) const;
+
+private:
+    // Value `i` of the definition at `level`, as the panel prints it.
+    std::string ValueText(std::size_t i, int level) const;
+    void BuyNextLevel();
+};
 
 }  // namespace game

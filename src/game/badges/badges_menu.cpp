@@ -6,20 +6,9 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/store/preference_store.h"
-#include "game/badges/amulet_of_true_sight.h"
 #include "game/badges/badge.h"
 #include "game/badges/badge_slot.h"
-#include "game/badges/boots_of_warrior.h"
-#include "game/badges/healer_dust_of_blink.h"
-#include "game/badges/orb_of_blink.h"
-#include "game/badges/orb_of_health.h"
-#include "game/badges/orb_of_jump.h"
-#include "game/badges/shield_of_deflection.h"
-#include "game/badges/shield_of_evasion.h"
-#include "game/badges/shield_of_reduction.h"
-#include "game/badges/stone_of_life_1.h"
-#include "game/badges/stone_of_life_2.h"
-#include "game/badges/stone_of_life_3.h"
+#include "game/badges/badge_upgrade.h"
 #include "game/progression/save_manager.h"
 #include "game/shell/currency_manager.h"
 #include "game/shell/ui_manager.h"
@@ -27,53 +16,22 @@
 
 namespace game {
 
-namespace {
-template <class T>
-Badge* BadgeOf(const T* component) {
-    REQUIRE_REF_OR(component, nullptr);
-    REQUIRE_REF_OR(component->badge, nullptr);
-    return component->badge;
+BadgeUpgrade* BadgesMenu::UpgradeOfNumber(int badgeNumber) const {
+    if (badgeNumber < 1 || badgeNumber > badge_number::count) return nullptr;
+    BadgeUpgrade* upgrade = badgeUpgrade[static_cast<std::size_t>(badgeNumber - 1)];
+    REQUIRE_REF_OR(upgrade, nullptr);
+    return upgrade;
 }
-}  // namespace
 
 Badge* BadgesMenu::BadgeOfNumber(int badgeNumber) const {
-    // clang-format off
-    switch (badgeNumber) {
-        case badge_number::orbOfJump: return BadgeOf(orbOfJump);
-        case badge_number::orbOfBlink: return BadgeOf(orbOfBlink);
-        case badge_number::orbOfHealth: return BadgeOf(orbOfHealth);
-        case badge_number::bootsOfWarrior: return BadgeOf(bootsOfWarrior);
-        case badge_number::amuletOfTrueSight: return BadgeOf(amuletOfTrueSight);
-        case badge_number::shieldOfDeflection: return BadgeOf(shieldOfDeflection);
-        case badge_number::shieldOfEvasion: return BadgeOf(shieldOfEvasion);
-        case badge_number::shieldOfReduction: return BadgeOf(shieldOfReduction);
-        case badge_number::healerDustOfBlink: return BadgeOf(healerDustOfBlink);
-        case badge_number::stoneOfLife1: return BadgeOf(stoneOfLife1);
-        case badge_number::stoneOfLife2: return BadgeOf(stoneOfLife2);
-        case badge_number::stoneOfLife3: return BadgeOf(stoneOfLife3);
-        default: return nullptr;
-    }
-    // clang-format on
+    const BadgeUpgrade* upgrade = UpgradeOfNumber(badgeNumber);
+    if (!upgrade) return nullptr;
+    REQUIRE_REF_OR(upgrade->badge, nullptr);
+    return upgrade->badge;
 }
 
 void BadgesMenu::LevelContributionOf(int badgeNumber) {
-    // clang-format off
-    switch (badgeNumber) {
-        case badge_number::orbOfJump: REQUIRE_REF(orbOfJump); orbOfJump->OrbOfJumpLevelContribution(); break;
-        case badge_number::orbOfBlink: REQUIRE_REF(orbOfBlink); orbOfBlink->OrbOfBlinkLevelContribution(); break;
-        case badge_number::orbOfHealth: REQUIRE_REF(orbOfHealth); orbOfHealth->OrbOfHealthLevelContribution(); break;
-        case badge_number::bootsOfWarrior: REQUIRE_REF(bootsOfWarrior); bootsOfWarrior->BootsOfWarriorLevelContribution(); break;
-        case badge_number::amuletOfTrueSight: REQUIRE_REF(amuletOfTrueSight); amuletOfTrueSight->AmuletOfTrueSightLevelContribution(); break;
-        case badge_number::shieldOfDeflection: REQUIRE_REF(shieldOfDeflection); shieldOfDeflection->ShieldOfDeflectionLevelContribution(); break;
-        case badge_number::shieldOfEvasion: REQUIRE_REF(shieldOfEvasion); shieldOfEvasion->ShieldOfEvasionLevelContribution(); break;
-        case badge_number::shieldOfReduction: REQUIRE_REF(shieldOfReduction); shieldOfReduction->ShieldOfReductionLevelContribution(); break;
-        case badge_number::healerDustOfBlink: REQUIRE_REF(healerDustOfBlink); healerDustOfBlink->HealerDustOfBlinkLevelContribution(); break;
-        case badge_number::stoneOfLife1: REQUIRE_REF(stoneOfLife1); stoneOfLife1->StoneOfLife1LevelContribution(); break;
-        case badge_number::stoneOfLife2: REQUIRE_REF(stoneOfLife2); stoneOfLife2->StoneOfLife2LevelContribution(); break;
-        case badge_number::stoneOfLife3: REQUIRE_REF(stoneOfLife3); stoneOfLife3->StoneOfLife3LevelContribution(); break;
-        default: break;
-    }
-    // clang-format on
+    if (BadgeUpgrade* upgrade = UpgradeOfNumber(badgeNumber)) upgrade->LevelContribution();
 }
 
 BadgeSlot* BadgesMenu::SlotOfNumber(int slot) const {
@@ -92,18 +50,7 @@ void BadgesMenu::VisitReferences(engine::References& refs) {
         .Required("badgeSlotUnlockMenu", badgeSlotUnlockMenu)
         .Required("badgeSlot", badgeSlot)
         .Required("pauseMenuBadgeSlot", pauseMenuBadgeSlot)
-        .Required("orbOfJump", orbOfJump)
-        .Required("orbOfBlink", orbOfBlink)
-        .Required("orbOfHealth", orbOfHealth)
-        .Required("bootsOfWarrior", bootsOfWarrior)
-        .Required("amuletOfTrueSight", amuletOfTrueSight)
-        .Required("shieldOfDeflection", shieldOfDeflection)
-        .Required("shieldOfEvasion", shieldOfEvasion)
-        .Required("shieldOfReduction", shieldOfReduction)
-        .Required("healerDustOfBlink", healerDustOfBlink)
-        .Required("stoneOfLife1", stoneOfLife1)
-        .Required("stoneOfLife2", stoneOfLife2)
-        .Required("stoneOfLife3", stoneOfLife3)
+        .Required("badgeUpgrade", badgeUpgrade)
         .Required("badgeSlotIndicator", badgeSlotIndicator)
         .Required("shieldOfDeflectionBar", shieldOfDeflectionBar)
         .Required("badgeEquip", badgeEquip);
@@ -169,8 +116,8 @@ void BadgesMenu::CarriedBadgesUpdate() {
     for (int n = 1; n <= badge_number::count; ++n) CarriedBadgeCheck(BadgeOfNumber(n));
     engine::PreferenceStore& store = GetScene().Store();
     const engine::PreferenceStore::Batch batch(store);
-    for (int n = 1; n <= badge_number::count; ++n) {
-        store.SetInt(SaveManager::badgeEquipped(n), IsEquipped(n) ? 1 : 0);
+    for (const badge_balance::BadgeDefinition& row : badge_balance::kBadges) {
+        store.SetInt(KeyOf(row.equippedKey), IsEquipped(row.number) ? 1 : 0);
     }
 }
 
@@ -207,19 +154,6 @@ void BadgesMenu::BadgeTap(int badgeNumber) {
     LevelContributionOf(badgeNumber);
     BadgeSelection(BadgeOfNumber(badgeNumber));
 }
-
-void BadgesMenu::OrbOfJumpButton() { BadgeTap(badge_number::orbOfJump); }
-void BadgesMenu::OrbOfBlinkButton() { BadgeTap(badge_number::orbOfBlink); }
-void BadgesMenu::OrbOfHealthButton() { BadgeTap(badge_number::orbOfHealth); }
-void BadgesMenu::BootsOfWarriorButton() { BadgeTap(badge_number::bootsOfWarrior); }
-void BadgesMenu::AmuletOfTrueSightButton() { BadgeTap(badge_number::amuletOfTrueSight); }
-void BadgesMenu::ShieldOfDeflectionButton() { BadgeTap(badge_number::shieldOfDeflection); }
-void BadgesMenu::ShieldOfEvasionButton() { BadgeTap(badge_number::shieldOfEvasion); }
-void BadgesMenu::ShieldOfReductionButton() { BadgeTap(badge_number::shieldOfReduction); }
-void BadgesMenu::HealerDustOfBlinkButton() { BadgeTap(badge_number::healerDustOfBlink); }
-void BadgesMenu::StoneOfLife1Button() { BadgeTap(badge_number::stoneOfLife1); }
-void BadgesMenu::StoneOfLife2Button() { BadgeTap(badge_number::stoneOfLife2); }
-void BadgesMenu::StoneOfLife3Button() { BadgeTap(badge_number::stoneOfLife3); }
 
 void BadgesMenu::BadgeSelection(Badge* badge) {
     REQUIRE_REF(badge);

@@ -26,18 +26,7 @@ class CurrencyManager;
 class UIManager;
 class Badge;
 class BadgeSlot;
-class OrbOfJump;
-class OrbOfBlink;
-class OrbOfHealth;
-class BootsOfWarrior;
-class AmuletOfTrueSight;
-class ShieldOfDeflection;
-class ShieldOfEvasion;
-class ShieldOfReduction;
-class HealerDustOfBlink;
-class StoneOfLife1;
-class StoneOfLife2;
-class StoneOfLife3;
+class BadgeUpgrade;
 
 inline constexpr int kBadgeSlotCount = 4;
 // The crystal price of slots 1, 2 and 3; slot 4 belongs to character 6.
@@ -59,27 +48,17 @@ public:
 
     int selectedBadgeSlot = 0;  // the slot waiting for a badge, 0 for none
 
-    // The twelve badge objects, in number order.
-    OrbOfJump* orbOfJump = nullptr;
-    OrbOfBlink* orbOfBlink = nullptr;
-    OrbOfHealth* orbOfHealth = nullptr;
-    BootsOfWarrior* bootsOfWarrior = nullptr;
-    AmuletOfTrueSight* amuletOfTrueSight = nullptr;
-    ShieldOfDeflection* shieldOfDeflection = nullptr;
-    ShieldOfEvasion* shieldOfEvasion = nullptr;
-    ShieldOfReduction* shieldOfReduction = nullptr;
-    HealerDustOfBlink* healerDustOfBlink = nullptr;
-    StoneOfLife1* stoneOfLife1 = nullptr;
-    StoneOfLife2* stoneOfLife2 = nullptr;
-    StoneOfLife3* stoneOfLife3 = nullptr;
+    // The twelve badge objects, by badge number − 1 (orbOfJump … stoneOfLife3).
+    std::array<BadgeUpgrade*, 12> badgeUpgrade{};
 
     // badgeSlotIndicator1 … badgeSlotIndicator4: the mark on the pending slot.
     std::array<engine::SceneObject*, kBadgeSlotCount> badgeSlotIndicator{};
     engine::SceneObject* shieldOfDeflectionBar = nullptr;  // the run's shield bar
     engine::AudioSource* badgeEquip = nullptr;
 
-    // The Badge of badge number 1..12, null for any other number. An unwired badge object (or
-    // one without its Badge) is a wiring fault, loud as REQUIRE_REF is, and reads as null.
+    // The badge object of badge number 1..12, null for any other number. An unwired badge object
+    // (or one without its Badge) is a wiring fault, loud as REQUIRE_REF is, and reads as null.
+    BadgeUpgrade* UpgradeOfNumber(int badgeNumber) const;
     Badge* BadgeOfNumber(int badgeNumber) const;
     // Whether badge number 1..12 is carried; false for any other number.
     bool IsEquipped(int badgeNumber) const;
@@ -109,19 +88,9 @@ public:
     void BadgeSlot_3_Button() { SlotTap(3); }
     void BadgeSlot_4_Button() { SlotTap(4); }
 
-    // Badge taps: into the pending slot, or the badge's upgrade panel when none is pending.
-    void OrbOfJumpButton();
-    void OrbOfBlinkButton();
-    void OrbOfHealthButton();
-    void BootsOfWarriorButton();
-    void AmuletOfTrueSightButton();
-    void ShieldOfDeflectionButton();
-    void ShieldOfEvasionButton();
-    void ShieldOfReductionButton();
-    void HealerDustOfBlinkButton();
-    void StoneOfLife1Button();
-    void StoneOfLife2Button();
-    void StoneOfLife3Button();
+    // A tap on badge number 1..12: its panel shows current values, then the badge goes into the
+    // pending slot, or its upgrade panel opens when none is pending.
+    void BadgeTap(int badgeNumber);
     void BadgeSelection(Badge* badge);
 
     // The buy controls of the unlock menus of slots 1 to 3.
@@ -141,7 +110,6 @@ public:
 
 private:
     void SlotTap(int slot);
-    void BadgeTap(int badgeNumber);
     void BuySlot(int slot);
 };
 

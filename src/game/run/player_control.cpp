@@ -12,7 +12,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_text.h"
 #include "game/badges/badge.h"
-#include "game/badges/healer_dust_of_blink.h"
+#include "game/badges/badge_upgrade.h"
 #include "game/inhabitants/particles/blue_particle_generator.h"
 #include "game/inhabitants/particles/green_particle_generator.h"
 #include "game/run/player_stats.h"
@@ -121,10 +121,11 @@ void PlayerControl::Blink(bool right) {
     playerStats->blinkCooldownTimer = playerStats->blinkCooldown;
 
     const auto* badge = healerDustOfBlink->Get<Badge>();
-    const auto* dust = healerDustOfBlink->Get<HealerDustOfBlink>();
+    const auto* dust = healerDustOfBlink->Get<BadgeUpgrade>();
     if (badge && badge->equipped && dust) {
-        playerStats->health = std::min(playerStats->maxHealth,
-                                       playerStats->health + dust->healerDustOfBlinkContribution);
+        playerStats->health =
+            std::min(playerStats->maxHealth,
+                     playerStats->health + dust->ValueOf(badge_balance::BadgeStat::healthPerBlink));
     }
 }
 

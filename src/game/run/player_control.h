@@ -74,7 +74,7 @@ public:
     std::array<engine::SceneObject*, kCharacterSpriteCount> characterSprite{};
     GreenParticleGenerator* greenParticleGenerator = nullptr;
     BlueParticleGenerator* blueParticleGenerator = nullptr;
-    // The Healer Dust of Blink badge object (Badge and HealerDustOfBlink).
+    // The Healer Dust of Blink badge object (Badge and BadgeUpgrade).
     engine::SceneObject* healerDustOfBlink = nullptr;
 
     float xForce = hero_tuning::kXForce;

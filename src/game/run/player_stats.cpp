@@ -12,16 +12,8 @@
 #include "engine/store/preference_store.h"
 #include "engine/ui/ui_text.h"
 #include "game/badges/badge.h"
+#include "game/badges/badge_upgrade.h"
 #include "game/badges/badges_menu.h"
-#include "game/badges/orb_of_blink.h"
-#include "game/badges/orb_of_health.h"
-#include "game/badges/orb_of_jump.h"
-#include "game/badges/shield_of_deflection.h"
-#include "game/badges/shield_of_evasion.h"
-#include "game/badges/shield_of_reduction.h"
-#include "game/badges/stone_of_life_1.h"
-#include "game/badges/stone_of_life_2.h"
-#include "game/badges/stone_of_life_3.h"
 #include "game/inhabitants/particles/red_particle_generator.h"
 #include "game/inhabitants/particles/shield_of_deflection_object.h"
 #include "game/progression/character_menu.h"
@@ -36,6 +28,7 @@ namespace game {
 
 namespace {
 constexpr const char* kGainCoinState = "Gain Coin";
+using badge_balance::BadgeStat;
 }  // namespace
 
 void PlayerStats::VisitReferences(engine::References& refs) {
@@ -103,8 +96,6 @@ void PlayerStats::PhysicsTick(float dt) {
 
 void PlayerStats::TakeDamage(float damage, std::string_view source) {
     REQUIRE_REF(badgesMenu);
-    REQUIRE_REF(badgesMenu->shieldOfEvasion);
-    REQUIRE_REF(badgesMenu->shieldOfReduction);
     REQUIRE_REF(shieldOfDeflectionObject);
     REQUIRE_REF(redParticleGenerator);
     engine::Scene& scene = GetScene();
@@ -120,14 +111,15 @@ void PlayerStats::TakeDamage(float damage, std::string_view source) {
     // never shifts the later gameplay draws.
     const float u = scene.Random().gameplay.Range(0.0f, 1.0f);
     if (equipped(badge_number::shieldOfEvasion) &&
-        u <= badgesMenu->shieldOfEvasion->evasionChance) {
+        u <= BadgeValue(badge_number::shieldOfEvasion, BadgeStat::evasionChance)) {
         scene.GetLog().Info("Evasion");
         return;
     }
 
     if (equipped(badge_number::shieldOfReduction)) {
         scene.GetLog().Info("Reduction");
-        damage = (1.0f - badgesMenu->shieldOfReduction->reductionPercentage) * damage;
+        damage = (1.0f - BadgeValue(badge_number::shieldOfReduction, BadgeStat::damageReduction)) *
+                 damage;
     }
 
     health -= damage;
@@ -231,46 +223,42 @@ void PlayerStats::Restart() {
     FillRunValues({}, true);
 }
 
-void PlayerStats::RestartStoneOfLifeHealth() {
-    REQUIRE_REF(badgesMenu);
-    REQUIRE_REF(badgesMenu->stoneOfLife1);
-    Bonus bonus;
-    bonus.health = badgesMenu->stoneOfLife1->healthContribution;
-    FillRunValues(bonus, false);
-}
-
-void PlayerStats::RestartStoneOfLifeJump() {
-    REQUIRE_REF(badgesMenu);
-    REQUIRE_REF(badgesMenu->stoneOfLife2);
-    Bonus bonus;
-    bonus.health = badgesMenu->stoneOfLife2->healthContribution;
-    bonus.jumps = badgesMenu->stoneOfLife2->jumpContribution;
-    FillRunValues(bonus, false);
-}
-
 void PlayerStats::RestartStoneOfLifeBlink() {
-    REQUIRE_REF(badgesMenu);
-    REQUIRE_REF(badgesMenu->stoneOfLife3);
-    REQUIRE_REF(badgesMenu->orbOfBlink);
     REQUIRE_REF(characterMenu);
-    Bonus bonus;
-    bonus.health = badgesMenu->stoneOfLife3->healthContribution;
-    bonus.blinkCooldown = badgesMenu->stoneOfLife3->blinkContribution;
     engine::Log& log = GetScene().GetLog();
-    const float base = characterMenu->baseBlinkCooldown;
-    const float orb = badgesMenu->orbOfBlink->blinkCooldownContribution;
-    log.Info("Base Blink Cooldown: " + engine::FormatNumber(base));
-    log.Info("Orb of Blink: " + engine::FormatNumber(orb));
-    log.Info("Stone of Life Blink: " + engine::FormatNumber(bonus.blinkCooldown));
+    log.Info("Base Blink Cooldown: " + engine::FormatNumber(characterMenu->baseBlinkCooldown));
+    log.Info("Orb of Blink: " +
+             engine::FormatNumber(BadgeValue(badge_number::orbOfBlink, BadgeStat::blinkCooldown)));
+    log.Info("Stone of Life Blink: " + engine::FormatNumber(BadgeValue(badge_number::stoneOfLife3,
+                                                                       BadgeStat::blinkCooldown)));
+    Revive(badge_number::stoneOfLife3);
+}
+
+void PlayerStats::Revive(int stone) {
+    Bonus bonus;
+    bonus.health = BadgeValue(stone, BadgeStat::health);
+    bonus.jumps = static_cast<int>(BadgeValue(stone, BadgeStat::jumps));
+    bonus.blinkCooldown = BadgeValue(stone, BadgeStat::blinkCooldown);
     FillRunValues(bonus, false);
+}
+
+float PlayerStats::BadgeValue(int badgeNumber, BadgeStat stat) const {
+    REQUIRE_REF_OR(badgesMenu, 0.0f);
+    const BadgeUpgrade* badge = badgesMenu->UpgradeOfNumber(badgeNumber);
+    return badge ? badge->ValueOf(stat) : 0.0f;
+}
+
+// In number order; a stone's values act only in its own revive.
+float PlayerStats::CarriedSum(BadgeStat stat) const {
+    float sum = 0.0f;
+    for (const badge_balance::BadgeDefinition& row : badge_balance::kBadges) {
+        if (!row.revive && badgesMenu->IsEquipped(row.number)) sum += BadgeValue(row.number, stat);
+    }
+    return sum;
 }
 
 void PlayerStats::FillRunValues(Bonus bonus, bool newRun) {
     REQUIRE_REF(badgesMenu);
-    REQUIRE_REF(badgesMenu->shieldOfDeflection);
-    REQUIRE_REF(badgesMenu->orbOfHealth);
-    REQUIRE_REF(badgesMenu->orbOfJump);
-    REQUIRE_REF(badgesMenu->orbOfBlink);
     REQUIRE_REF(shieldOfDeflectionObject);
     REQUIRE_REF(amuletOfTrueSightSignGlow);
     REQUIRE_REF(characterMenu);
@@ -279,29 +267,26 @@ void PlayerStats::FillRunValues(Bonus bonus, bool newRun) {
     REQUIRE_REF(audioManager->gamePlayMusic);
     const auto equipped = [this](int badgeNumber) { return badgesMenu->IsEquipped(badgeNumber); };
 
-    shieldOfDeflectionObject->cooldown = badgesMenu->shieldOfDeflection->shieldOfDeflectionCooldown;
+    // The recharge time is the shield's whether or not the badge is carried.
+    shieldOfDeflectionObject->cooldown =
+        BadgeValue(badge_number::shieldOfDeflection, BadgeStat::shieldRecharge);
     amuletOfTrueSightSignGlow->SetActive(equipped(badge_number::amuletOfTrueSight));
 
-    float h = characterMenu->baseHealth;
-    if (equipped(badge_number::orbOfHealth)) h += badgesMenu->orbOfHealth->healthContribution;
-    h += bonus.health;
+    const float h = characterMenu->baseHealth + CarriedSum(BadgeStat::health) + bonus.health;
     maxHealth = h;
     health = h;
     healthDecrament = kHealthDecrament;
 
-    int j = characterMenu->baseJumpCount;
-    if (equipped(badge_number::orbOfJump)) j += badgesMenu->orbOfJump->extraJumpCount;
-    j += bonus.jumps;
+    const int j =
+        characterMenu->baseJumpCount + static_cast<int>(CarriedSum(BadgeStat::jumps)) + bonus.jumps;
     initialJumpCount = j;
     maxJumpCount = j;
     jumpCount = j;
     decreaseJumpCountTimer = 0.0f;
     decreaseJumpCountTime = kDecreaseJumpCountTime;
 
-    float b = characterMenu->baseBlinkCooldown;
-    if (equipped(badge_number::orbOfBlink)) b += badgesMenu->orbOfBlink->blinkCooldownContribution;
-    b += bonus.blinkCooldown;
-    blinkCooldown = b;
+    blinkCooldown = characterMenu->baseBlinkCooldown + CarriedSum(BadgeStat::blinkCooldown) +
+                    bonus.blinkCooldown;
     blinkCooldownTimer = 0.0f;
     blinkDistance = kBlinkDistance;
 

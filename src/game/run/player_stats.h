@@ -14,6 +14,8 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "game/badges/badge.h"
+#include "game/badges/badge_balance.h"
 #include "game/run/hit_record.h"
 
 namespace engine {
@@ -109,8 +111,8 @@ public:
     void DelayOpenEndGameMenu();
 
     void Restart();
-    void RestartStoneOfLifeHealth();
-    void RestartStoneOfLifeJump();
+    void RestartStoneOfLifeHealth() { Revive(badge_number::stoneOfLife1); }
+    void RestartStoneOfLifeJump() { Revive(badge_number::stoneOfLife2); }
     void RestartStoneOfLifeBlink();
 
 private:
@@ -120,6 +122,12 @@ private:
         int jumps = 0;
         float blinkCooldown = 0.0f;
     };
+    // A revive through stone of life `stone`, its values on top of the character and the orbs.
+    void Revive(int stone);
+    // The current contribution of badge `badgeNumber` to `stat`, carried or not (0 for none).
+    float BadgeValue(int badgeNumber, badge_balance::BadgeStat stat) const;
+    // The carried badges' contributions to `stat` at run start and every revive.
+    float CarriedSum(badge_balance::BadgeStat stat) const;
     // Every run value but the collected counts, which a new run (and only a new run) clears.
     void FillRunValues(Bonus bonus, bool newRun);
 };

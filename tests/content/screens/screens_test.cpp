@@ -23,8 +23,6 @@
 #include "game/badges/badge.h"
 #include "game/badges/badge_slot.h"
 #include "game/badges/badges_menu.h"
-#include "game/badges/orb_of_blink.h"
-#include "game/badges/shield_of_deflection.h"
 #include "game/inhabitants/merchant.h"
 #include "game/shell/ui_manager.h"
 #include "game/shop/shop_menu.h"
@@ -197,7 +195,7 @@ TEST_F(ScreensTest, EveryScreenIsLaidOutForAPhone) {
     game::BadgeSlot& slot = *badges.SlotOfNumber(1);
     slot.unlocked = true;
     slot.badgeNumber = game::badge_number::shieldOfDeflection;
-    badges.shieldOfDeflection->badge->level = 1;
+    badges.BadgeOfNumber(game::badge_number::shieldOfDeflection)->level = 1;
     badges.BadgesMenuStart();
     std::vector<State> states = {
         {"main menu", [] {}, {ui->firstMainMenu}},
@@ -208,13 +206,13 @@ TEST_F(ScreensTest, EveryScreenIsLaidOutForAPhone) {
         {"upgrades", [this] { ui->OpenPermenantUpgradesMenu(); }, {ui->permenantUpgradesMenu}},
         // The panels of badges with one value, two values and none, and both kinds of slot menu.
         {"orb of blink panel",
-         [&badges] { badges.OrbOfBlinkButton(); },
+         [&badges] { badges.BadgeTap(game::badge_number::orbOfBlink); },
          {badges.upgradeMenu[game::badge_number::orbOfBlink - 1]}},
         {"stone of life (jump) panel",
-         [&badges] { badges.StoneOfLife2Button(); },
+         [&badges] { badges.BadgeTap(game::badge_number::stoneOfLife2); },
          {badges.upgradeMenu[game::badge_number::stoneOfLife2 - 1]}},
         {"amulet panel",
-         [&badges] { badges.AmuletOfTrueSightButton(); },
+         [&badges] { badges.BadgeTap(game::badge_number::amuletOfTrueSight); },
          {badges.upgradeMenu[game::badge_number::amuletOfTrueSight - 1]}},
         {"slot 2 unlock menu",
          [&badges] { badges.BadgeSlot_2_Button(); },

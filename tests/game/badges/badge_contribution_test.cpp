@@ -151,14 +151,15 @@ TEST_F(BadgeContributionTest, StartCallsMakeTheContributionsCurrent) {
     EXPECT_EQ(Rig(6).upgradeCostText->text, "600");
 }
 
-// A badge component without its Badge is a wiring fault: loud where assertions are on, and in a
+// A BadgeUpgrade without its Badge is a wiring fault: loud where assertions are on, and in a
 // release build the component keeps its level-0 values.
 TEST_F(BadgeContributionTest, AnUnwiredBadgeIsAWiringFaultAndKeepsItsLevelZeroValues) {
-    menu->shieldOfDeflection->badge = nullptr;
-    menu->shieldOfDeflection->shieldOfDeflectionCooldownText->text = "untouched";
+    BadgeUpgrade& shield = *menu->UpgradeOfNumber(badge_number::shieldOfDeflection);
+    shield.badge = nullptr;
+    shield.valueText[0]->text = "untouched";
     EXPECT_DEBUG_DEATH(menu->BadgesContributionUpdate(), "badge is not wired");
-    EXPECT_FLOAT_EQ(menu->shieldOfDeflection->shieldOfDeflectionCooldown, 1000000.0f);
-    EXPECT_EQ(menu->shieldOfDeflection->shieldOfDeflectionCooldownText->text, "untouched");
+    EXPECT_FLOAT_EQ(shield.value[0], 1000000.0f);
+    EXPECT_EQ(shield.valueText[0]->text, "untouched");
 }
 
 }  // namespace

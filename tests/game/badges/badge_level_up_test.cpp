@@ -21,19 +21,7 @@ protected:
     CurrencyManager* currency = assembled.Find<CurrencyManager>("currencyManager");
     UIManager* ui = assembled.Find<UIManager>("UIManager");
 
-    void LevelUp(int number) {
-        // clang-format off
-        switch (number) {
-            case badge_number::orbOfJump: menu->orbOfJump->OrbOfJumpLevelUp(); break;
-            case badge_number::orbOfBlink: menu->orbOfBlink->OrbOfBlinkLevelUp(); break;
-            case badge_number::bootsOfWarrior: menu->bootsOfWarrior->BootsOfWarriorLevelUp(); break;
-            case badge_number::shieldOfDeflection: menu->shieldOfDeflection->ShieldOfDeflectionLevelUp(); break;
-            case badge_number::shieldOfReduction: menu->shieldOfReduction->ShieldOfReductionLevelUp(); break;
-            case badge_number::stoneOfLife2: menu->stoneOfLife2->StoneOfLife2LevelUp(); break;
-            default: FAIL() << number;
-        }
-        // clang-format on
-    }
+    void LevelUp(int number) { menu->UpgradeOfNumber(number)->LevelUp(); }
 };
 
 TEST_F(BadgeLevelUpTest, APurchasePaysTheLevelsPriceOrShowsItAndAlwaysWritesTheLevel) {

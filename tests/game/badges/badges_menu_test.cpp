@@ -35,7 +35,7 @@ TEST_F(BadgesMenuTest, BadgesAreFoundByTheirNumbers) {
     }
     for (int n : {0, 5, -1}) EXPECT_EQ(menu->SlotOfNumber(n), nullptr) << n;
     // An unwired badge object is a wiring fault, loud where assertions are on.
-    menu->stoneOfLife3 = nullptr;
+    menu->badgeUpgrade[badge_number::stoneOfLife3 - 1] = nullptr;
     EXPECT_DEBUG_DEATH(menu->BadgeOfNumber(badge_number::stoneOfLife3), "not wired");
 }
 
@@ -103,7 +103,7 @@ TEST_F(BadgesMenuTest, APendingSlotTakesTheNextBoughtBadgeNotCarriedElsewhere) {
     EXPECT_EQ(menu->selectedBadgeSlot, 1);
     EXPECT_TRUE(Shown(menu->badgeSlotIndicator[0]));
 
-    menu->OrbOfHealthButton();
+    menu->BadgeTap(badge_number::orbOfHealth);
     EXPECT_EQ(menu->selectedBadgeSlot, 0);
     EXPECT_FALSE(Shown(menu->badgeSlotIndicator[0]));
     EXPECT_EQ(Slot(1).badgeNumber, badge_number::orbOfHealth);
@@ -117,8 +117,8 @@ TEST_F(BadgesMenuTest, APendingSlotTakesTheNextBoughtBadgeNotCarriedElsewhere) {
     // The same badge again, and a badge not bought: nothing goes in, the slot stops waiting.
     menu->badgeEquip->Stop();
     BadgesMenu& badges = *menu;
-    const std::function<void()> taps[] = {[&badges] { badges.OrbOfHealthButton(); },
-                                          [&badges] { badges.OrbOfJumpButton(); }};
+    const std::function<void()> taps[] = {[&badges] { badges.BadgeTap(badge_number::orbOfHealth); },
+                                          [&badges] { badges.BadgeTap(badge_number::orbOfJump); }};
     for (const auto& tap : taps) {
         menu->BadgeSlot_2_Button();
         tap();
@@ -163,11 +163,7 @@ TEST_F(BadgesMenuTest, ABadgeTapWithNoSlotWaitingOpensItsPanelWithTheLevelUpUnle
          {Case{badge_number::orbOfJump, 0, true}, Case{badge_number::orbOfJump, 3, false},
           Case{badge_number::bootsOfWarrior, 1, false}}) {
         Rig(c.badge).badge->level = c.level;
-        if (c.badge == badge_number::orbOfJump) {
-            menu->OrbOfJumpButton();
-        } else {
-            menu->BootsOfWarriorButton();
-        }
+        menu->BadgeTap(c.badge);
         EXPECT_TRUE(Shown(Rig(c.badge).badge->upgradeMenu)) << c.badge;
         EXPECT_EQ(Shown(Rig(c.badge).badge->upgradeButton), c.levelUpShown) << c.level;
         menu->CloseUpgradeMenus();
@@ -182,7 +178,7 @@ TEST_F(BadgesMenuTest, CharacterSixGrantsSlotFourAndAnyOtherChoiceEmptiesIt) {
     EXPECT_TRUE(Slot(4).unlocked);
     EXPECT_EQ(store.GetInt("Badge Slot 4 Unlocked", -1), 1);
     menu->BadgeSlot_4_Button();
-    menu->OrbOfBlinkButton();
+    menu->BadgeTap(badge_number::orbOfBlink);
     ASSERT_TRUE(menu->IsEquipped(badge_number::orbOfBlink));
 
     characters->ChooseCharacter(2);

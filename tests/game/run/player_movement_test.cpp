@@ -137,7 +137,7 @@ TEST_F(PlayerMovementTest, BlinkWithTheCooldownNotExactlyZeroIsIgnored) {
 }
 
 TEST_F(PlayerMovementTest, HealerDustHealsOnEveryBlinkUpToMaxHealth) {
-    badgesMenu->healerDustOfBlink->healerDustOfBlinkContribution = 2.0f;
+    ValuesOf(badge_number::healerDustOfBlink)[0] = 2.0f;
     control->leftBoundaryX = -100.0f;
     control->rightBoundaryX = 100.0f;
     struct Case {

@@ -80,7 +80,7 @@ TEST_F(PlayerRestartTest, RestartStartsARunFromTheCharacterAndTheCarriedBadges) 
     EXPECT_FALSE(control->inLobby);
 
     const float health = 15.0f + badge_balance::kOrbOfHealthContribution[2];
-    const int jumps = 2 + badge_balance::kOrbOfJumpExtraJumpCount[1];
+    const int jumps = 2 + static_cast<int>(badge_balance::kOrbOfJumpExtraJumpCount[1]);
     const float blink = 14.0f + badge_balance::kOrbOfBlinkCooldownContribution[3];
     EXPECT_EQ(RunValues(),
               std::tuple(health, health, 0.65f, false, jumps, jumps, jumps, 0.0f, 5.0f, blink, 0.0f,
@@ -103,6 +103,25 @@ TEST_F(PlayerRestartTest, RestartStartsARunFromTheCharacterAndTheCarriedBadges) 
     EXPECT_EQ(HeroAnimation().CurrentState(), "Player Pre-Jump");
 }
 
+// A carried stone's values wait for its own revive: a run starts from the character and the
+// other carried badges alone, and the revive adds the stone's values to theirs.
+TEST_F(PlayerRestartTest, CarriedStonesActOnlyInTheirOwnRevive) {
+    for (int n : {badge_number::orbOfJump, badge_number::stoneOfLife1, badge_number::stoneOfLife2,
+                  badge_number::stoneOfLife3}) {
+        BadgeOf(n).level = n == badge_number::orbOfJump ? 1 : 8;
+        Equip(n);
+    }
+    control->Restart();
+    EXPECT_EQ(stats->maxHealth, 15.0f);
+    EXPECT_EQ(stats->maxJumpCount, 3) << "2 and the orb's 1";
+    EXPECT_EQ(stats->blinkCooldown, 14.0f);
+
+    control->RestartStoneOfLifeJump();
+    EXPECT_EQ(stats->maxHealth, 15.0f + badge_balance::kStoneOfLife23HealthContribution[8]);
+    EXPECT_EQ(stats->maxJumpCount, 3 + 4) << "the stone's 4 on top of the orb";
+    EXPECT_EQ(stats->blinkCooldown, 14.0f);
+}
+
 TEST_F(PlayerRestartTest, TwoRunsInARowStartAlike) {
     Equip(badge_number::orbOfHealth);
     BadgeOf(badge_number::orbOfHealth).level = 4;
@@ -116,12 +135,10 @@ TEST_F(PlayerRestartTest, TwoRunsInARowStartAlike) {
 }
 
 TEST_F(PlayerRestartTest, StonesReviveInPlaceWithTheirBonusKeepingWhatWasCollected) {
-    badgesMenu->stoneOfLife1->healthContribution = -4.0f;
-    badgesMenu->stoneOfLife2->healthContribution = -5.0f;
-    badgesMenu->stoneOfLife2->jumpContribution = 3;
-    badgesMenu->stoneOfLife3->healthContribution = -6.0f;
-    badgesMenu->stoneOfLife3->blinkContribution = -1.5f;
-    badgesMenu->orbOfBlink->blinkCooldownContribution = -2.0f;  // not carried: logged, not added
+    ValuesOf(badge_number::stoneOfLife1)[0] = -4.0f;        // health
+    ValuesOf(badge_number::stoneOfLife2) = {-5.0f, 3.0f};   // health, jumps
+    ValuesOf(badge_number::stoneOfLife3) = {-6.0f, -1.5f};  // health, blink cooldown
+    ValuesOf(badge_number::orbOfBlink)[0] = -2.0f;          // not carried: logged, not added
 
     struct Case {
         const char* stone;

@@ -128,7 +128,7 @@ TEST_F(PlayerStatsTest, SlimedStateLastsItsCooldown) {
 TEST_F(PlayerStatsTest, ChargedDeflectionAbsorbsOneHitThenEvasionAndReductionAct) {
     Equip(badge_number::shieldOfDeflection);
     Equip(badge_number::shieldOfReduction);
-    badgesMenu->shieldOfReduction->reductionPercentage = 0.2f;
+    ValuesOf(badge_number::shieldOfReduction)[0] = 0.2f;
     shield->activated = true;
     shield->cooldown = 15.0f;
     engine::Random untouched = scene->Random().gameplay;
@@ -157,7 +157,7 @@ TEST_F(PlayerStatsTest, ChargedDeflectionAbsorbsOneHitThenEvasionAndReductionAct
                             [](const engine::AudioSource* s) { return s->IsPlaying(); }));
 
     Equip(badge_number::shieldOfEvasion);
-    badgesMenu->shieldOfEvasion->evasionChance = 1.0f;
+    ValuesOf(badge_number::shieldOfEvasion)[0] = 1.0f;
     for (auto* s : stats->hit) s->Stop();
     stats->TakeDamage(3.0f, "Thorn");
     EXPECT_FLOAT_EQ(stats->health, 10.0f - 2.4f) << "evaded";

@@ -22,20 +22,9 @@
 #include "engine/store/memory_store.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "game/badges/amulet_of_true_sight.h"
 #include "game/badges/badge.h"
+#include "game/badges/badge_upgrade.h"
 #include "game/badges/badges_menu.h"
-#include "game/badges/boots_of_warrior.h"
-#include "game/badges/healer_dust_of_blink.h"
-#include "game/badges/orb_of_blink.h"
-#include "game/badges/orb_of_health.h"
-#include "game/badges/orb_of_jump.h"
-#include "game/badges/shield_of_deflection.h"
-#include "game/badges/shield_of_evasion.h"
-#include "game/badges/shield_of_reduction.h"
-#include "game/badges/stone_of_life_1.h"
-#include "game/badges/stone_of_life_2.h"
-#include "game/badges/stone_of_life_3.h"
 #include "game/inhabitants/merchant.h"
 #include "game/inhabitants/particles/blue_particle_generator.h"
 #include "game/inhabitants/particles/green_particle_generator.h"
@@ -105,6 +94,10 @@ public:
     }
 
     Badge& BadgeOf(int number) { return *badgesMenu->BadgeOfNumber(number); }
+    // Badge `number`'s contributions, in its definition's order.
+    std::array<float, badge_balance::kMaxBadgeValues>& ValuesOf(int number) {
+        return badgesMenu->UpgradeOfNumber(number)->value;
+    }
     void Equip(int number, bool equipped = true) {
         testing_support::Carry(*badgesMenu, number, equipped);
     }

@@ -22,10 +22,6 @@
 #include "engine/ui/ui_text.h"
 #include "game/badges/badge.h"
 #include "game/badges/badges_menu.h"
-#include "game/badges/shield_of_deflection.h"
-#include "game/badges/stone_of_life_1.h"
-#include "game/badges/stone_of_life_2.h"
-#include "game/badges/stone_of_life_3.h"
 #include "game/chest/chest_menu_options.h"
 #include "game/inhabitants/merchant.h"
 #include "game/inhabitants/particles/shield_of_deflection_object.h"
@@ -64,9 +60,10 @@ public:
         audio = assembled.Find<AudioManager>("audioManager");
         stats = assembled.Find<PlayerStats>("Player");
         control = assembled.Find<PlayerControl>("Player");
-        stone = {badgesMenu->stoneOfLife1->badge, badgesMenu->stoneOfLife2->badge,
-                 badgesMenu->stoneOfLife3->badge};
-        shieldBadge = badgesMenu->shieldOfDeflection->badge;
+        stone = {badgesMenu->BadgeOfNumber(badge_number::stoneOfLife1),
+                 badgesMenu->BadgeOfNumber(badge_number::stoneOfLife2),
+                 badgesMenu->BadgeOfNumber(badge_number::stoneOfLife3)};
+        shieldBadge = badgesMenu->BadgeOfNumber(badge_number::shieldOfDeflection);
         shield = ui->shieldOfDeflectionObject;
         menuMusic = ui->firstMainMenu->Get<engine::AudioSource>();
         merchant = ui->merchantMenu->Get<Merchant>();

@@ -5,7 +5,7 @@
 #include "engine/scene/references.h"
 #include "engine/scene/scene_object.h"
 #include "game/badges/badge.h"
-#include "game/badges/shield_of_deflection.h"
+#include "game/badges/badge_upgrade.h"
 
 namespace game {
 
@@ -15,8 +15,8 @@ void ShieldOfDeflectionObject::VisitReferences(engine::References& refs) {
 
 float ShieldOfDeflectionObject::BadgeCooldown() const {
     REQUIRE_REF_OR(shieldOfDeflectionBadge, cooldown);
-    const auto* badge = shieldOfDeflectionBadge->Get<ShieldOfDeflection>();
-    return badge ? badge->shieldOfDeflectionCooldown : cooldown;
+    const auto* badge = shieldOfDeflectionBadge->Get<BadgeUpgrade>();
+    return badge ? badge->ValueOf(badge_balance::BadgeStat::shieldRecharge, cooldown) : cooldown;
 }
 
 void ShieldOfDeflectionObject::Start() {

@@ -20,7 +20,7 @@ public:
     static constexpr const char* kFadeOutState = "Shield of Deflection Fade Out";
     static constexpr const char* kIdleState = "Shield of Deflection Idle";
 
-    // The badge object carrying Badge and ShieldOfDeflection.
+    // The Shield of Deflection badge object (Badge and BadgeUpgrade).
     engine::SceneObject* shieldOfDeflectionBadge = nullptr;
     bool activated = true;
     float timer = 0.0f;     // seconds of recharge left

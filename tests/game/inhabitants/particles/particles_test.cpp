@@ -8,7 +8,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene_fixture.h"
 #include "game/badges/badge.h"
-#include "game/badges/shield_of_deflection.h"
+#include "game/badges/badge_balance.h"
+#include "game/badges/badge_upgrade.h"
 #include "game/inhabitants/particles/blue_particle_generator.h"
 #include "game/inhabitants/particles/green_particle_generator.h"
 #include "game/inhabitants/particles/level_up_particle_generator.h"
@@ -144,7 +145,8 @@ TEST_F(ParticleTest, DeflectionShieldRechargesAfterItsCooldown) {
     auto& badgeObject = scene->CreateObject("Shield of Deflection Badge");
     badgeObject.SetActive(false);
     auto& badge = badgeObject.Add<Badge>();
-    auto& shieldBadge = badgeObject.Add<ShieldOfDeflection>();
+    auto& shieldBadge = badgeObject.Add<BadgeUpgrade>(
+        *badge_balance::DefinitionOf(badge_number::shieldOfDeflection));
     shieldBadge.badge = &badge;
     auto& object = scene->CreateObject("Shield");
     auto& renderer = object.Add<engine::SpriteRenderer>();
@@ -152,7 +154,7 @@ TEST_F(ParticleTest, DeflectionShieldRechargesAfterItsCooldown) {
     shield.shieldOfDeflectionBadge = &badgeObject;
     Frame();
     EXPECT_TRUE(shield.activated);
-    EXPECT_EQ(shield.cooldown, shieldBadge.shieldOfDeflectionCooldown);
+    EXPECT_EQ(shield.cooldown, shieldBadge.value[0]);
     EXPECT_FALSE(renderer.Enabled()) << "drawn only while carried";
     badge.equipped = true;
     Frame();
