@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
+#include "game/audio/audio_manager.h"
 #include "game/badges/badges_menu.h"
 #include "game/badges/boots_of_warrior.h"
 #include "game/badges/healer_dust_of_blink.h"
@@ -25,7 +26,6 @@
 #include "game/run/hero_tuning.h"
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
-#include "game/shell/audio_manager.h"
 #include "game/shell/first_run_prompts.h"
 #include "game/shell/run_records.h"
 #include "game/shell/ui_manager.h"
@@ -53,7 +53,7 @@ void WireHero(const Hero& hero, const Managers& m, game::UIManager& ui,
     pc.storyMenu = m.storyMenu;
     pc.saveManager = m.saveManager;
     pc.characterStats = m.characterStats;
-    pc.audioManager = m.audioManager;
+    pc.gamePlayMusic = m.audioManager->gamePlayMusic;
     pc.healerDustOfBlink = &m.badgesMenu->healerDustOfBlink->Object();
     pc.bootsOfWarrior = &m.badgesMenu->bootsOfWarrior->Object();
     pc.coinPrefab = tower.stompCoin;
@@ -64,11 +64,16 @@ void WireHero(const Hero& hero, const Managers& m, game::UIManager& ui,
     stats.characterStats = m.characterStats;
     stats.badgesMenu = m.badgesMenu;
     stats.saveManager = m.saveManager;
-    stats.audioManager = m.audioManager;
-    m.saveManager->playerStats = &stats;
+    stats.gamePlayMusic = m.audioManager->gamePlayMusic;
     m.characterStats->levelUpParticleGenerator = hero.levelUpParticleGenerator;
-    m.audioManager->playerControl = &pc;
-    m.audioManager->playerStats = &stats;
+    // The hero's sounds follow the master volume.
+    m.audioManager->effects = {pc._jumpSoundFX,          pc._slimedJumpSoundFX, pc._blinkSoundFX,
+                               pc._doorBreakFX,          pc._slimeHitFX,        pc._goblinHitFX,
+                               pc._coinGainFX,           pc.chestOpening,       pc.bookSound,
+                               pc.enterRestFloorGlassHit};
+    for (auto* s : pc.doorIceBreak) m.audioManager->effects.push_back(s);
+    for (auto* s : stats.glassBreak) m.audioManager->effects.push_back(s);
+    for (auto* s : stats.hit) m.audioManager->effects.push_back(s);
 }
 
 }  // namespace

@@ -33,10 +33,10 @@
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
 #include "frontend/ui_painter.h"
+#include "game/balances/currency_manager.h"
 #include "game/progression/save_manager.h"
 #include "game/replay/run_code.h"
 #include "game/run/player_stats.h"
-#include "game/shell/currency_manager.h"
 #include "game/shell/ui_manager.h"
 
 namespace frontend {

@@ -5,6 +5,7 @@
 #include "content/audio/sound_bank.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
+#include "game/audio/audio_manager.h"
 #include "game/badges/amulet_of_true_sight.h"
 #include "game/badges/badge.h"
 #include "game/badges/badges_menu.h"
@@ -19,13 +20,13 @@
 #include "game/badges/stone_of_life_1.h"
 #include "game/badges/stone_of_life_2.h"
 #include "game/badges/stone_of_life_3.h"
+#include "game/balances/currency_manager.h"
 #include "game/progression/character_menu.h"
 #include "game/progression/character_stats.h"
 #include "game/progression/cost_manager.h"
 #include "game/progression/save_manager.h"
 #include "game/progression/story_menu.h"
-#include "game/shell/audio_manager.h"
-#include "game/shell/currency_manager.h"
+#include "game/shell/ui_manager.h"
 
 namespace content {
 

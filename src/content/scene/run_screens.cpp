@@ -18,19 +18,19 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_button.h"
+#include "game/audio/audio_manager.h"
 #include "game/badges/badge.h"
 #include "game/badges/badges_menu.h"
 #include "game/badges/shield_of_deflection.h"
 #include "game/chest/chest_menu_options.h"
-#include "game/inhabitants/merchant.h"
 #include "game/inhabitants/particles/shield_of_deflection_object.h"
 #include "game/progression/character_menu.h"
 #include "game/progression/save_manager.h"
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
-#include "game/shell/audio_manager.h"
 #include "game/shell/first_run_prompts.h"
 #include "game/shell/ui_manager.h"
+#include "game/shop/merchant.h"
 
 namespace content {
 

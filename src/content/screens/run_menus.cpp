@@ -8,9 +8,9 @@
 #include "content/screens/screens.h"
 #include "content/ui/ui_kit.h"
 #include "game/badges/badges_menu.h"
-#include "game/inhabitants/merchant.h"
 #include "game/shell/run_records.h"
 #include "game/shell/ui_manager.h"
+#include "game/shop/merchant.h"
 
 namespace content::screens {
 

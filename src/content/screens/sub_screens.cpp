@@ -9,11 +9,11 @@
 #include "content/screens/screens.h"
 #include "content/ui/ui_kit.h"
 #include "engine/ui/ui_image.h"
+#include "game/audio/audio_manager.h"
 #include "game/badges/badge_balance.h"
 #include "game/progression/achievements_menu.h"
 #include "game/progression/character_menu.h"
 #include "game/progression/permenant_upgrades_menu.h"
-#include "game/shell/audio_manager.h"
 #include "game/shell/leaderboard.h"
 #include "game/shell/ui_manager.h"
 

@@ -6,12 +6,12 @@
 
 namespace game {
 
-class UIManager;
+class Screens;
 
 class AdsManager : public engine::Component {
 public:
     // Scene reference.
-    UIManager* uiManager = nullptr;
+    Screens* uiManager = nullptr;
 
     void VisitReferences(engine::References& refs) override;
     void Start() override {}

@@ -16,10 +16,10 @@
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_text.h"
 #include "game/badges/badges_menu.h"
+#include "game/balances/currency_manager.h"
 #include "game/progression/cost_manager.h"
 #include "game/progression/level_up_particle_ui_generator.h"
 #include "game/progression/save_manager.h"
-#include "game/shell/currency_manager.h"
 #include "game/widgets.h"
 
 namespace game {

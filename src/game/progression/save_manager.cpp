@@ -5,16 +5,15 @@
 #include "engine/scene/scene.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/ui_text.h"
+#include "game/audio/audio_manager.h"
 #include "game/badges/badge.h"
 #include "game/badges/badge_slot.h"
 #include "game/badges/badges_menu.h"
+#include "game/balances/currency_manager.h"
+#include "game/ports/screens.h"
 #include "game/progression/character_menu.h"
 #include "game/progression/character_stats.h"
 #include "game/progression/story_menu.h"
-#include "game/run/player_stats.h"
-#include "game/shell/audio_manager.h"
-#include "game/shell/currency_manager.h"
-#include "game/shell/ui_manager.h"
 #include "game/widgets.h"
 
 namespace game {
@@ -61,7 +60,6 @@ void SaveManager::VisitReferences(engine::References& refs) {
         .Required("characterStats", characterStats)
         .Required("badgesMenu", badgesMenu)
         .Required("audioManager", audioManager)
-        .Required("playerStats", playerStats)
         .Required("uiManager", uiManager)
         .Required("storyMenu", storyMenu);
 }
@@ -90,10 +88,8 @@ void SaveManager::Load_Currencies() {
 
 void SaveManager::Load_HighScore() {
     const int score = GetScene().Store().GetInt(highScore, 0);
-    REQUIRE_REF(playerStats);
-    playerStats->highScore = score;
     REQUIRE_REF(uiManager);
-    SetText(uiManager->mainMenuHighScoreText, "HIGH SCORE: " + engine::FormatAmount(score));
+    uiManager->SetHighScore(score);
 }
 
 void SaveManager::Load_AudioManager() {

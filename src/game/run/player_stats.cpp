@@ -5,7 +5,6 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/number_text.h"
-#include "engine/render/animation_player.h"
 #include "engine/scene/references.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -24,19 +23,14 @@
 #include "game/badges/stone_of_life_3.h"
 #include "game/inhabitants/particles/red_particle_generator.h"
 #include "game/inhabitants/particles/shield_of_deflection_object.h"
+#include "game/ports/screens.h"
 #include "game/progression/character_menu.h"
 #include "game/progression/character_stats.h"
 #include "game/progression/save_manager.h"
 #include "game/run/player_control.h"
 #include "game/run/random_sound.h"
-#include "game/shell/audio_manager.h"
-#include "game/shell/ui_manager.h"
 
 namespace game {
-
-namespace {
-constexpr const char* kGainCoinState = "Gain Coin";
-}  // namespace
 
 void PlayerStats::VisitReferences(engine::References& refs) {
     refs.Required("uiManager", uiManager)
@@ -46,7 +40,7 @@ void PlayerStats::VisitReferences(engine::References& refs) {
         .Required("characterStats", characterStats)
         .Required("badgesMenu", badgesMenu)
         .Required("saveManager", saveManager)
-        .Required("audioManager", audioManager)
+        .Required("gamePlayMusic", gamePlayMusic)
         .Required("shieldOfDeflectionObject", shieldOfDeflectionObject)
         .Required("amuletOfTrueSightSignGlow", amuletOfTrueSightSignGlow)
         .Required("glassBreak", glassBreak)
@@ -148,26 +142,19 @@ void PlayerStats::IncreaseMaxJumpCount() {
     if (maxJumpCount <= kJumpCountCap - 1) maxJumpCount += 1;
     jumpCount = maxJumpCount;
     decreaseJumpCountTimer = decreaseJumpCountTime;
-    REQUIRE_REF(uiManager);
-    uiManager->UpdateTexts();
 }
 
 void PlayerStats::DecreaseMaxJumpCount() {
     REQUIRE_REF(playerControl);
-    REQUIRE_REF(uiManager);
     if (initialJumpCount >= maxJumpCount) return;
     maxJumpCount -= 1;
     if (!playerControl->inAir) jumpCount = maxJumpCount;
-    uiManager->UpdateTexts();
 }
 
 void PlayerStats::GainCoin(int amount) {
     coin += amount;
     REQUIRE_REF(uiManager);
-    REQUIRE_REF(uiManager->gainCoinText);
     uiManager->UpdateGainCoinText(amount);
-    if (auto* animation = uiManager->gainCoinText->Object().Get<engine::AnimationPlayer>())
-        animation->Play(kGainCoinState);
 }
 
 void PlayerStats::GainCrystal(int amount) { crystal += amount; }
@@ -198,15 +185,14 @@ void PlayerStats::EndGame() {
     REQUIRE_REF(amuletOfTrueSightSignGlow);
     REQUIRE_REF(uiManager);
     REQUIRE_REF(playerControl);
-    REQUIRE_REF(audioManager);
-    REQUIRE_REF(audioManager->gamePlayMusic);
+    REQUIRE_REF(gamePlayMusic);
     REQUIRE_REF(characterStats);
     REQUIRE_REF(saveManager);
     dead = true;
     amuletOfTrueSightSignGlow->SetActive(false);
     uiManager->HideRunControls();
     playerControl->DieAnimation();
-    audioManager->gamePlayMusic->Stop();
+    gamePlayMusic->Stop();
     CallLater(kEndGameMenuDelay, [this] { DelayOpenEndGameMenu(); });
 
     engine::PreferenceStore& store = GetScene().Store();
@@ -275,8 +261,7 @@ void PlayerStats::FillRunValues(Bonus bonus, bool newRun) {
     REQUIRE_REF(amuletOfTrueSightSignGlow);
     REQUIRE_REF(characterMenu);
     REQUIRE_REF(uiManager);
-    REQUIRE_REF(audioManager);
-    REQUIRE_REF(audioManager->gamePlayMusic);
+    REQUIRE_REF(gamePlayMusic);
     const auto equipped = [this](int badgeNumber) { return badgesMenu->IsEquipped(badgeNumber); };
 
     shieldOfDeflectionObject->cooldown = badgesMenu->shieldOfDeflection->shieldOfDeflectionCooldown;
@@ -325,8 +310,7 @@ void PlayerStats::FillRunValues(Bonus bonus, bool newRun) {
     }
 
     uiManager->ResumeRun();
-    uiManager->UpdateTexts();
-    audioManager->gamePlayMusic->Play();
+    gamePlayMusic->Play();
 }
 
 }  // namespace game

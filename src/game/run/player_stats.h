@@ -23,15 +23,14 @@ class SceneObject;
 
 namespace game {
 
-class UIManager;
 class PlayerControl;
 class RedParticleGenerator;
 class CharacterMenu;
 class CharacterStats;
 class BadgesMenu;
 class SaveManager;
-class AudioManager;
 class ShieldOfDeflectionObject;
+class Screens;
 
 class PlayerStats : public engine::Component {
 public:
@@ -76,14 +75,15 @@ public:
     HitRecord hits;
 
     // Scene references.
-    UIManager* uiManager = nullptr;
+    Screens* uiManager = nullptr;
     PlayerControl* playerControl = nullptr;
     RedParticleGenerator* redParticleGenerator = nullptr;
     CharacterMenu* characterMenu = nullptr;
     CharacterStats* characterStats = nullptr;
     BadgesMenu* badgesMenu = nullptr;
     SaveManager* saveManager = nullptr;
-    AudioManager* audioManager = nullptr;
+    // The run's music, stopped by the end of a run and started by a new one.
+    engine::AudioSource* gamePlayMusic = nullptr;
     ShieldOfDeflectionObject* shieldOfDeflectionObject = nullptr;
     engine::SceneObject* amuletOfTrueSightSignGlow = nullptr;
     std::array<engine::AudioSource*, 3> glassBreak{};  // glassBreak1 … glassBreak3

@@ -5,23 +5,25 @@
 #include <string_view>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/number_text.h"
 #include "engine/input/input.h"
 #include "engine/scene/references.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/store/preference_store.h"
+#include "game/audio/audio_manager.h"
 #include "game/badges/badges_menu.h"
-#include "game/inhabitants/particles/level_up_particle_generator.h"
 #include "game/progression/achievements_menu.h"
 #include "game/progression/character_menu.h"
+#include "game/progression/level_up_particle_generator.h"
 #include "game/progression/permenant_upgrades_menu.h"
 #include "game/progression/save_manager.h"
 #include "game/progression/story_menu.h"
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
-#include "game/shell/audio_manager.h"
 #include "game/shell/first_run_prompts.h"
 #include "game/shell/leaderboard.h"
+#include "game/shop/merchant.h"
 #include "game/shop/shop_menu.h"
 #include "game/widgets.h"
 
@@ -166,6 +168,17 @@ bool UIManager::InPlay() const {
     return !playerStats->dead && !playerControl->inLobby;
 }
 
+// The enemy's own hero, as the enemy holds it: a bare test tower has enemies without one.
+bool UIManager::TowerPaused(const engine::SceneObject* hero) const {
+    if (menuOpen) return true;
+    const PlayerStats* stats = hero ? hero->Get<PlayerStats>() : nullptr;
+    return stats && stats->onRestFloor;
+}
+
+bool UIManager::MainMenuShown() const {
+    return firstMainMenu && firstMainMenu->ActiveInHierarchy();
+}
+
 void UIManager::FrameTick(float) {
     const engine::Input& input = GetScene().GetInput();
     using engine::Key;
@@ -245,7 +258,18 @@ void UIManager::ContinueButton() {
     if (!music->IsPlaying() && !playerStats->onRestFloor) music->UnPause();
 }
 
-void UIManager::OpenMerchantMenu() { ApplyScreenSwitch(ScreenSwitchRow::OpenMerchantMenu); }
+void UIManager::OpenMerchantMenu() {
+    ApplyScreenSwitch(ScreenSwitchRow::OpenMerchantMenu);
+    REQUIRE_REF(merchantMenu);
+    Merchant* merchant = merchantMenu->Get<Merchant>();
+    REQUIRE_REF(merchant);
+    merchant->GenerateCosts();
+}
+
+void UIManager::OpenNotEnoughtCrystalMenu(int price) {
+    SetText(notEnoughCrystalMenuAmountText, engine::FormatNumber(price));
+    OpenNotEnoughtCrystalMenu();
+}
 
 void UIManager::OpenStreakMenu() { Show(streakMenu, true); }
 void UIManager::CloseStreakMenu() { Show(streakMenu, false); }

@@ -16,6 +16,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
+#include "game/ports/screens.h"
 
 namespace engine {
 class AudioSource;
@@ -142,7 +143,7 @@ inline constexpr float kBarBorderExtra = 4.5f;  // a bar's border is this much w
 inline constexpr float kHealthBarUIScaler = 10.0f;
 inline constexpr float kStreakBarFullWidth = 129.0f;
 
-class UIManager : public engine::Component {
+class UIManager : public engine::Component, public Screens {
 public:
     static constexpr float kDelayedRestartSeconds = 0.1f;
     static constexpr float kDelayedTestSeconds = 0.2f;
@@ -301,9 +302,6 @@ public:
     engine::UIText* mainMenuCoinText = nullptr;
     engine::UIText* mainMenuCrystalText = nullptr;
 
-    // A menu is open: input is ignored and the run statistics stand still.
-    bool menuOpen = false;
-
     void VisitReferences(engine::References& refs) override;
     // The health-bar scale, then the main menu with menuOpen set.
     void Start() override;
@@ -312,6 +310,8 @@ public:
     void FrameTick(float dt) override;
     // The run is in play: no menu, not loading, the hero alive.
     bool InPlay() const;
+    bool TowerPaused(const engine::SceneObject* hero) const override;
+    bool MainMenuShown() const override;
     // The HUD refresh.
     void PhysicsTick(float dt) override;
 
@@ -325,19 +325,20 @@ public:
     void OpenFirstMainMenu();
     // Only while the run is in play: no menu, not loading, the hero alive.
     void OpenPauseMenu();
-    void ContinueButton();
-    void RestartButton();
+    void ContinueButton() override;
+    void RestartButton() override;
     void RestartStoneOfLifeHealth() { RestartStoneOfLife(StoneOfLife::Health); }
     void RestartStoneOfLifeJump() { RestartStoneOfLife(StoneOfLife::Jump); }
     void RestartStoneOfLifeBlink() { RestartStoneOfLife(StoneOfLife::Blink); }
-    void OpenEndGameMenu();
+    void OpenEndGameMenu() override;
     void WatchLastSecondsButton();
     // The end-of-run menu's run code, copied to the clipboard by a tap on it.
     void CopyRunCodeButton();
     // The main menu's CODE button: a run on the tower of the run code on the clipboard.
     void RunCodeButton();
-    void OpenChestMenu();
-    void OpenMerchantMenu();
+    void OpenChestMenu() override;
+    // The merchant draws its three prices as its menu opens.
+    void OpenMerchantMenu() override;
 
     // Sub-screens of the main menu.
     void OpenSubScreen(SubScreen screen);
@@ -362,26 +363,27 @@ public:
     void CloseNotEnoughtEnergyMenu() { CloseSubScreen(SubScreen::notEnoughEnergyMenu); }
     // After energy came in from the not-enough-energy menu itself (its daily free energy): the
     // menu goes once the energy pays for a run, since what it asked for is there.
-    void EnergyGained();
+    void EnergyGained() override;
     void OpenNotEnoughtCoinsMenu() { OpenSubScreen(SubScreen::notEnoughCoinsMenu); }
     void CloseNotEnoughtCoinsMenu() { CloseSubScreen(SubScreen::notEnoughCoinsMenu); }
     void OpenNotEnoughtCrystalMenu() { OpenSubScreen(SubScreen::notEnoughCrystalMenu); }
+    void OpenNotEnoughtCrystalMenu(int price) override;
     void CloseNotEnoughtCrystalMenu() { CloseSubScreen(SubScreen::notEnoughCrystalMenu); }
 
     // Overlays, without a currency refresh.
-    void OpenStreakMenu();
-    void CloseStreakMenu();
+    void OpenStreakMenu() override;
+    void CloseStreakMenu() override;
     void OpenLoadingScreen();
-    void CloseLoadingScreen();
+    void CloseLoadingScreen() override;
 
     // The run's side of the screen state, for the hero's components: only this manager writes
     // `menuOpen` and shows or hides screens; the others call these and read the flag.
     // A chest freezes the run at once; its menu opens half a second later.
-    void FreezeRun() { menuOpen = true; }
+    void FreezeRun() override { menuOpen = true; }
     // A run (re)start lets play go on.
-    void ResumeRun() { menuOpen = false; }
+    void ResumeRun() override { menuOpen = false; }
     // The dying hero's run loses its HUD and move buttons before the end-of-run menu opens.
-    void HideRunControls();
+    void HideRunControls() override;
 
     // The run.
     void DelayedRestart();
@@ -423,8 +425,9 @@ public:
     // screen's book count. Run whenever the main menu opens (the game's start among them), at
     // every sub-screen close, after every debug-panel command, when the story screen opens and
     // when a run is banked.
-    void CurrencyTextsUpdate();
-    void UpdateGainCoinText(int coinAmount);
+    void CurrencyTextsUpdate() override;
+    void UpdateGainCoinText(int coinAmount) override;
+    void SetHighScore(int score) override;
 
     // Shows or hides the screens of a row and sets menuOpen as it says.
     void ApplyScreenSwitch(ScreenSwitchRow row);

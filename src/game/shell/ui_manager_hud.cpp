@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/number_text.h"
+#include "engine/render/animation_player.h"
 #include "engine/scene/references.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_image.h"
@@ -15,12 +16,12 @@
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_text.h"
 #include "game/badges/badge.h"
+#include "game/balances/currency_manager.h"
 #include "game/inhabitants/particles/shield_of_deflection_object.h"
 #include "game/progression/character_menu.h"
 #include "game/progression/character_stats.h"
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
-#include "game/shell/currency_manager.h"
 #include "game/shell/ui_manager.h"
 #include "game/widgets.h"
 
@@ -55,6 +56,8 @@ bool Shown(const engine::SceneObject* object, Where where = Where::current()) {
 
 // The largest integer not above the value, as the pause menu shows health.
 int FloorToInt(float value) { return static_cast<int>(std::floor(value)); }
+
+constexpr const char* kGainCoinState = "Gain Coin";
 
 constexpr engine::Color kTransparent{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr engine::Color kSlotBorder{0.5f, 0.5f, 0.5f, 1.0f};
@@ -187,8 +190,18 @@ void UIManager::CurrencyTextsUpdate() {
     SetText(storyMenuBookCountText, FormatAmount(currencyManager->book));
 }
 
+// The text carries the animation that lifts and fades it.
 void UIManager::UpdateGainCoinText(int coinAmount) {
     SetText(gainCoinText, "+" + FormatAmount(coinAmount));
+    REQUIRE_REF(gainCoinText);
+    if (auto* animation = gainCoinText->Object().Get<engine::AnimationPlayer>())
+        animation->Play(kGainCoinState);
+}
+
+void UIManager::SetHighScore(int score) {
+    REQUIRE_REF(playerStats);
+    playerStats->highScore = score;
+    SetText(mainMenuHighScoreText, "HIGH SCORE: " + FormatAmount(score));
 }
 
 }  // namespace game

@@ -15,17 +15,17 @@
 #include "game/ads/ads_manager.h"
 #include "game/badges/badge.h"
 #include "game/badges/badges_menu.h"
+#include "game/balances/currency_manager.h"
 #include "game/chest/chest_menu.h"
 #include "game/chest/chest_menu_options.h"
-#include "game/inhabitants/merchant.h"
 #include "game/progression/save_manager.h"
 #include "game/replay/run_code.h"
 #include "game/replay/run_recorder.h"
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
-#include "game/shell/currency_manager.h"
 #include "game/shell/run_records.h"
 #include "game/shell/ui_manager.h"
+#include "game/shop/merchant.h"
 #include "game/widgets.h"
 
 namespace game {
@@ -183,7 +183,7 @@ void UIManager::BankRun() {
     c.Change(Currency::crystal, stats.crystal);
     c.Change(Currency::book, stats.book);
     CurrencyTextsUpdate();
-    SetText(mainMenuHighScoreText, "HIGH SCORE: " + engine::FormatAmount(stats.highScore));
+    SetHighScore(stats.highScore);
     UpdateStoneOfLifeButtons();
     REQUIRE_REF(runRecorder);
     runRecorder->EndRun();

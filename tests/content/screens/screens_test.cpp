@@ -25,8 +25,8 @@
 #include "game/badges/badges_menu.h"
 #include "game/badges/orb_of_blink.h"
 #include "game/badges/shield_of_deflection.h"
-#include "game/inhabitants/merchant.h"
 #include "game/shell/ui_manager.h"
+#include "game/shop/merchant.h"
 #include "game/shop/shop_menu.h"
 #include "support/canvas_rects.h"
 

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "engine/ui/ui_text.h"
+#include "game/audio/audio_manager.h"
 #include "game/badges/badge_fixture.h"
+#include "game/balances/currency_manager.h"
 #include "game/progression/character_menu.h"
 #include "game/progression/character_stats.h"
 #include "game/progression/cost_manager.h"
 #include "game/progression/story_menu.h"
 #include "game/run/player_stats.h"
-#include "game/shell/audio_manager.h"
-#include "game/shell/currency_manager.h"
 #include "game/shell/ui_manager.h"
 
 namespace game {

@@ -40,7 +40,7 @@ class RunRecordsTest : public ::testing::TestWithParam<Case> {};
 TEST_P(RunRecordsTest, MarksANewRecordOnlyWhenTheRunBeatsTheStoredOne) {
     const Case& c = GetParam();
     engine::MemoryStore store;
-    if (c.bestFloor) store.SetInt(RunRecords::kBestFloorKey, *c.bestFloor);
+    if (c.bestFloor) store.SetInt(game::kBestFloorKey, *c.bestFloor);
     store.SetInt("High Score", c.highScore);
     testing_support::AssembledGame game(store);
     engine::Scene& scene = game.Scene();
@@ -76,7 +76,7 @@ TEST_P(RunRecordsTest, MarksANewRecordOnlyWhenTheRunBeatsTheStoredOne) {
     }
 
     ui->EndGameMenuHomeButton();
-    EXPECT_EQ(store.GetInt(RunRecords::kBestFloorKey, -1), c.bestFloorAfter);
+    EXPECT_EQ(store.GetInt(game::kBestFloorKey, -1), c.bestFloorAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(

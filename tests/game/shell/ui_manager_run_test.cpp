@@ -391,7 +391,6 @@ TEST_F(UIManagerRunTest, AStoneUsedOnceIsBlackAtTheNextEndOfTheSameRunAndBackInT
 TEST_F(UIManagerRunTest, MerchantOffersPayOnlyWithEnoughCoins) {
     stats->maxHealth = 20.0f;
     stats->blinkCooldown = 3.0f;
-    merchant->cost = {10, 12, 14};
     struct Case {
         const char* offer;
         void (UIManager::*buy)();
@@ -420,6 +419,8 @@ TEST_F(UIManagerRunTest, MerchantOffersPayOnlyWithEnoughCoins) {
         stats->blinkCooldown = 3.0f;
         stats->coin = c.coins;
         ui->OpenMerchantMenu();
+        // Opening draws the prices; the cases are worked out for these.
+        merchant->cost = {10, 12, 14};
         std::invoke(c.buy, manager());
         EXPECT_TRUE(c.effect());
         EXPECT_EQ(ui->merchantMenu->ActiveSelf(), !c.bought);

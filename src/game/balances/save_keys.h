@@ -141,6 +141,10 @@ inline constexpr std::array<std::string_view, kSaveKeyCount> kSaveKeys = {
     "Book 10 Taken",
 };
 
+// The game's own key, beside the table: the deepest floor any run has reached (the run records
+// write it, the achievements read it).
+inline constexpr std::string_view kBestFloorKey = "Best Floor";
+
 constexpr std::string_view KeyOf(SaveKey key) { return kSaveKeys[static_cast<std::size_t>(key)]; }
 
 // Key `number` (1..count) of a numbered run that starts at `first`; empty out of range.
