@@ -27,7 +27,9 @@
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
 #include "game/shell/first_run_prompts.h"
+#include "game/shell/hud_view.h"
 #include "game/shell/run_records.h"
+#include "game/shell/run_session.h"
 #include "game/shell/ui_manager.h"
 #include "game/tower/enemy_generator.h"
 #include "game/tower/region_generator.h"
@@ -116,7 +118,13 @@ LoadedScene BuildScene(const SceneSetup& setup) {
 
     SceneObject& canvasObject = scene.CreateObject("Canvas", &game);
     canvasObject.Add<engine::Canvas>();
-    auto& ui = scene.CreateObject("UIManager", &game).Add<game::UIManager>();
+    // The screens, the HUD and the run session share one object: the scene's "UIManager".
+    SceneObject& uiObject = scene.CreateObject("UIManager", &game);
+    auto& ui = uiObject.Add<game::UIManager>();
+    auto& hud = uiObject.Add<game::HudView>();
+    auto& session = uiObject.Add<game::RunSession>();
+    ui.hud = &hud;
+    ui.runSession = &session;
 
     SceneObject& heroObject = scene.CreateObject("Player", &game);
     const Hero hero =
@@ -148,15 +156,24 @@ LoadedScene BuildScene(const SceneSetup& setup) {
     ui.levelUpParticleGenerator = hero.levelUpParticleGenerator;
     ui.playerControl = hero.playerControl;
     ui.playerStats = hero.playerStats;
-    ui.characterStats = m.characterStats;
     ui.audioManager = m.audioManager;
     ui.saveManager = m.saveManager;
     ui.currencyManager = m.currencyManager;
+    hud.playerControl = hero.playerControl;
+    hud.playerStats = hero.playerStats;
+    hud.characterStats = m.characterStats;
+    hud.currencyManager = m.currencyManager;
+    session.uiManager = &ui;
+    session.hud = &hud;
+    session.playerControl = hero.playerControl;
+    session.playerStats = hero.playerStats;
+    session.currencyManager = m.currencyManager;
+    session.saveManager = m.saveManager;
     auto& recorder = scene.CreateObject("RunRecorder", &game).Add<game::RunRecorder>();
     recorder.gameVersion = DOWNSPIRE_VERSION;
     recorder.playerStats = hero.playerStats;
     recorder.playerControl = hero.playerControl;
-    ui.runRecorder = &recorder;
+    ui.runSession->runRecorder = &recorder;
     auto& prompts = scene.CreateObject("FirstRunPrompts", &game).Add<game::FirstRunPrompts>();
     prompts.uiManager = &ui;
     prompts.playerStats = hero.playerStats;
@@ -165,7 +182,7 @@ LoadedScene BuildScene(const SceneSetup& setup) {
     auto& records = scene.CreateObject("RunRecords", &game).Add<game::RunRecords>();
     records.playerStats = hero.playerStats;
     records.playerControl = hero.playerControl;
-    ui.runRecords = &records;
+    ui.runSession->runRecords = &records;
     // Every run is recorded; a replay or a test may put its own hooks in place of these.
     scene.SetInputHooks(&recorder);
     // The screens, which wire the banners of the prompts and the texts of the records; the UI

@@ -37,6 +37,8 @@
 #include "game/progression/save_manager.h"
 #include "game/replay/run_code.h"
 #include "game/run/player_stats.h"
+#include "game/shell/hud_view.h"
+#include "game/shell/run_session.h"
 #include "game/shell/ui_manager.h"
 
 namespace frontend {
@@ -376,7 +378,7 @@ TEST_P(TextFitTest, EveryScreenOfARunFits) {
     auto* stats = scene->Find("Player")->Get<game::PlayerStats>();
     stats->coin = stats->crystal = stats->book = stats->floor = stats->highScore = Value();
     stats->streakCount = stats->jumpCount = Value();
-    ui->UpdateTexts();
+    ui->hud->UpdateTexts();
     ui->UpdateGainCoinText(Value());
     Check("the paused run");
     ui->OpenChestMenu();

@@ -29,6 +29,8 @@
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
 #include "game/shell/first_run_prompts.h"
+#include "game/shell/hud_view.h"
+#include "game/shell/run_session.h"
 #include "game/shell/ui_manager.h"
 #include "game/shop/merchant.h"
 
@@ -44,12 +46,12 @@ void BuildChestMenu(SceneObject& canvas, UIManager& ui, const ScreenSetup& setup
     SceneObject& chest = ui::Fill(canvas, "chestMenu");
     chest.SetActive(false);
     ui.chestMenu = &chest;
-    const ChestScreen screen = BuildChestScreen(
-        chest, *setup.art,
-        {s::Call(ui, &UIManager::ChestOption1Button), s::Call(ui, &UIManager::ChestOption2Button),
-         s::Call(ui, &UIManager::ChestOption3Button)});
+    const ChestScreen screen =
+        BuildChestScreen(chest, *setup.art,
+                         {s::Call(*ui.runSession, &game::RunSession::ChestOption1Button),
+                          s::Call(*ui.runSession, &game::RunSession::ChestOption2Button),
+                          s::Call(*ui.runSession, &game::RunSession::ChestOption3Button)});
     screen.options->playerStats = setup.hero->playerStats;
-    ui.chestOptionImage = screen.picture;
     ui.secondChestPanel =
         &BuildSecondChestPanel(chest, *screen.panel, *setup.art, ui, *setup.hero->playerStats);
 }
@@ -88,6 +90,8 @@ void BuildScreens(const ScreenSetup& setup) {
 
     ui.characterMenuLogic = m.characterMenu;
     ui.badgesMenuLogic = m.badgesMenu;
+    ui.hud->characterMenuLogic = m.characterMenu;
+    ui.runSession->badgesMenuLogic = m.badgesMenu;
     ui.storyMenuLogic = m.storyMenu;
 
     const s::MainMenuScreen mainMenu =
@@ -142,13 +146,13 @@ void BuildScreens(const ScreenSetup& setup) {
     audio.storyMenuSoundtrack = &storyMusic;
 
     // The HUD's shield bar and amulet sign belong to the hero's badges.
-    ui.shieldOfDeflectionObject = hero.shieldOfDeflectionObject;
+    ui.hud->shieldOfDeflectionObject = hero.shieldOfDeflectionObject;
     if (m.badgesMenu->shieldOfDeflection) {
-        ui.shieldOfDeflectionBadge = m.badgesMenu->shieldOfDeflection->badge;
+        ui.hud->shieldOfDeflectionBadge = m.badgesMenu->shieldOfDeflection->badge;
         hero.shieldOfDeflectionObject->shieldOfDeflectionBadge =
             &m.badgesMenu->shieldOfDeflection->Object();
     }
-    m.badgesMenu->shieldOfDeflectionBar = ui.shieldOfDeflectionBar;
+    m.badgesMenu->shieldOfDeflectionBar = ui.hud->shieldOfDeflectionBar;
     WireUIManager(m, ui);
     hero.playerControl->amuletOfTrueSightSign = hud.amuletOfTrueSightSign;
     hero.playerStats->amuletOfTrueSightSignGlow = hud.amuletOfTrueSightSignGlow;

@@ -17,6 +17,9 @@ namespace game {
 
 enum class Currency : std::size_t { energy, coins, crystal, book, Count };
 
+// What a run costs.
+inline constexpr int kRunEnergyCost = 5;
+
 class CurrencyManager : public engine::Component {
 public:
     // First-start values until the store is loaded.

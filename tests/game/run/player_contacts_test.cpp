@@ -7,6 +7,8 @@
 #include "game/inhabitants/book.h"
 #include "game/inhabitants/chest.h"
 #include "game/inhabitants/flame_diamond.h"
+#include "game/shell/hud_view.h"
+#include "game/shell/run_session.h"
 #include "game/tower/region_generator.h"
 #include "run_fixture.h"
 
@@ -101,7 +103,7 @@ TEST_F(PlayerContactsTableTest, EveryContactBeginEntryHasItsEffect) {
              EXPECT_FLOAT_EQ(t.stats->health, 8.0f);
              EXPECT_EQ(t.stats->floor, 1);
              EXPECT_EQ(t.stats->coin, 1);
-             EXPECT_EQ(t.ui->gainCoinText->text, "+1");
+             EXPECT_EQ(t.ui->hud->gainCoinText->text, "+1");
              EXPECT_TRUE(t.ui->streakMenu->ActiveSelf());
              gone(piece);
          }},

@@ -2,6 +2,8 @@
 #include <string>
 
 #include "game/badges/badge_balance.h"
+#include "game/shell/hud_view.h"
+#include "game/shell/run_session.h"
 #include "run_fixture.h"
 
 namespace game {
@@ -243,7 +245,7 @@ TEST_F(PlayerStatsTest, SmallOperationsChangeTheirValueOnly) {
     EXPECT_TRUE(Logged("coin + coinGainAmount: 2"));
     stats->GainCoin(3);
     EXPECT_EQ(stats->coin, 5);
-    EXPECT_EQ(ui->gainCoinText->text, "+3");
+    EXPECT_EQ(ui->hud->gainCoinText->text, "+3");
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "engine/store/memory_store.h"
 #include "engine/ui/ui_text.h"
 #include "game/run/player_stats.h"
+#include "game/shell/hud_view.h"
+#include "game/shell/run_session.h"
 #include "game/shell/ui_manager.h"
 #include "support/assembled_game.h"
 
@@ -55,7 +57,7 @@ TEST_P(RunRecordsTest, MarksANewRecordOnlyWhenTheRunBeatsTheStoredOne) {
     ui->RestartButton();
     play(c.giveUpAfter);
     stats->floor = c.score;
-    ui->EndGameButton();
+    ui->runSession->EndGameButton();
     play(PlayerStats::kEndGameMenuDelay + 0.1f);
     ASSERT_TRUE(ui->endGameMenu->ActiveSelf());
 
@@ -75,7 +77,7 @@ TEST_P(RunRecordsTest, MarksANewRecordOnlyWhenTheRunBeatsTheStoredOne) {
         }
     }
 
-    ui->EndGameMenuHomeButton();
+    ui->runSession->EndGameMenuHomeButton();
     EXPECT_EQ(store.GetInt(game::kBestFloorKey, -1), c.bestFloorAfter);
 }
 

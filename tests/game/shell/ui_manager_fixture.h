@@ -36,6 +36,8 @@
 #include "game/progression/story_menu.h"
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
+#include "game/shell/hud_view.h"
+#include "game/shell/run_session.h"
 #include "game/shell/ui_manager.h"
 #include "game/shop/merchant.h"
 #include "support/assembled_game.h"
@@ -67,7 +69,7 @@ public:
         stone = {badgesMenu->stoneOfLife1->badge, badgesMenu->stoneOfLife2->badge,
                  badgesMenu->stoneOfLife3->badge};
         shieldBadge = badgesMenu->shieldOfDeflection->badge;
-        shield = ui->shieldOfDeflectionObject;
+        shield = ui->hud->shieldOfDeflectionObject;
         menuMusic = ui->firstMainMenu->Get<engine::AudioSource>();
         merchant = ui->merchantMenu->Get<Merchant>();
         chest = ui->chestMenu->Get<ChestMenuOptions>();
@@ -91,6 +93,7 @@ public:
 
     // The manager as a reference, for calls through pointers to its operations.
     UIManager& manager() const { return *ui; }
+    RunSession& session() const { return *ui->runSession; }
     float Width(const engine::SceneObject* o) const { return o->Get<engine::UIRect>()->Width(); }
 
     RecordingStore store;
