@@ -152,7 +152,7 @@ RunRecord PlayScript() {
         if (run >= 0 && !control->inLobby) {
             const auto r = static_cast<size_t>(run);
             record.deepestFloor[r] = std::max(record.deepestFloor[r], control->currentFloor);
-            record.score[r] = std::max(record.score[r], stats->floor);
+            record.score[r] = std::max(record.score[r], stats->score);
         }
         if ((tick + 1) % kCheckpointEvery == 0 && tick + 1 != kTicks)
             record.checkpoints.push_back(game::HashRunState(scene, *stats, store));

@@ -376,7 +376,7 @@ TEST_P(TextFitTest, EveryScreenOfARunFits) {
     Tap("PauseButton");
     // What a run holds as the store's value: the HUD, the pause and end-of-run menus show it.
     auto* stats = scene->Find("Player")->Get<game::PlayerStats>();
-    stats->coin = stats->crystal = stats->book = stats->floor = stats->highScore = Value();
+    stats->coin = stats->crystal = stats->book = stats->score = stats->highScore = Value();
     stats->streakCount = stats->jumpCount = Value();
     ui->hud->UpdateTexts();
     ui->UpdateGainCoinText(Value());
@@ -387,14 +387,14 @@ TEST_P(TextFitTest, EveryScreenOfARunFits) {
     ui->OpenMerchantMenu();
     Frame();
     Check("a merchant");
-    stats->coin = stats->crystal = stats->book = stats->floor = 0;
+    stats->coin = stats->crystal = stats->book = stats->score = 0;
     ui->ContinueButton();
     Frame();
     Tap("PauseButton");
     Tap("EndGameButton");
     Wait(1.5f);
     ASSERT_TRUE(scene->Find("endGameMenu")->ActiveInHierarchy());
-    stats->coin = stats->crystal = stats->book = stats->floor = Value();
+    stats->coin = stats->crystal = stats->book = stats->score = Value();
     Frame();
     Check("the end of the run");
 }

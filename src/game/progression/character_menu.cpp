@@ -182,8 +182,6 @@ void CharacterMenu::UnlockButton(int character) {
         GetScene().Store().SetInt(saveManager->characterUnlocked(character), 1);
         // Character 1 costs nothing, so its purchase leaves the balance unwritten.
         if (entry.price != 0) currencyManager->Change(Currency::crystal, -entry.price);
-    } else if (forSale && onNotEnoughCrystal) {
-        onNotEnoughCrystal(kCharacters[Slot(character)].affordableFrom);
     }
     UnlockCheck();
 }

@@ -163,7 +163,7 @@ void PlayerControl::TouchHeart(engine::Collider& other) {
     playerStats->UpdateStreak();
     playerStats->health = std::min(playerStats->maxHealth, playerStats->health + kHeartHealth);
     playerStats->GainCoin(playerStats->streakCount);
-    playerStats->floor += 1;
+    playerStats->score += 1;
     if (auto* diamond = other.Object().Get<FlameDiamond>()) diamond->Explode();
     Remove(other.Object());
 }

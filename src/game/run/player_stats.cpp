@@ -159,14 +159,6 @@ void PlayerStats::GainCoin(int amount) {
 
 void PlayerStats::GainCrystal(int amount) { crystal += amount; }
 
-void PlayerStats::GainCoinWithPredefinedAmount() {
-    engine::Log& log = GetScene().GetLog();
-    log.Info("coin: " + engine::FormatNumber(coin));
-    log.Info("coinGainAmount: " + engine::FormatNumber(coinGainAmount));
-    coin += coinGainAmount;
-    log.Info("coin + coinGainAmount: " + engine::FormatNumber(coin));
-}
-
 void PlayerStats::LoseSilverCoin(int amount) { coin -= amount; }
 
 void PlayerStats::DecreaseBlinkCooldown() { blinkCooldown -= kMerchantBlinkStep; }
@@ -302,7 +294,7 @@ void PlayerStats::FillRunValues(Bonus bonus, bool newRun) {
     slimed = false;
 
     if (newRun) {
-        floor = 0;
+        score = 0;
         coin = 0;
         crystal = 0;
         book = 0;

@@ -61,7 +61,11 @@ public:
     bool slimed = false;
     float slimedCooldown = kSlimedCooldown;
     float slimedCooldownTimer = kSlimedCooldown;
-    int floor = 0;  // the score: hearts taken
+    // The run's score, the hearts taken. The end-of-run and pause menus label it "floor"; the
+    // floor the hero is in is PlayerControl::currentFloor.
+    int score = 0;
+    // The old name, kept only for tests/content/tower until they read `score`.
+    int& floor = score;
     int coin = 0;
     int crystal = 0;
     int book = 0;
@@ -101,7 +105,6 @@ public:
     void DecreaseMaxJumpCount();
     void GainCoin(int amount);
     void GainCrystal(int amount);
-    void GainCoinWithPredefinedAmount();
     void LoseSilverCoin(int amount);
     void DecreaseBlinkCooldown();
     void UpdateStreak();

@@ -216,7 +216,7 @@ void HudView::UpdateBlinkButtons() {
 void HudView::UpdateTexts() {
     REQUIRE_REF(playerStats);
     const PlayerStats& s = *playerStats;
-    SetText(endGameMenuFloorText, "SCORE: " + FormatAmount(s.floor));
+    SetText(endGameMenuFloorText, "SCORE: " + FormatAmount(s.score));
     SetText(endGameMenuCoinText, FormatAmount(s.coin));
     SetText(gameUICoinText, FormatAmount(s.coin, kHudAmountWidth));
     SetText(pauseMenuCoinText, FormatAmount(s.coin));
@@ -225,13 +225,13 @@ void HudView::UpdateTexts() {
     SetText(pauseMenuCrystalText, FormatAmount(s.crystal));
     SetText(endGameMenuBookText, FormatAmount(s.book));
     SetText(gameUIBookText, FormatAmount(s.book, kHudAmountWidth));
-    SetText(gameUIFloorText, FormatAmount(s.floor, kHudAmountWidth));
+    SetText(gameUIFloorText, FormatAmount(s.score, kHudAmountWidth));
     SetText(streakCountText, FormatLevel(s.streakCount));
     SetText(pauseMenuHealthText,
             FormatNumber(FloorToInt(s.health)) + " / " + FormatNumber(FloorToInt(s.maxHealth)));
     SetText(pauseMenuJumpText, FormatLevel(s.jumpCount));
     SetText(pauseMenuBlinkText, FormatNumber(s.blinkCooldown) + " s");
-    SetText(pauseMenuFloorText, "Floor: " + FormatAmount(s.floor));
+    SetText(pauseMenuFloorText, "Floor: " + FormatAmount(s.score));
 }
 
 // The word the end-of-run menu gives the floor reached, so that the two read alike. Over the

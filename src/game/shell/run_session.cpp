@@ -192,8 +192,8 @@ void RunSession::BankRun() {
     // A banked run lands whole: the score with every balance it raised.
     const engine::PreferenceStore::Batch batch(GetScene().Store());
     PlayerStats& stats = *playerStats;
-    if (stats.highScore < stats.floor) {
-        stats.highScore = stats.floor;
+    if (stats.highScore < stats.score) {
+        stats.highScore = stats.score;
         GetScene().Store().SetInt(saveManager->highScore, stats.highScore);
     }
     REQUIRE_REF(runRecords);

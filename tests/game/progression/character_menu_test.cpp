@@ -172,7 +172,6 @@ TEST_F(CharacterMenuTest, BuyingTakesThePriceWritesTheKeysAndStoresTheChoice) {
 }
 
 TEST_F(CharacterMenuTest, TooLittleCrystalBuysNothingAndWritesNothing) {
-    int reportedPrice = 0;
     for (int crystal : {49, 0, -30}) {
         store.DeleteAll();
         currency->crystal = crystal;
@@ -185,13 +184,11 @@ TEST_F(CharacterMenuTest, TooLittleCrystalBuysNothingAndWritesNothing) {
         EXPECT_TRUE(store.Entries().empty()) << crystal;
         EXPECT_EQ(ShownOf(menu->unlockButton), "010000");
     }
-    // The shortfall hook, when set, hears the price.
-    menu->onNotEnoughCrystal = [&reportedPrice](int price) { reportedPrice = price; };
     currency->crystal = 599;
     menu->PurpleCharacterButton();
     menu->UnlockButton6();
-    EXPECT_EQ(reportedPrice, 600);
     EXPECT_EQ(currency->crystal, 599);
+    EXPECT_FALSE(stats->Unlocked(6));
 }
 
 TEST_F(CharacterMenuTest, LevelUpSpendsATokenAndFollowsTheNewLevel) {

@@ -237,14 +237,8 @@ TEST_F(PlayerStatsTest, SmallOperationsChangeTheirValueOnly) {
     EXPECT_EQ(stats->coin, -2);
     stats->GainCrystal(3);
     EXPECT_EQ(stats->crystal, 3);
-    stats->coinGainAmount = 4;
-    stats->GainCoinWithPredefinedAmount();
-    EXPECT_EQ(stats->coin, 2);
-    EXPECT_TRUE(Logged("coin: -2"));
-    EXPECT_TRUE(Logged("coinGainAmount: 4"));
-    EXPECT_TRUE(Logged("coin + coinGainAmount: 2"));
     stats->GainCoin(3);
-    EXPECT_EQ(stats->coin, 5);
+    EXPECT_EQ(stats->coin, 1);
     EXPECT_EQ(ui->hud->gainCoinText->text, "+3");
 }
 

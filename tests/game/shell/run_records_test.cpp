@@ -56,7 +56,7 @@ TEST_P(RunRecordsTest, MarksANewRecordOnlyWhenTheRunBeatsTheStoredOne) {
     auto* records = game.Find<RunRecords>("RunRecords");
     ui->RestartButton();
     play(c.giveUpAfter);
-    stats->floor = c.score;
+    stats->score = c.score;
     ui->runSession->EndGameButton();
     play(PlayerStats::kEndGameMenuDelay + 0.1f);
     ASSERT_TRUE(ui->endGameMenu->ActiveSelf());

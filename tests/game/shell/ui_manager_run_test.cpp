@@ -296,7 +296,7 @@ TEST_F(UIManagerRunTest, BankingIsInOrderAndHappensOncePerRun) {
         currency->crystal = 5;
         currency->book = 1;
         stats->highScore = c.highScore;
-        stats->floor = 7;
+        stats->score = 7;
         stats->coin = 30;
         stats->crystal = 2;
         stats->book = 1;

@@ -135,7 +135,7 @@ TEST_F(UIManagerTest, EveryWayToPausePausesOnlyARunInPlay) {
 
 TEST_F(UIManagerTest, RunTextsShowTheStatistics) {
     stats->maxHealth = 12.0f;
-    stats->floor = 3;
+    stats->score = 3;
     stats->coin = 41;
     stats->streakCount = 2;
     struct Case {
