@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "game/badges/badge_balance.h"
+#include "game/balances/currency_manager.h"
 #include "game/progression/character_menu.h"
-#include "game/shell/currency_manager.h"
 #include "game/shell/ui_manager.h"
 #include "game/shop/reward_offers.h"
 

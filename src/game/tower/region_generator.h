@@ -55,6 +55,7 @@ public:
     static constexpr float kUpgradeChance = 0.8f;  // a draw at or above this places the piece
 
     engine::SceneObject* playerReference = nullptr;
+    // Handed on to the bottom walls, which hand it to their slimes.
     UIManager* uiManagerReference = nullptr;
     std::vector<engine::ObjectHandle> floors;
     engine::Camera* mainCamera = nullptr;

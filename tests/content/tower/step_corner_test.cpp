@@ -7,8 +7,8 @@
 #include <string>
 
 #include "content/tower/tower_layout.h"
+#include "game/balances/currency_manager.h"
 #include "game/run/run_fixture.h"
-#include "game/shell/currency_manager.h"
 
 namespace game {
 namespace {
