@@ -101,6 +101,7 @@ int main(int argc, char** argv) {
     long failed = 0;
     long needBlink = 0;
     long whole = 0;
+    long broken = 0;  // states that break the door and are not taken through it
     int named = 0;
     search::ForEachRun(
         static_cast<uint64_t>(firstSeed), static_cast<int>(seeds), lastFloor, threads,
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
                 const search::Verdict jumps = jumpsAlone.Prove(plan);
                 if (!blinks.proven) ++failed;
                 if (!jumps.proven) ++needBlink;
+                broken += blinks.broken + jumps.broken;
                 whole += !blinks.byRooms + !jumps.byRooms;
                 if ((!jumps.proven || !blinks.proven) && named < 12) {
                     ++named;
@@ -137,10 +139,10 @@ int main(int argc, char** argv) {
     const double s =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf(
-        "seeds %ld, floors checked %ld, not proven %ld, need a blink %ld (%.3f %%), windows %zu, "
-        "%.1f s\n",
+        "seeds %ld, floors checked %ld, not proven %ld, need a blink %ld (%.3f %%), door broken "
+        "and hero not through %ld, windows %zu, %.1f s\n",
         seeds, floors, failed, needBlink,
-        floors ? 100.0 * static_cast<double>(needBlink) / static_cast<double>(floors) : 0.0,
+        floors ? 100.0 * static_cast<double>(needBlink) / static_cast<double>(floors) : 0.0, broken,
         flights.Windows(), s);
     return failed == 0 ? 0 : 1;
 }

@@ -33,7 +33,7 @@ namespace {
 // Box2D library, and GCC in ISO C++ mode does not fuse multiplies and adds. Should two builds
 // ever disagree, look first at flags that let floating-point results differ (-ffp-contract,
 // -march, -ffast-math).
-constexpr uint64_t kGoldenRunHash = 0x76d6240938d11373ull;
+constexpr uint64_t kGoldenRunHash = 0x4ba256afece392fdull;
 
 constexpr uint64_t kSeed = 7;
 constexpr int kTicks = 4000;

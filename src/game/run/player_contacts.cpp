@@ -22,6 +22,8 @@
 #include "game/progression/character_stats.h"
 #include "game/progression/save_manager.h"
 #include "game/progression/story_menu.h"
+#include "game/run/door_drop.h"
+#include "game/run/hero_tuning.h"
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
 #include "game/run/random_sound.h"
@@ -178,6 +180,17 @@ void PlayerControl::TouchDoor(engine::Collider& other) {
     REQUIRE_REF(characterStats);
     REQUIRE_REF(_doorBreakFX);
     uiManager->UpdateTexts();
+    // The door's trigger spans its gap exactly: the hole the hero falls through.
+    if (engine::RigidBody* body = Body()) {
+        const engine::Shape& gap = other.GetShape();
+        const float gapX = other.Object().Position().x + gap.offset.x;
+        const engine::Vec2 at = Object().Position();
+        const door_drop::Drop drop =
+            door_drop::IntoTheHole(at.x, body->Velocity(), hero_tuning::kColliderSize.x / 2.0f,
+                                   gapX - gap.size.x / 2.0f, gapX + gap.size.x / 2.0f);
+        Object().SetPosition({drop.x, at.y});
+        body->SetVelocity(drop.velocity);
+    }
     Remove(other.Object());
     PlayOneOf(GetScene().Random().cosmetic, doorIceBreak);
     _doorBreakFX->Play();

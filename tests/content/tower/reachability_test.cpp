@@ -450,6 +450,7 @@ TEST(TowerProofTest, EveryFloorOfManyRunsCanBeLeftThroughItsDoor) {
     search::Prover jumpsAlone({.blinks = false}, flights);
     int floors = 0;
     int needBlink = 0;
+    int broken = 0;
     search::ForEachRun(
         1, kSeeds, kLastFloor, 2, [&](uint64_t seed, const std::vector<search::FloorPlan>& run) {
             for (const search::FloorPlan& plan : run) {
@@ -457,13 +458,18 @@ TEST(TowerProofTest, EveryFloorOfManyRunsCanBeLeftThroughItsDoor) {
                 const search::Verdict verdict = withBlinks.Prove(plan);
                 EXPECT_TRUE(verdict.proven)
                     << "seed " << seed << ", floor " << plan.number << ": " << verdict.why;
-                needBlink += !jumpsAlone.Prove(plan).proven;
+                const search::Verdict jumps = jumpsAlone.Prove(plan);
+                needBlink += !jumps.proven;
+                broken += verdict.broken + jumps.broken;
             }
         });
     EXPECT_EQ(floors, kSeeds * kLastFloor);
     EXPECT_EQ(needBlink, 0) << "every floor can be passed with jumps alone";
-    std::printf("floors checked %d, floors that need a blink %d, windows %zu, flights %ld\n",
-                floors, needBlink, flights.Windows(), flights.Flown());
+    EXPECT_EQ(broken, 0) << "a broken door takes the hero who broke it";
+    std::printf(
+        "floors checked %d, floors that need a blink %d, door broken and hero not through %d, "
+        "windows %zu, flights %ld\n",
+        floors, needBlink, broken, flights.Windows(), flights.Flown());
 }
 
 // The rooms' proofs and the search of each floor as a whole agree, floor by floor.

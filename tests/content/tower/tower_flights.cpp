@@ -13,6 +13,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
 #include "engine/store/memory_store.h"
+#include "game/run/door_drop.h"
 #include "game/run/hero_tuning.h"
 #include "game/run/player_stats.h"
 
@@ -28,6 +29,8 @@ namespace {
 // Below this the hero has fallen through the door's hole into the floor below.
 constexpr float kThrough = L::kFloorSurfaceY - L::kWallThickness - tuning::kColliderSize.y / 2.0f;
 constexpr int kSettleTicks = 60;
+// How long a hero who broke the door may take to fall through its hole.
+constexpr int kFallTicks = 60;
 constexpr int kRestTicks = 3;
 constexpr float kRest = 0.01f;
 constexpr float kBlinkWallMargin = 0.2575f;
@@ -69,10 +72,11 @@ const std::vector<Move> kMoves{
 };
 
 struct Trigger {
-    enum Kind { Claw, Pad } kind;
+    enum Kind { Claw, Pad, Door } kind;
     Vec2 low;
     Vec2 high;
-    float x;  // the strip's centre, which side a claw grips from
+    float x;                      // the strip's centre, which side a claw grips from
+    SceneObject* door = nullptr;  // the door a door's trigger belongs to
 };
 
 struct Box {
@@ -213,6 +217,7 @@ public:
         for (const Timed& t : move.presses) {
             for (int i = 0; i < t.delay; ++i) {
                 if (auto done = Tick()) return *done;
+                if (broke_) return FallThrough();
             }
             if (!Press(t.press)) return {};
         }
@@ -222,11 +227,23 @@ public:
         for (int i = 0; i < kSettleTicks; ++i) {
             const int grips = grips_;
             if (auto done = Tick()) return *done;
+            if (broke_) return FallThrough();
             if (grips_ != grips) break;
             still = AtRest() ? still + 1 : 0;
             if (still >= kRestTicks) break;
         }
         return {Outcome::Next, 0, Current()};
+    }
+
+    // The door has just broken under the hero: with no more moves, he must fall through its hole.
+    Outcome FallThrough() {
+        for (int i = 0; i < kFallTicks; ++i) {
+            if (auto done = Tick()) {
+                if (done->kind == Outcome::Door) return *done;
+                break;
+            }
+        }
+        return {Outcome::Broken, 0, Current()};
     }
 
     std::vector<Vec2> Trace(const HeroState& from, const std::vector<int>& rightJumpTicks,
@@ -247,7 +264,7 @@ public:
 
 private:
     // Solid shapes and the claws and pads the hero answers to: all that can change a flight.
-    void Collect(const SceneObject& object, Window& window, Store& store) {
+    void Collect(SceneObject& object, Window& window, Store& store) {
         if (object.Destroyed()) return;
         for (const auto& c : object.Components()) {
             const auto* collider = dynamic_cast<const engine::Collider*>(c.get());
@@ -256,14 +273,17 @@ private:
             std::optional<Trigger::Kind> kind;
             if (name == "Mantis Claw") kind = Trigger::Claw;
             if (name == "Jump Count Restart") kind = Trigger::Pad;
+            if (name == "Door" && collider->IsTrigger()) kind = Trigger::Door;
             if (collider->IsTrigger() && !kind) continue;
             const engine::Shape& shape = collider->GetShape();
             const Vec2 centre = object.Position() + shape.offset;
             const Vec2 half = shape.kind == engine::ShapeKind::Box
                                   ? shape.size * 0.5f
                                   : Vec2{shape.radius, shape.radius};
-            if (kind)
-                triggers_.push_back({*kind, centre - half, centre + half, object.Position().x});
+            if (kind) {
+                triggers_.push_back({*kind, centre - half, centre + half, object.Position().x,
+                                     *kind == Trigger::Door ? &object : nullptr});
+            }
             // A shape is told apart by what it is and where, to a tenth of a millimetre.
             const std::array<int, 8> identity{
                 kind ? 1 + static_cast<int>(*kind) : 0,
@@ -302,6 +322,10 @@ private:
     }
 
     void Restore(const HeroState& s) {
+        for (Trigger& t : triggers_) {
+            if (t.door && !t.door->ActiveSelf()) t.door->SetActive(true);
+        }
+        broke_ = false;
         state_ = s;
         ticksInBox_ = 0;
         Sweep(s.previous.value_or(s.at));
@@ -326,6 +350,19 @@ private:
     bool AtRest() const {
         const Vec2 v = body_->Velocity();
         return std::abs(v.x) < kRest && std::abs(v.y) < kRest;
+    }
+
+    // As the hero's contact handler does: the door goes, and the hero is set down over its hole.
+    void Break(const Trigger& door) {
+        if (broke_ || !door.door->ActiveSelf()) return;
+        door.door->SetActive(false);
+        broke_ = true;
+        const Vec2 at = hero_->Position();
+        const game::door_drop::Drop drop = game::door_drop::IntoTheHole(
+            at.x, body_->Velocity(), tuning::kColliderSize.x / 2.0f, door.low.x, door.high.x);
+        hero_->SetPosition({drop.x, at.y});
+        body_->SetVelocity(drop.velocity);
+        Sweep({drop.x, at.y});
     }
 
     bool Press(Press press) {
@@ -386,6 +423,10 @@ private:
                 if (t.x < x) state_.leftJumpable = false;
                 if (t.x > x) state_.rightJumpable = false;
             }
+            if (t.kind == Trigger::Door) {
+                Break(t);
+                continue;
+            }
             if (t.kind == Trigger::Claw) ++grips_;
             state_.jumps = kHeroJumps;
         }
@@ -423,6 +464,7 @@ private:
     std::vector<bool> touching_;
     Vec2 startedAt_;
     int grips_ = 0;
+    bool broke_ = false;  // the flight broke the floor's door
     std::vector<Box>* swept_ = nullptr;
     int ticksInBox_ = 0;
 };

@@ -71,7 +71,9 @@ const std::vector<Move>& HeroMoves();
 bool IsBlink(const Move& move);
 
 struct Outcome {
-    enum Kind { Invalid, Door, Next, Up } kind = Invalid;
+    // Door: through the floor's door; Broken: the door broke and the hero, left to himself, did
+    // not fall through its hole.
+    enum Kind { Invalid, Door, Broken, Next, Up } kind = Invalid;
     int room = 0;  // -1, 0, +1: the room the next state lies in
     HeroState state;
 };

@@ -87,6 +87,23 @@ std::string Describe(int pockets, size_t states, int room, const HeroState& s) {
            (s.clawGravity ? ", sliding on a claw" : "") + (s.blinkReady ? ", blink ready" : "");
 }
 
+// Among the states, those from which a move breaks the door and leaves the hero beside its hole:
+// each is a pocket, since a broken door must take the hero who broke it.
+std::string DescribeBroken(const std::vector<bool>& broken,
+                           const std::function<std::pair<int, HeroState>(size_t)>& state,
+                           int& count) {
+    count = 0;
+    size_t first = 0;
+    for (size_t i = 0; i < broken.size(); ++i) {
+        if (!broken[i]) continue;
+        if (count++ == 0) first = i;
+    }
+    if (count == 0) return "";
+    const auto [room, s] = state(first);
+    return "the door breaks and the hero is not through: " +
+           Describe(count, broken.size(), room, s) + "; ";
+}
+
 // The moves between nodes, in one block: node i's moves lead to to[first[i] … first[i + 1]).
 struct Graph {
     std::vector<int> first{0};
@@ -187,7 +204,7 @@ struct Prover::Room {
     bool leaves = false;                     // a move crosses a side wall
     bool overBudget = false;
 
-    static constexpr uint8_t kDoor = 1, kOutLeft = 2, kOutRight = 4, kUp = 8;
+    static constexpr uint8_t kDoor = 1, kOutLeft = 2, kOutRight = 4, kUp = 8, kBroken = 16;
 };
 
 Prover::Prover(Options options, Flights& flights) : options_(options), flights_(flights) {}
@@ -244,6 +261,7 @@ void Prover::Settle() {
             r.exits.push_back(0);
             for (const Outcome& out : flights_.Outcomes(r.window, state, options_.blinks)) {
                 if (out.kind == Outcome::Door) r.exits[i] |= Room::kDoor;
+                if (out.kind == Outcome::Broken) r.exits[i] |= Room::kBroken;
                 if (out.kind == Outcome::Up) r.exits[i] |= Room::kUp;
                 if (out.kind != Outcome::Next) continue;
                 if (out.room == 0) {
@@ -321,6 +339,10 @@ const Verdict& Prover::Check(int id, int way, int leftBack, int rightBack) {
     const std::vector<bool> good = Good(next, goal, up, kSpots);
     const auto [pockets, first] = FindPockets(good, r.states.size());
     if (r.leaves) verdict.why = "a move leaves the tower; ";
+    std::vector<bool> broken(r.states.size());
+    for (size_t i = 0; i < broken.size(); ++i) broken[i] = (r.exits[i] & Room::kBroken) != 0;
+    verdict.why += DescribeBroken(
+        broken, [&r](size_t i) { return std::make_pair(0, r.states[i]); }, verdict.broken);
     if (pockets > 0) verdict.why += Describe(pockets, r.states.size(), 0, r.states[first]);
     verdict.proven = verdict.why.empty();
     checks_[key] = {seen, verdict};
@@ -351,7 +373,7 @@ Verdict Prover::Prove(const FloorPlan& floor) {
         }
         for (size_t k = 0; k + 1 < rooms.size(); ++k) Link(rooms[k], rooms[k + 1]);
         Settle();
-        Verdict verdict{true, true, 0, {}};
+        Verdict verdict{true, true, 0, 0, {}};
         const auto check = [&](int k, int leftBack, int rightBack) {
             const auto back = [&](int b) {
                 return b >= 0 && b < floor.rooms ? rooms[static_cast<size_t>(b)] : -1;
@@ -359,6 +381,7 @@ Verdict Prover::Prove(const FloorPlan& floor) {
             const Verdict& v = Check(rooms[static_cast<size_t>(k)], ways[static_cast<size_t>(k)],
                                      back(leftBack), back(rightBack));
             verdict.states += v.states;
+            verdict.broken += v.broken;
             if (!v.proven) verdict.proven = false;
         };
         for (int k = 0; k < door; ++k) check(k, k - 1, -1);
@@ -381,6 +404,7 @@ Verdict Prover::FloorOf(const std::vector<int>& rooms, int doorRoom) {
     std::map<std::pair<int, int>, int> ids;
     Graph next;
     std::vector<bool> door;
+    std::vector<bool> broken;
     std::vector<bool> up;
     bool leaves = false;
     const auto add = [&](int k, int state) {
@@ -398,6 +422,7 @@ Verdict Prover::FloorOf(const std::vector<int>& rooms, int doorRoom) {
         const Room& r = *rooms_[static_cast<size_t>(rooms[static_cast<size_t>(k)])];
         const size_t at = static_cast<size_t>(i);
         door.push_back((r.exits[at] & Room::kDoor) != 0);
+        broken.push_back((r.exits[at] & Room::kBroken) != 0);
         up.push_back((r.exits[at] & Room::kUp) != 0);
         leaves = leaves || r.leaves;
         for (int n : r.next[at]) next.to.push_back(add(k, n));
@@ -414,6 +439,14 @@ Verdict Prover::FloorOf(const std::vector<int>& rooms, int doorRoom) {
     const std::vector<bool> good = Good(next, door, up, spots);
     const auto [pockets, first] = FindPockets(good, good.size());
     if (leaves) verdict.why = "a move leaves the tower; ";
+    verdict.why += DescribeBroken(
+        broken,
+        [&](size_t n) {
+            const auto [k, i] = nodes[n];
+            return std::make_pair(k, rooms_[static_cast<size_t>(rooms[static_cast<size_t>(k)])]
+                                         ->states[static_cast<size_t>(i)]);
+        },
+        verdict.broken);
     if (pockets > 0) {
         const auto [k, i] = nodes[first];
         verdict.why += Describe(pockets, nodes.size(), k,
@@ -432,6 +465,7 @@ Verdict Prover::ProveWhole(const FloorPlan& floor) {
     std::vector<Node> nodes;
     Graph next;
     std::vector<bool> door;
+    std::vector<bool> broken;
     std::vector<bool> up;
     bool leaves = false;
     std::map<std::pair<int, StateKey>, int> ids;
@@ -460,10 +494,12 @@ Verdict Prover::ProveWhole(const FloorPlan& floor) {
         const int room = nodes[id].room;
         const HeroState state = nodes[id].state;
         door.push_back(false);
+        broken.push_back(false);
         up.push_back(false);
         for (const Outcome& out :
              flights_.Outcomes(windows[static_cast<size_t>(room)], state, options_.blinks)) {
             if (out.kind == Outcome::Door) door[id] = true;
+            if (out.kind == Outcome::Broken) broken[id] = true;
             if (out.kind == Outcome::Up) up[id] = true;
             if (out.kind != Outcome::Next) continue;
             const int to = room + out.room;
@@ -480,6 +516,9 @@ Verdict Prover::ProveWhole(const FloorPlan& floor) {
     const auto [pockets, first] = FindPockets(good, good.size());
     // A move over a side wall ends outside the tower, where no door can be reached.
     if (leaves) verdict.why = "a move leaves the tower; ";
+    verdict.why += DescribeBroken(
+        broken, [&](size_t n) { return std::make_pair(nodes[n].room, nodes[n].state); },
+        verdict.broken);
     if (pockets > 0)
         verdict.why += Describe(pockets, nodes.size(), nodes[first].room, nodes[first].state);
     verdict.proven = verdict.why.empty();
@@ -526,14 +565,12 @@ std::vector<FloorPlan> GenerateRun(uint64_t seed, int lastFloor) {
         FloorPlan plan;
         plan.number = n;
         std::vector<Piece> walls;
-        // The floor's own door is open from the start: a hero who touches it breaks it, so what
-        // counts is whether he then falls through the hole.
+        // The floor's own door is whole: a hero who touches it breaks it and must then fall
+        // through its hole. The floor above is passed, its door broken.
         for (const auto& piece : container->Children()) {
             const std::string name = CloneBase(piece->Name());
             if (piece->Destroyed() || !TemplateNamed(name)) continue;
-            walls.push_back({name,
-                             {piece->Position().x, piece->Position().y - centreY},
-                             DoorOf(name).has_value()});
+            walls.push_back({name, {piece->Position().x, piece->Position().y - centreY}});
         }
         plan.rooms = static_cast<int>(std::count_if(walls.begin(), walls.end(), [](const Piece& p) {
             return p.name.rfind("Bottom Wall", 0) == 0;
@@ -544,7 +581,8 @@ std::vector<FloorPlan> GenerateRun(uint64_t seed, int lastFloor) {
             plan.pieces.push_back(p);
         }
         above.clear();
-        for (const Piece& p : walls) {
+        for (Piece p : walls) {
+            p.doorBroken = DoorOf(p.name).has_value();
             if (p.name.rfind("Bottom Wall", 0) == 0) above.push_back(p);
         }
         plans.push_back(std::move(plan));

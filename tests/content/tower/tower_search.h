@@ -63,6 +63,8 @@ struct Verdict {
     bool proven = false;
     bool byRooms = false;  // proven by its rooms' proofs, without a search of the whole floor
     int states = 0;
+    // States from which a move breaks the door and leaves the hero beside its hole, not through.
+    int broken = 0;
     std::string why;  // what fails, when not proven
 };
 
