@@ -50,7 +50,7 @@ int DoorAim(int moves) {
         "/ all sequences\n");
     for (int v = 1; v <= 4; ++v) {
         const std::vector<search::Piece> pieces{
-            {"Bottom Wall " + std::to_string(v), {0.0f, -L::kRoomHeight / 2.0f}, true},
+            {"Bottom Wall " + std::to_string(v), {0.0f, -L::kRoomHeight / 2.0f}},
             {"Bottom Wall 0", {0.0f, L::kRoomHeight / 2.0f}},
             {"Side Wall", {-L::kRoomWidth / 2.0f, 0.0f}},
             {"Side Wall", {L::kRoomWidth / 2.0f, 0.0f}},
@@ -101,7 +101,9 @@ int main(int argc, char** argv) {
     long failed = 0;
     long needBlink = 0;
     long whole = 0;
-    long broken = 0;  // states that break the door and are not taken through it
+    long broken = 0;   // states that break the door and are not taken through it
+    long onAStep = 0;  // pockets at rest on a step's low block
+    long stepFloors = 0;
     int named = 0;
     search::ForEachRun(
         static_cast<uint64_t>(firstSeed), static_cast<int>(seeds), lastFloor, threads,
@@ -113,6 +115,8 @@ int main(int argc, char** argv) {
                 if (!blinks.proven) ++failed;
                 if (!jumps.proven) ++needBlink;
                 broken += blinks.broken + jumps.broken;
+                onAStep += blinks.onAStep + jumps.onAStep;
+                stepFloors += blinks.onAStep + jumps.onAStep > 0;
                 whole += !blinks.byRooms + !jumps.byRooms;
                 if ((!jumps.proven || !blinks.proven) && named < 12) {
                     ++named;
@@ -140,9 +144,9 @@ int main(int argc, char** argv) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf(
         "seeds %ld, floors checked %ld, not proven %ld, need a blink %ld (%.3f %%), door broken "
-        "and hero not through %ld, windows %zu, %.1f s\n",
+        "and hero not through %ld, pockets on a step %ld (on %ld floors), windows %zu, %.1f s\n",
         seeds, floors, failed, needBlink,
         floors ? 100.0 * static_cast<double>(needBlink) / static_cast<double>(floors) : 0.0, broken,
-        flights.Windows(), s);
+        onAStep, stepFloors, flights.Windows(), s);
     return failed == 0 ? 0 : 1;
 }

@@ -115,6 +115,7 @@ struct MidWallPiece {
     float bottom;  // height above the floor surface
     float top;
     bool claws;
+    bool roundTop = false;  // its top is a circle's arc (see kRoundTopBulge)
 };
 struct MidWallLayout {
     const char* name;
@@ -125,7 +126,7 @@ inline constexpr std::array<MidWallLayout, 4> kMidWalls{{
     // An arch: a column hanging from the ceiling, open below; one hop passes under it.
     {"Arch", 1, {{{1.1f, kInteriorHeight, true}, {}}}},
     // A step: a low block to jump over with two chained jumps, a column above.
-    {"Step", 2, {{{0.0f, 0.6f, false}, {1.7f, kInteriorHeight, false}}}},
+    {"Step", 2, {{{0.0f, 0.6f, false, true}, {1.7f, kInteriorHeight, false}}}},
     // A window: a block to climb on its claws, the opening above it, a lintel at the top.
     {"Window", 2, {{{0.0f, 1.4f, true}, {2.4f, kInteriorHeight, false}}}},
     // A ledge: a tall block to climb, open up to the ceiling.
@@ -133,6 +134,15 @@ inline constexpr std::array<MidWallLayout, 4> kMidWalls{{
 }};
 // The refill pad on a piece's top reaches past its corners, where a hero can also come to rest.
 inline constexpr float kTopPadOverhang = 0.12f;
+// The step's low block is crowned by a circle a little wider than the block, centred as far below
+// its top as its radius, over a box up to that centre (whose corners lie inside the circle). A
+// hero pressed against the block's face who jumps toward it rises straight up the face; landing
+// back just over the top, a square corner held him by the shapes' rounding, 0.015 beside the top,
+// still inside the top's pad that he had entered on the way up, so at rest with his jumps spent.
+// On the arc the push is outward wherever he does not stand over the top's middle: he slides off
+// the block instead. The circle bulges this much past the faces, so no corner of the box is left
+// on the face's line.
+inline constexpr float kRoundTopBulge = 0.01f;
 // A piece touching the floor or the ceiling reaches this far into that wall, so no seam shows.
 inline constexpr float kPieceOverlap = 0.2f;
 

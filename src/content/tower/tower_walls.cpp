@@ -197,7 +197,17 @@ void BuildMidWall(SceneObject& root, int variant, const TowerSprites& art) {
         const float solidLow = piece.bottom <= 0.0f ? low - L::kPieceOverlap : low;
         const float solidHigh = piece.top >= L::kInteriorHeight ? high + L::kPieceOverlap : high;
         SceneObject& part = kit::Child(root, layout.name, {0.0f, (solidLow + solidHigh) / 2.0f});
-        kit::Box(part, {L::kMidWallWidth, solidHigh - solidLow});
+        if (piece.roundTop) {
+            const float radius = halfWidth + L::kRoundTopBulge;
+            const float centre = solidHigh - radius;
+            const float middle = (solidLow + solidHigh) / 2.0f;
+            kit::Box(part, {L::kMidWallWidth, centre - solidLow},
+                     {0.0f, (solidLow + centre) / 2.0f - middle});
+            part.Add<engine::Collider>(engine::Shape::Circle(radius, {0.0f, centre - middle}),
+                                       false);
+        } else {
+            kit::Box(part, {L::kMidWallWidth, solidHigh - solidLow});
+        }
         pieces.push_back(kit::HandleOf(kit::AddTiles(
             part, art.stoneDark, {L::kMidWallWidth, solidHigh - solidLow}, L::order::kWall)));
         if (piece.claws) {

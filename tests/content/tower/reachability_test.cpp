@@ -484,14 +484,20 @@ TEST(TowerProofTest, TheRoomsProofsAgreeWithTheWholeFloors) {
     }
 }
 
-// The proof fails where the tower cannot be passed: a room walled in without a door, and a floor
-// without its side walls, out of which the hero jumps.
+// The proof fails where the tower cannot be passed: a room walled in without a door, a floor
+// without its side walls, out of which the hero jumps, and a door that breaks under the hero
+// without letting him through (a wall lies right under it).
 TEST(TowerProofTest, FloorsThatCannotBePassedAreCaught) {
     const float wallY = -L::kRoomHeight / 2.0f;
     const float ceilingY = L::kRoomHeight / 2.0f;
     const float half = L::kRoomWidth / 2.0f;
     const search::Piece door{"Bottom Wall 2", {half, wallY}, true};
-    const std::vector<std::pair<const char*, std::vector<search::Piece>>> cases{
+    struct Case {
+        const char* name;
+        std::vector<search::Piece> pieces;
+        bool doorKeepsTheHero = false;
+    };
+    const std::vector<Case> cases{
         {"a wall to the ceiling between the rooms",
          {{"Bottom Wall 0", {-half, wallY}},
           door,
@@ -506,16 +512,29 @@ TEST(TowerProofTest, FloorsThatCannotBePassedAreCaught) {
           {"Bottom Wall 0", {-half, ceilingY}},
           {"Bottom Wall 0", {half, ceilingY}},
           {"Mid Wall 0", {0.0f, 0.0f}}}},
+        {"a whole door with a wall right under it",
+         {{"Bottom Wall 0", {-half, wallY}},
+          {"Bottom Wall 2", {half, wallY}},
+          {"Bottom Wall 0", {half, wallY - L::kWallThickness}},
+          {"Bottom Wall 0", {-half, ceilingY}},
+          {"Bottom Wall 0", {half, ceilingY}},
+          {"Side Wall", {-L::kRoomWidth, 0.0f}},
+          {"Mid Wall 0", {0.0f, 0.0f}},
+          {"Side Wall", {L::kRoomWidth, 0.0f}}},
+         true},
     };
-    for (const auto& [name, pieces] : cases) {
-        SCOPED_TRACE(name);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         search::Flights flights;
         search::Prover prover({.blinks = false}, flights);
-        const search::FloorPlan plan{2, 2, pieces};
+        const search::FloorPlan plan{2, 2, c.pieces};
         const search::Verdict verdict = prover.Prove(plan);
+        const search::Verdict whole = prover.ProveWhole(plan);
         EXPECT_FALSE(verdict.proven);
-        EXPECT_FALSE(prover.ProveWhole(plan).proven);
+        EXPECT_FALSE(whole.proven);
         EXPECT_FALSE(verdict.why.empty());
+        EXPECT_EQ(verdict.broken > 0, c.doorKeepsTheHero) << verdict.why;
+        EXPECT_EQ(whole.broken > 0, c.doorKeepsTheHero) << whole.why;
     }
 }
 

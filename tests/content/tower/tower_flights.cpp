@@ -41,18 +41,25 @@ constexpr float kNear = 0.1f;
 constexpr int kTicksPerBox = 6;
 
 using P = Press;
-// Hops, chained jumps at several moments (the second at the first's apex is the highest), the
-// away-and-back of a claw climb or a short step (the later the second jump, the shorter the
-// step), late jumps from a slide, waiting, blinks, and the long wait.
+// Hops, chained jumps at several moments (the second at the first's apex is the highest; one
+// right after the first, or one on the way down, barely adds to it), the away-and-back of a claw
+// climb or a short step (the later the second jump, the shorter the step), late jumps from a
+// slide, waiting, blinks, and the long wait.
 const std::vector<Move> kMoves{
     {{{P::JumpRight, 0}}},
     {{{P::JumpLeft, 0}}},
+    {{{P::JumpRight, 0}, {P::JumpRight, 2}}},
     {{{P::JumpRight, 0}, {P::JumpRight, 4}}},
     {{{P::JumpRight, 0}, {P::JumpRight, 7}}},
     {{{P::JumpRight, 0}, {P::JumpRight, 11}}},
+    {{{P::JumpRight, 0}, {P::JumpRight, 15}}},
+    {{{P::JumpRight, 0}, {P::JumpRight, 17}}},
+    {{{P::JumpLeft, 0}, {P::JumpLeft, 2}}},
     {{{P::JumpLeft, 0}, {P::JumpLeft, 4}}},
     {{{P::JumpLeft, 0}, {P::JumpLeft, 7}}},
     {{{P::JumpLeft, 0}, {P::JumpLeft, 11}}},
+    {{{P::JumpLeft, 0}, {P::JumpLeft, 15}}},
+    {{{P::JumpLeft, 0}, {P::JumpLeft, 17}}},
     {{{P::JumpLeft, 0}, {P::JumpRight, 1}}},
     {{{P::JumpLeft, 0}, {P::JumpRight, 3}}},
     {{{P::JumpRight, 0}, {P::JumpLeft, 1}}},
@@ -103,7 +110,7 @@ int Round(float v, float per) { return static_cast<int>(std::lround(v * per)); }
 
 }  // namespace
 
-static_assert(kMoveCount == 24);
+static_assert(kMoveCount == 30);
 
 const std::vector<Move>& HeroMoves() { return kMoves; }
 
@@ -194,6 +201,7 @@ public:
         scene_->Step(engine::Scene::kPhysicsStep);  // broken doors leave
         window.shapes.clear();
         for (const auto& object : scene_->Roots()) Collect(*object, window, store);
+        for (engine::Collider* sensor : sensors_) sensor->SetEnabled(false);
         std::sort(window.shapes.begin(), window.shapes.end(),
                   [](const auto& a, const auto& b) { return a.first < b.first; });
         hero_ = &scene_->CreateObject("Player");
@@ -221,14 +229,16 @@ public:
             }
             if (!Press(t.press)) return {};
         }
-        // A claw is a decision point at once (a climb jumps off it); a landing is one once the
-        // hero stands.
+        // A claw is a decision point at once (a climb jumps off it), and so is a pad entered on
+        // the way up (its jumps can be spent before he lands); a landing is one once the hero
+        // stands.
         int still = 0;
         for (int i = 0; i < kSettleTicks; ++i) {
             const int grips = grips_;
+            const int risingRefills = risingRefills_;
             if (auto done = Tick()) return *done;
             if (broke_) return FallThrough();
-            if (grips_ != grips) break;
+            if (grips_ != grips || risingRefills_ != risingRefills) break;
             still = AtRest() ? still + 1 : 0;
             if (still >= kRestTicks) break;
         }
@@ -267,8 +277,11 @@ private:
     void Collect(SceneObject& object, Window& window, Store& store) {
         if (object.Destroyed()) return;
         for (const auto& c : object.Components()) {
-            const auto* collider = dynamic_cast<const engine::Collider*>(c.get());
+            auto* collider = dynamic_cast<engine::Collider*>(c.get());
             if (!collider || collider->Destroyed()) continue;
+            // The hero here answers to triggers by their shapes (Tick), so the physics world
+            // need not test them at all.
+            if (collider->IsTrigger()) sensors_.push_back(collider);
             const std::string& name = object.Name();
             std::optional<Trigger::Kind> kind;
             if (name == "Mantis Claw") kind = Trigger::Claw;
@@ -302,13 +315,14 @@ private:
         for (const auto& child : object.Children()) Collect(*child, window, store);
     }
 
-    std::vector<bool> OverlapsAt(Vec2 at) const {
+    // Which triggers the hero's box at `at` overlaps, into `out` (kept, so a tick allocates
+    // nothing).
+    void OverlapsAt(Vec2 at, std::vector<bool>& out) const {
         const Vec2 half = tuning::kColliderSize * 0.5f;
-        std::vector<bool> now(triggers_.size());
+        out.resize(triggers_.size());
         for (size_t i = 0; i < triggers_.size(); ++i) {
-            now[i] = Overlaps(at - half, at + half, triggers_[i].low, triggers_[i].high);
+            out[i] = Overlaps(at - half, at + half, triggers_[i].low, triggers_[i].high);
         }
-        return now;
     }
 
     void Sweep(Vec2 at) {
@@ -333,9 +347,10 @@ private:
         hero_->SetPosition(s.at);
         body_->SetVelocity(s.velocity);
         body_->SetGravityScale(s.clawGravity ? tuning::kMantisClawGravity : tuning::kNormalGravity);
-        touching_ = OverlapsAt(s.previous.value_or(s.at));
+        OverlapsAt(s.previous.value_or(s.at), touching_);
         startedAt_ = s.previous.value_or(s.at);
         grips_ = 0;
+        risingRefills_ = 0;
     }
 
     HeroState Current() const {
@@ -407,7 +422,8 @@ private:
         startedAt_ = hero_->Position();
         scene_->PhysicsTickOnce();
         Sweep(hero_->Position());
-        const std::vector<bool> now = OverlapsAt(startedAt_);
+        std::vector<bool>& now = now_;
+        OverlapsAt(startedAt_, now);
         for (size_t i = 0; i < triggers_.size(); ++i) {
             if (touching_[i] && !now[i] && triggers_[i].kind == Trigger::Claw) {
                 body_->SetGravityScale(tuning::kNormalGravity);
@@ -428,6 +444,14 @@ private:
                 continue;
             }
             if (t.kind == Trigger::Claw) ++grips_;
+            // A pad of this floor that refills the jumps while the hero still rises (beside a
+            // block's top, or hopping from one pad onto the next) gives jumps to spend before he
+            // lands: a decision point. One met on the way down is the landing; the pads of the
+            // floor above are met going up through its hole, where the move ends anyway.
+            const bool ownFloor = t.low.y < -L::kFloorSurfaceY;
+            if (t.kind == Trigger::Pad && ownFloor && body_->Velocity().y > 0.0f &&
+                state_.jumps < kHeroJumps)
+                ++risingRefills_;
             state_.jumps = kHeroJumps;
         }
         for (size_t i = 0; i < triggers_.size(); ++i) {
@@ -436,7 +460,7 @@ private:
             if (vy < 0.0f) body_->SetGravityScale(tuning::kMantisClawGravity);
             if (vy > 0.0f) body_->SetGravityScale(tuning::kNormalGravity);
         }
-        touching_ = now;
+        touching_.swap(now_);
         const Vec2 at = hero_->Position();
         if (at.y < kThrough) return Outcome{Outcome::Door, 0, {}};
         if (at.y > ceiling_) return Outcome{Outcome::Up, 0, Current()};
@@ -454,6 +478,7 @@ private:
     engine::MemoryStore store_;
     std::unique_ptr<engine::Scene> scene_;
     std::vector<Trigger> triggers_;
+    std::vector<engine::Collider*> sensors_;
     SceneObject* hero_ = nullptr;
     engine::RigidBody* body_ = nullptr;
     float leftBound_ = -std::numeric_limits<float>::infinity();
@@ -462,9 +487,11 @@ private:
     float ceiling_ = L::kRoomHeight / 2.0f + L::kFloorTop + tuning::kColliderSize.y / 2.0f;
     HeroState state_;
     std::vector<bool> touching_;
+    std::vector<bool> now_;
     Vec2 startedAt_;
     int grips_ = 0;
-    bool broke_ = false;  // the flight broke the floor's door
+    int risingRefills_ = 0;  // pads entered on the way up: a decision point, like a claw
+    bool broke_ = false;     // the flight broke the floor's door
     std::vector<Box>* swept_ = nullptr;
     int ticksInBox_ = 0;
 };

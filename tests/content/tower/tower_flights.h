@@ -66,7 +66,7 @@ struct Move {
     bool waitForBlink = false;  // stay at rest until the blink's cooldown has run out
 };
 // Every move the search tries at a decision point.
-inline constexpr size_t kMoveCount = 24;
+inline constexpr size_t kMoveCount = 30;
 const std::vector<Move>& HeroMoves();
 bool IsBlink(const Move& move);
 

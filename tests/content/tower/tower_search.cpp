@@ -61,18 +61,32 @@ std::vector<HeroState> Spots(bool blinks) {
     return spots;
 }
 
-// Among the first `n` states, those from which the door cannot be reached: how many, and the
-// first of them (the one a failure names).
+// The hero at rest on the step's low block, at the border of his room: on its top or its corner.
+bool OnAStep(const HeroState& s) {
+    const L::MidWallPiece& block = L::kMidWalls[1].pieces[0];
+    const float standing = L::kFloorSurfaceY + block.top + tuning::kColliderSize.y / 2.0f;
+    // A corner holds a body a little beside it, by the shapes' rounding.
+    const float reach = L::kMidWallWidth / 2.0f + tuning::kColliderSize.x / 2.0f + 0.03f;
+    return std::abs(s.velocity.x) < 0.01f && std::abs(s.velocity.y) < 0.01f &&
+           std::abs(s.at.y - standing) < 0.05f &&
+           std::abs(std::abs(s.at.x) - L::kRoomWidth / 2.0f) < reach;
+}
+
+// Among the first `n` states, those from which the door cannot be reached: how many, the first of
+// them (the one a failure names), and how many of them rest on a step.
 struct Pockets {
     int count = 0;
     size_t first = 0;
+    int onAStep = 0;
 };
 
-Pockets FindPockets(const std::vector<bool>& good, size_t n) {
+Pockets FindPockets(const std::vector<bool>& good, size_t n,
+                    const std::function<const HeroState&(size_t)>& state) {
     Pockets p;
     for (size_t i = 0; i < n; ++i) {
         if (good[i]) continue;
         if (p.count++ == 0) p.first = i;
+        p.onAStep += OnAStep(state(i));
     }
     return p;
 }
@@ -337,7 +351,9 @@ const Verdict& Prover::Check(int id, int way, int leftBack, int rightBack) {
     if (left) join(*left, leftBase, Room::kDoor, nullptr, 0, &r, 0);
     if (right) join(*right, rightBase, Room::kDoor, &r, 0, nullptr, 0);
     const std::vector<bool> good = Good(next, goal, up, kSpots);
-    const auto [pockets, first] = FindPockets(good, r.states.size());
+    const auto [pockets, first, onAStep] = FindPockets(
+        good, r.states.size(), [&r](size_t i) -> const HeroState& { return r.states[i]; });
+    verdict.onAStep = onAStep;
     if (r.leaves) verdict.why = "a move leaves the tower; ";
     std::vector<bool> broken(r.states.size());
     for (size_t i = 0; i < broken.size(); ++i) broken[i] = (r.exits[i] & Room::kBroken) != 0;
@@ -373,7 +389,7 @@ Verdict Prover::Prove(const FloorPlan& floor) {
         }
         for (size_t k = 0; k + 1 < rooms.size(); ++k) Link(rooms[k], rooms[k + 1]);
         Settle();
-        Verdict verdict{true, true, 0, 0, {}};
+        Verdict verdict{true, true, 0, 0, 0, {}};
         const auto check = [&](int k, int leftBack, int rightBack) {
             const auto back = [&](int b) {
                 return b >= 0 && b < floor.rooms ? rooms[static_cast<size_t>(b)] : -1;
@@ -382,6 +398,7 @@ Verdict Prover::Prove(const FloorPlan& floor) {
                                      back(leftBack), back(rightBack));
             verdict.states += v.states;
             verdict.broken += v.broken;
+            verdict.onAStep += v.onAStep;
             if (!v.proven) verdict.proven = false;
         };
         for (int k = 0; k < door; ++k) check(k, k - 1, -1);
@@ -437,7 +454,13 @@ Verdict Prover::FloorOf(const std::vector<int>& rooms, int doorRoom) {
     Verdict verdict;
     verdict.states = static_cast<int>(nodes.size());
     const std::vector<bool> good = Good(next, door, up, spots);
-    const auto [pockets, first] = FindPockets(good, good.size());
+    const auto stateOf = [&](size_t n) -> const HeroState& {
+        const auto [k, i] = nodes[n];
+        return rooms_[static_cast<size_t>(rooms[static_cast<size_t>(k)])]
+            ->states[static_cast<size_t>(i)];
+    };
+    const auto [pockets, first, onAStep] = FindPockets(good, good.size(), stateOf);
+    verdict.onAStep = onAStep;
     if (leaves) verdict.why = "a move leaves the tower; ";
     verdict.why += DescribeBroken(
         broken,
@@ -513,7 +536,9 @@ Verdict Prover::ProveWhole(const FloorPlan& floor) {
     }
     verdict.states = static_cast<int>(nodes.size());
     const std::vector<bool> good = Good(next, door, up, spots);
-    const auto [pockets, first] = FindPockets(good, good.size());
+    const auto [pockets, first, onAStep] = FindPockets(
+        good, good.size(), [&nodes](size_t n) -> const HeroState& { return nodes[n].state; });
+    verdict.onAStep = onAStep;
     // A move over a side wall ends outside the tower, where no door can be reached.
     if (leaves) verdict.why = "a move leaves the tower; ";
     verdict.why += DescribeBroken(

@@ -65,6 +65,8 @@ struct Verdict {
     int states = 0;
     // States from which a move breaks the door and leaves the hero beside its hole, not through.
     int broken = 0;
+    // Pockets at rest on a step's low block, its top or its corner.
+    int onAStep = 0;
     std::string why;  // what fails, when not proven
 };
 

@@ -152,8 +152,10 @@ std::vector<PadCase> Cases() {
     }
     for (int mid = 1; mid <= 3; ++mid) {  // the arch's column has no top to stand on
         cases.push_back({"mid wall top, middle", 0, mid, 0.0f, true, false});
-        cases.push_back({"mid wall top, a foot on its corner", 0, mid, kMidTopHalf + kHalf - kFoot,
-                         false, false});
+        // An arc-topped block holds a hero only over its middle; a square one on its corner too.
+        const bool arc = layout::kMidWalls[static_cast<size_t>(mid)].pieces[0].roundTop;
+        cases.push_back({"mid wall top, as far out as a hero stands", 0, mid,
+                         (arc ? 0.0f : kMidTopHalf) + kHalf - kFoot, false, false});
     }
     return cases;
 }

@@ -1,0 +1,86 @@
+// The step's low block has no claws: it is jumped over. A hero pressed against its face who jumps
+// toward it rises straight up the face, and wherever his jumps leave him, on the floor, on the
+// block's top or on its corner, he must have his jumps back once he is at rest. Played in the
+// assembled game with the real templates and physics, for every timing of three jumps the
+// players used.
+#include <cmath>
+#include <string>
+
+#include "content/tower/tower_layout.h"
+#include "game/run/run_fixture.h"
+#include "game/shell/currency_manager.h"
+
+namespace game {
+namespace {
+
+namespace layout = content::tower_layout;
+
+constexpr int kSettleTicks = 120;
+constexpr int kRestTicks = 5;
+
+class StepCornerTest : public testing::RunTest {
+protected:
+    void Jump(bool right) {
+        if (right) {
+            ui->RightJumpButtonDown();
+        } else {
+            ui->LeftJumpButtonDown();
+        }
+    }
+    bool AtRest() const {
+        return std::abs(body->Velocity().x) < 0.01f && std::abs(body->Velocity().y) < 0.01f;
+    }
+};
+
+TEST_F(StepCornerTest, AHeroAtRestBesideOrOnTheStepHasHisJumpsBack) {
+    // In a run, so that the hero's contacts count.
+    ui->currencyManager->energy = 5;
+    ui->RestartButton();
+    Frames(150);
+    const float room = layout::kRoomWidth;
+    const engine::Vec2 floor{60.0f, -60.0f};
+    const float wallY = floor.y - layout::kRoomHeight / 2.0f;
+    for (float side : {-1.0f, 1.0f}) {
+        scene->Clone(tower->sideWallPrefab, floor + engine::Vec2{side * room, 0.0f});
+        scene->Clone(tower->bottomWallPrefab[0], {floor.x + side * room / 2.0f, wallY});
+    }
+    scene->Clone(tower->midWallPrefab[1], floor);
+    const float face = layout::kMidWallWidth / 2.0f;
+    const float standing = wallY + layout::kFloorTop + hero_tuning::kColliderSize.y / 2.0f;
+    int perched = 0;  // tries that came to rest on the block
+    for (bool right : {true, false}) {
+        const float toward = right ? 1.0f : -1.0f;
+        for (int second = 1; second <= 6; ++second) {
+            for (int third = second + 4; third <= 26; ++third) {
+                SCOPED_TRACE(std::string(right ? "right" : "left") + ", jumps at 0, " +
+                             std::to_string(second) + " and " + std::to_string(third));
+                // Pressed against the block's face, standing on the floor.
+                hero->SetPosition(
+                    {floor.x - toward * (face + hero_tuning::kColliderSize.x / 2.0f), standing});
+                body->SetVelocity({toward, 0.0f});
+                Frames(20);
+                ASSERT_TRUE(AtRest());
+                stats->health = stats->maxHealth;
+                ASSERT_EQ(stats->jumpCount, stats->maxJumpCount);
+                for (int tick = 0; tick <= third; ++tick) {
+                    if (tick == 0 || tick == second || tick == third) Jump(right);
+                    Frame();
+                }
+                int still = 0;
+                for (int i = 0; i < kSettleTicks && still < kRestTicks; ++i) {
+                    Frame();
+                    still = AtRest() ? still + 1 : 0;
+                }
+                ASSERT_EQ(still, kRestTicks) << "came to rest";
+                perched += hero->Position().y > standing + 0.3f;
+                EXPECT_GT(stats->jumpCount, 0)
+                    << "at rest at (" << hero->Position().x - floor.x << ", "
+                    << hero->Position().y - standing << ") with no jump";
+            }
+        }
+    }
+    EXPECT_GT(perched, 0) << "some tries end on the block";
+}
+
+}  // namespace
+}  // namespace game
