@@ -77,6 +77,9 @@ public:
         midWallPrefab;  // midWall0Prefab … midWall3Prefab
     engine::Template backWallPrefab;
     engine::Template restFloorPrefab;
+    // Ours: the roof laid over the topmost live floor once the sub-region step has destroyed the
+    // floors above it, one piece a room wide per room.
+    engine::Template towerLidPrefab;
     float roomHeightMultiplier = 0.0f;
     float cornerX = 0.0f;
     float cornerY = 0.0f;
@@ -116,6 +119,7 @@ public:
     void GenerateRegion();
     void GenerateSideWalls(engine::SceneObject& floor, int floorNum, int numOfRooms);
     void GenerateCoverWalls(engine::SceneObject& floor, int floorNum, int numOfRooms);
+    void CloseTheTop(int floorNum);
     void GenerateBottomWalls(engine::SceneObject& floor, int floorNum, int numOfRooms);
     void GenerateRestBottomWalls(engine::SceneObject& floor, int floorNum, int numOfRooms);
     void GenerateMidWalls(engine::SceneObject& floor, int floorNum, int numOfRooms);
