@@ -53,9 +53,9 @@ struct Tower {
         ui.FreezeRun();
         engine::SceneObject& hero = scene->CreateObject("Hero Stand-in");
         region->playerReference = &hero;
-        region->uiManagerReference = &ui;
+        region->uiManager = &ui;
         generators.enemyGenerator->playerReference = &hero;
-        generators.enemyGenerator->uiManagerReference = &ui;
+        generators.enemyGenerator->uiManager = &ui;
     }
     // The rest of a frame: one physics tick, the new components start, destroyed pieces leave
     // the scene.

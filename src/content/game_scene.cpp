@@ -133,10 +133,10 @@ LoadedScene BuildScene(const SceneSetup& setup) {
         BuildHero(heroObject, art, sounds, &canvasObject, m.characterMenu->selectedCharacter);
     WireHero(hero, m, ui, *tower.regionGenerator, *loaded.tower);
     tower.regionGenerator->playerReference = &heroObject;
-    tower.regionGenerator->uiManagerReference = &ui;
+    tower.regionGenerator->uiManager = &ui;
     tower.regionGenerator->storyMenu = m.storyMenu;
     tower.enemyGenerator->playerReference = &heroObject;
-    tower.enemyGenerator->uiManagerReference = &ui;
+    tower.enemyGenerator->uiManager = &ui;
 
     SceneObject& cameraObject = scene.CreateObject("Main Camera", &game);
     auto& camera = cameraObject.Add<engine::Camera>();

@@ -113,12 +113,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "run includes game/attic/b.h from game/attic, which is not in game's "
                     "subsystem order (" +
                         std::string(kOrderOfGame) + ")"},
-        IncludeCase{"KnownException", "game/tower/enemy_generator.cpp",
-                    "#include \"game/shell/ui_manager.h\"", ""},
-        IncludeCase{"KnownExceptionOnlyForItsFile", "game/tower/decoration_generator.cpp",
-                    "#include \"game/shell/ui_manager.h\"",
-                    "tower includes game/shell/ui_manager.h from the shell subsystem above it " +
-                        std::string(kSubsystemRule)},
         IncludeCase{"ContentSeesEverySubsystem", "content/a.cpp",
                     "#include \"game/shell/ui_manager.h\"", ""}),
     [](const testing::TestParamInfo<IncludeCase>& test) { return test.param.name; });
@@ -134,43 +128,6 @@ TEST(LayerRulesFileTest, ReportsEveryViolationWithItsLine) {
     ASSERT_EQ(violations.size(), 2u);
     EXPECT_EQ(violations[0].line, 3);
     EXPECT_EQ(violations[1].line, 5);
-}
-
-// The checker drops a known exception from its list only through Includes: it must find the
-// include however it is spelled, and only in the file that has it.
-TEST(LayerRulesFileTest, FindsAKnownExceptionsInclude) {
-    struct Case {
-        const char* file;
-        const char* text;
-        bool found;
-    };
-    for (const Case& c : {
-             Case{"game/badges/badges_menu.cpp", "#include \"game/shell/ui_manager.h\"\n", true},
-             Case{"game/badges/badges_menu.cpp", "  # include <game/shell/ui_manager.h>\n", true},
-             Case{"game/badges/badges_menu.cpp", "#include \"../shell/ui_manager.h\"\n", true},
-             Case{"game/badges/badges_menu.cpp", "// #include \"game/shell/ui_manager.h\"\n",
-                  false},
-             Case{"game/badges/badges_menu.cpp", "#include \"game/ports/screens.h\"\n", false},
-         }) {
-        std::istringstream text(c.text);
-        EXPECT_EQ(Includes(c.file, text, "game/shell/ui_manager.h"), c.found) << c.text;
-    }
-}
-
-// Every known exception is an include that would otherwise fail: none may hide a legal one.
-TEST(LayerRulesFileTest, KnownExceptionsAreUpwardIncludesInsideGame) {
-    for (const KnownException& known : KnownExceptions()) {
-        ASSERT_TRUE(known.file.starts_with("game/")) << known.file;
-        ASSERT_TRUE(known.include.starts_with("game/")) << known.include;
-        const auto subsystem = [](std::string_view path) {
-            path.remove_prefix(5);
-            return path.substr(0, path.find('/'));
-        };
-        std::istringstream text("#include \"" + std::string(known.include) + "\"\n");
-        // The same include from a sibling file of the same subsystem is refused.
-        const std::string sibling = "game/" + std::string(subsystem(known.file)) + "/sibling.cpp";
-        EXPECT_EQ(CheckFile(sibling, text).size(), 1u) << known.file << " " << known.include;
-    }
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <array>
 #include <filesystem>
 #include <optional>
-#include <span>
 
 namespace layer_check {
 namespace {
@@ -89,16 +88,6 @@ constexpr std::string_view kSubsystemOrder =
     "shell > replay > shop > ads > chest > run > tower > inhabitants > progression > badges > "
     "audio > balances > ports";
 
-// Upward includes still waiting for files that are being rewritten elsewhere. Each pair goes
-// when its file is mended; the checker reports a pair that no longer occurs, so the list can
-// only shrink.
-constexpr std::array<KnownException, 2> kKnownExceptions = {{
-    // The bottom walls hand their slimes a UIManager*, and the tower tests hand the enemy
-    // generator one: once both hold a Screens*, the slime and the generator need no shell.
-    {"game/inhabitants/enemies/slime.cpp", "game/shell/ui_manager.h"},
-    {"game/tower/enemy_generator.cpp", "game/shell/ui_manager.h"},
-}};
-
 std::optional<int> SubsystemRank(std::string_view name) {
     for (size_t i = 0; i < kSubsystems.size(); ++i) {
         if (kSubsystems[i] == name) return static_cast<int>(i);
@@ -138,7 +127,6 @@ std::optional<std::string> CheckSubsystems(std::string_view file, const Include&
     if (!to) return std::nullopt;
     const std::optional<int> toRank = SubsystemRank(*to);
     if (toRank && *toRank <= *fromRank) return std::nullopt;
-    if (IsKnownException(file, target)) return std::nullopt;
     if (!toRank) {
         return *from + " includes " + include.path + " from game/" + *to +
                ", which is not in game's subsystem order (" + std::string(kSubsystemOrder) + ")";
@@ -169,24 +157,6 @@ std::optional<std::string> CheckInclude(std::string_view file, int fileRank,
 }
 
 }  // namespace
-
-std::span<const KnownException> KnownExceptions() { return kKnownExceptions; }
-
-bool IsKnownException(std::string_view file, std::string_view include) {
-    for (const KnownException& known : kKnownExceptions) {
-        if (known.file == file && known.include == include) return true;
-    }
-    return false;
-}
-
-bool Includes(std::string_view file, std::istream& text, std::string_view target) {
-    std::string line;
-    while (std::getline(text, line)) {
-        const std::optional<Include> include = ParseInclude(line);
-        if (include && TargetPath(file, *include) == target) return true;
-    }
-    return false;
-}
 
 std::vector<Violation> CheckFile(std::string_view file, std::istream& text) {
     std::vector<Violation> violations;

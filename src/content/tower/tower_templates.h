@@ -7,8 +7,8 @@
 //
 // or, for a scene that needs no other placement of the generators, AddTowerGenerators(host, t)
 // puts all five on one object and wires them. The scene still sets the region generator's
-// playerReference, uiManagerReference, storyMenu and mainCamera, and the enemy generator's
-// playerReference and uiManagerReference.
+// playerReference, uiManager, storyMenu and mainCamera, and the enemy generator's
+// playerReference and uiManager.
 #include <array>
 
 #include "engine/scene/template.h"

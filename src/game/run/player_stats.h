@@ -66,8 +66,6 @@ public:
     // The run's score, the hearts taken. The end-of-run and pause menus label it "floor"; the
     // floor the hero is in is PlayerControl::currentFloor.
     int score = 0;
-    // The old name, kept only for tests/content/tower until they read `score`.
-    int& floor = score;
     int coin = 0;
     int crystal = 0;
     int book = 0;

@@ -32,7 +32,7 @@ void Activate(const std::array<engine::ObjectHandle, N>& slots, int number) {
 
 void BottomWall::VisitReferences(engine::References& refs) {
     refs.Required("playerRef", playerRef)
-        .Required("uiManagerRef", uiManagerRef)
+        .Required("uiManager", uiManager)
         .Required("thorn", thorn)
         .Required("slime", slime)
         .Required("book", book);
@@ -77,7 +77,7 @@ void BottomWall::GenerateSlime() {
         REQUIRE_REF(slot);
         if (auto* s = slot->Get<Slime>()) {
             s->player = playerRef;
-            s->uiManager = uiManagerRef;
+            s->uiManager = uiManager;
         }
     }
 }

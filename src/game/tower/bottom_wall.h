@@ -11,7 +11,7 @@
 namespace game {
 
 class StoryMenu;
-class UIManager;
+class Screens;
 
 class BottomWall final : public engine::Component {
 public:
@@ -22,7 +22,7 @@ public:
     static constexpr float kSlimeChance = 0.5f;  // a roll below this switches on three slimes
 
     engine::SceneObject* playerRef = nullptr;  // the hero; handed on to the slimes
-    UIManager* uiManagerRef = nullptr;
+    Screens* uiManager = nullptr;
     std::array<engine::ObjectHandle, kThornSlots> thorn{};  // thorn1 … thorn7
     std::array<engine::ObjectHandle, kSlimeSlots> slime{};  // slime1 … slime7
     // The thorn slots the hero's opening drop would land on if this wall were the first floor's

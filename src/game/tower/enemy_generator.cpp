@@ -6,8 +6,6 @@
 #include "game/inhabitants/enemies/skeleton_archer.h"
 #include "game/inhabitants/enemies/skeleton_shield.h"
 #include "game/inhabitants/enemies/slime.h"
-// The tower fixtures hand the generator a UIManager, which the enemies take as Screens.
-#include "game/shell/ui_manager.h"
 #include "game/tower/door_gap.h"
 
 namespace game {
@@ -59,26 +57,25 @@ engine::SceneObject& EnemyGenerator::Place(const engine::Template& enemy,
     engine::SceneObject& root = GetScene().Clone(enemy, at, &parent);
     if (auto* archer = root.Get<SkeletonArcher>()) {
         archer->player = playerReference;
-        archer->uiManager = uiManagerReference;
+        archer->uiManager = uiManager;
     }
     if (auto* rider = root.Get<GoblinRiderMovementStopper>()) {
         rider->player = playerReference;
-        rider->uiManager = uiManagerReference;
+        rider->uiManager = uiManager;
     }
     if (auto* shield = root.Get<SkeletonShield>()) {
         shield->playerRef = playerReference;
-        shield->uiManager = uiManagerReference;
+        shield->uiManager = uiManager;
     }
     if (auto* slime = root.Get<Slime>()) {
         slime->player = playerReference;
-        slime->uiManager = uiManagerReference;
+        slime->uiManager = uiManager;
     }
     return root;
 }
 
 void EnemyGenerator::VisitReferences(engine::References& refs) {
-    refs.Required("playerReference", playerReference)
-        .Required("uiManagerReference", uiManagerReference);
+    refs.Required("playerReference", playerReference).Required("uiManager", uiManager);
 }
 
 }  // namespace game

@@ -20,7 +20,7 @@ class SceneObject;
 
 namespace game {
 
-class UIManager;
+class Screens;
 
 class EnemyGenerator : public engine::Component {
 public:
@@ -35,8 +35,7 @@ public:
     static constexpr engine::Vec2 kSkeletonShieldOffset{0.0f, 0.314f};
 
     engine::SceneObject* playerReference = nullptr;
-    // The enemies hold it as Screens, the slimes (as the bottom walls hand it) as UIManager.
-    UIManager* uiManagerReference = nullptr;
+    Screens* uiManager = nullptr;
     engine::Template skeletonArcherPrefab;
     engine::Template goblinRiderPrefab;
     engine::Template slimePrefab;  // no placement uses it

@@ -60,7 +60,7 @@ void SetUnitScale(engine::SceneObject& piece) {
 
 void RegionGenerator::VisitReferences(engine::References& refs) {
     refs.Required("playerReference", playerReference)
-        .Required("uiManagerReference", uiManagerReference)
+        .Required("uiManager", uiManager)
         // Weak handles to the live floors; entry 0 is never filled.
         .Optional("floors", floors)
         .Required("mainCamera", mainCamera)
@@ -345,7 +345,7 @@ void RegionGenerator::BuildBottomWalls(FloorKind kind, engine::SceneObject& floo
         if (isDoorRoom) RegisterDoorWall(wallObject);
         if (BottomWall* wall = wallObject.Get<BottomWall>()) {
             wall->playerRef = playerReference;
-            wall->uiManagerRef = uiManagerReference;
+            wall->uiManager = uiManager;
             wall->DisableThorns();
             if (kind == FloorKind::Ordinary && floorNum == kHeroStartFloor) {
                 wall->GenerateFirstFloorThorn();

@@ -34,7 +34,7 @@ class Camera;
 
 namespace game {
 
-class UIManager;
+class Screens;
 class EnemyGenerator;
 class DecorationGenerator;
 class DirectionSignGenerator;
@@ -56,7 +56,7 @@ public:
 
     engine::SceneObject* playerReference = nullptr;
     // Handed on to the bottom walls, which hand it to their slimes.
-    UIManager* uiManagerReference = nullptr;
+    Screens* uiManager = nullptr;
     std::vector<engine::ObjectHandle> floors;
     engine::Camera* mainCamera = nullptr;
     EnemyGenerator* enemyGenerator = nullptr;

@@ -271,7 +271,7 @@ Populate WithEnemy(const engine::Template& enemy, Vec2 offset) {
         SceneObject& host = scene.CreateObject("Floor 1");
         auto& generator = host.Add<game::EnemyGenerator>();
         generator.playerReference = &hero;
-        generator.uiManagerReference = &ui;
+        generator.uiManager = &ui;
         generator.Place(enemy, host, Vec2{0.0f, kCentreY - L::kRoomHeight / 2.0f} + offset);
     };
 }

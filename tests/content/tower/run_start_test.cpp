@@ -66,7 +66,7 @@ TEST(RunStartTest, TheFirstLandingNeverBreaksTheFirstDoor) {
         EXPECT_EQ(control.currentFloor, 1);
         EXPECT_EQ(body.Velocity().y, 0.0f) << "standing on floor 1";
         EXPECT_EQ(control.characterStats->Exp(1), expBefore) << "no experience for nothing";
-        EXPECT_EQ(control.playerStats->floor, 0) << "no heart taken on the way down";
+        EXPECT_EQ(control.playerStats->score, 0) << "no heart taken on the way down";
         EXPECT_EQ(control.playerStats->hits.CountOf("Thorn"), 0) << "no thorn under the landing";
         nearDoors += std::abs(door->Position().x) < 0.925f;
     }

@@ -87,9 +87,9 @@ TowerTest::TowerTest() {
     heroStandIn = &scene->CreateObject("Hero Stand-in");
     heroStandIn->SetPosition({0.0f, 1000.0f});
     generators.regionGenerator->playerReference = heroStandIn;
-    generators.regionGenerator->uiManagerReference = ui;
+    generators.regionGenerator->uiManager = ui;
     generators.enemyGenerator->playerReference = heroStandIn;
-    generators.enemyGenerator->uiManagerReference = ui;
+    generators.enemyGenerator->uiManager = ui;
 }
 
 TowerTest::~TowerTest() = default;

@@ -595,9 +595,9 @@ std::vector<FloorPlan> GenerateRun(uint64_t seed, int lastFloor) {
     SceneObject& standIn = scene.CreateObject("Hero Stand-in");
     standIn.SetPosition({0.0f, 1000.0f});
     region.playerReference = &standIn;
-    region.uiManagerReference = &ui;
+    region.uiManager = &ui;
     generators.enemyGenerator->playerReference = &standIn;
-    generators.enemyGenerator->uiManagerReference = &ui;
+    generators.enemyGenerator->uiManager = &ui;
 
     std::vector<FloorPlan> plans;
     std::vector<Piece> above;  // floor 1's ceiling: the tower's top

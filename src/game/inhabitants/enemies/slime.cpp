@@ -3,8 +3,7 @@
 #include "engine/scene/references.h"
 #include "engine/scene/scene.h"
 #include "game/inhabitants/enemies/enemy_pause.h"
-// The bottom wall hands the slime the UIManager itself; the slime asks it only as Screens.
-#include "game/shell/ui_manager.h"
+#include "game/ports/screens.h"
 
 namespace game {
 

@@ -13,13 +13,13 @@ class SceneObject;
 
 namespace game {
 
-class UIManager;
+class Screens;
 
 class Slime : public engine::Component {
 public:
     static constexpr float kCooldown = 2.0f;
 
-    UIManager* uiManager = nullptr;
+    Screens* uiManager = nullptr;
     engine::SceneObject* player = nullptr;
     engine::Template slimePiecePrefab;
     float cooldown = kCooldown;
