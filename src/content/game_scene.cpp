@@ -33,6 +33,7 @@
 #include "game/shell/ui_manager.h"
 #include "game/tower/enemy_generator.h"
 #include "game/tower/region_generator.h"
+#include "game/unbuilt.h"
 
 namespace content {
 
@@ -201,6 +202,9 @@ LoadedScene BuildScene(const SceneSetup& setup) {
     // Keys and controllers reach the buttons of a menu; in play the arrows are the hero's.
     scene.UI().SetNavigationAllowed([&ui] { return ui.menuOpen; });
     game.SetActive(true);
+    // Fully wired once awake (the early starts find their own siblings): debug and sanitizer
+    // builds stop here at a forgotten wire, and at one of a clone once it has started.
+    scene.CheckReferencesFromNowOn(game, game::kUnbuiltReferences);
     return loaded;
 }
 

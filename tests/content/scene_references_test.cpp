@@ -1,15 +1,13 @@
 // Every scene reference of the assembled game, walked over every component once the first run
-// has built its tower: a required reference left unset fails, naming the component and the
-// field; the references of unbuilt parts are exactly those of game/unbuilt.h.
-#include <cxxabi.h>
+// has built its tower (by the walk of the scene's own check): a required reference left unset
+// fails, naming the component and the field; the references of unbuilt parts are exactly those of
+// game/unbuilt.h.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
+#include <cstdint>
 #include <set>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "content/game_scene.h"
@@ -23,52 +21,43 @@
 namespace content {
 namespace {
 
-std::string TypeName(const engine::Component& component) {
-    int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(typeid(component).name(), nullptr, nullptr, &status), &std::free);
-    std::string full = status == 0 ? name.get() : typeid(component).name();
-    const auto colons = full.rfind("::");
-    return colons == std::string::npos ? full : full.substr(colons + 2);
-}
-
-class Collector : public engine::References {
-public:
-    std::string owner;
-    std::set<std::string> unset;    // "Type.field" of required references without a target
-    std::set<std::string> visited;  // every required or optional field seen, "Type.field"
+// What the walk of the scene's check meets, as "Type.field".
+struct Collected {
+    std::set<std::string> unset;    // required references without a target
+    std::set<std::string> visited;  // every required or optional field seen
     std::set<std::string> wired;    // required references with a target
-
-protected:
-    void Visit(std::string_view field, bool set, engine::Need need) override {
-        const std::string name = owner + "." + std::string(field);
-        visited.insert(name);
-        if (!set && need == engine::Need::Required) unset.insert(name);
-        if (set && need == engine::Need::Required) wired.insert(name);
-    }
 };
 
-void Walk(const engine::SceneObject& object, Collector& collector) {
-    for (const auto& component : object.Components()) {
-        collector.owner = TypeName(*component);
-        component->VisitReferences(collector);
+Collected Collect(const engine::Scene& scene) {
+    Collected c;
+    for (const auto& root : scene.Roots()) {
+        engine::WalkReferences(*root, [&c](const engine::ReferenceSite& site) {
+            const std::string name =
+                engine::ComponentName(site.component) + "." + std::string(site.field);
+            c.visited.insert(name);
+            if (site.need != engine::Need::Required) return;
+            (site.set ? c.wired : c.unset).insert(name);
+        });
     }
-    for (const auto& child : object.Children()) Walk(*child, collector);
+    return c;
 }
 
-TEST(SceneReferencesTest, EveryRequiredReferenceOfTheAssembledGameIsWired) {
+class SceneReferencesTest : public testing::TestWithParam<uint64_t> {};
+
+// Debug and sanitizer builds already stop inside BuildScene and at every clone's wake; this
+// names every unset reference at once, in release builds too, on several towers.
+TEST_P(SceneReferencesTest, EveryRequiredReferenceOfTheAssembledGameIsWired) {
     engine::Log log;
     log.SetEchoToStderr(false);
     engine::MemoryStore store;
-    LoadedScene loaded = BuildScene({.services = {&log, &store, nullptr}, .seed = 7});
+    LoadedScene loaded = BuildScene({.services = {&log, &store, nullptr}, .seed = GetParam()});
     engine::Scene& scene = *loaded.scene;
     scene.Step(engine::Scene::kPhysicsStep);
     // A run builds the tower, so its pieces are walked too.
     scene.Find("UIManager")->Get<game::UIManager>()->RestartButton();
     for (int i = 0; i < 50; ++i) scene.Step(engine::Scene::kPhysicsStep);
 
-    Collector collector;
-    for (const auto& root : scene.Roots()) Walk(*root, collector);
+    const Collected collector = Collect(scene);
 
     const std::set<std::string> unbuilt(game::kUnbuiltReferences.begin(),
                                         game::kUnbuiltReferences.end());
@@ -87,6 +76,8 @@ TEST(SceneReferencesTest, EveryRequiredReferenceOfTheAssembledGameIsWired) {
             << name << " is wired now: take it off the unbuilt list";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SceneReferencesTest, testing::Values(1u, 7u, 2027u, 90210u));
 
 }  // namespace
 }  // namespace content

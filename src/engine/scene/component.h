@@ -86,7 +86,8 @@ private:
     bool awakened_ = false;
     bool started_ = false;
     bool startQueued_ = false;
-    bool live_ = false;  // OnEnable delivered and OnDisable not yet
+    bool live_ = false;          // OnEnable delivered and OnDisable not yet
+    bool checkAtStart_ = false;  // its references are checked after its first Start
     bool wantsFrameTick_ = false;
     bool wantsPhysicsTick_ = false;
     const void* componentType_ = nullptr;  // kComponentType of the class it was added as

@@ -8,13 +8,19 @@
 //         refs.Required("playerStats", playerStats).Optional("adsManager", adsManager);
 //     }
 //
-// A test walks every component of the assembled scene with a visitor that collects the required
-// fields left unset and names them. Code that uses a required reference does so through
-// REQUIRE_REF, which turns a missing wire into a loud failure: debug and sanitizer builds stop
-// with the field and the place; a release build logs the place once and the caller returns.
-// Optional references (the game works without them) keep a plain `if`.
+// Debug and sanitizer builds check the whole game when it wakes (CheckReferencesWired): the
+// assembled scene once it is wired and awake, and from then on every component that the game adds
+// as it runs (clones of templates) once it has had its first Start: their makers wire them right
+// after cloning, and a few components copy a reference to their parts at their start. A required
+// reference left unset stops the program with the object's path, the component and the field;
+// release builds skip the check. Code that uses a required reference does so through REQUIRE_REF,
+// which turns a missing wire into a loud failure: debug and sanitizer builds stop with the field
+// and the place; a release build logs the place once and the caller returns. Optional references
+// (the game works without them) keep a plain `if`.
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +29,9 @@
 #include "engine/scene/template.h"
 
 namespace engine {
+
+class Component;
+class SceneObject;
 
 enum class Need { Required, Optional };
 
@@ -92,6 +101,29 @@ private:
         return std::string(field) + "[" + std::to_string(i) + "]";
     }
 };
+
+// One reference as the walk of a subtree meets it.
+struct ReferenceSite {
+    const SceneObject& object;
+    const Component& component;
+    std::string_view field;
+    bool set;
+    Need need;
+};
+
+// Every reference of every live component under `root` (root included), depth first; or of one
+// live component.
+void WalkReferences(const SceneObject& root,
+                    const std::function<void(const ReferenceSite&)>& visit);
+void WalkReferences(Component& component, const std::function<void(const ReferenceSite&)>& visit);
+// The component's class name without its namespaces ("SkeletonArcher").
+std::string ComponentName(const Component& component);
+
+// Debug and sanitizer builds: stops the program at the first required reference under `root`
+// left unset, unless `unbuilt` names it as "Component.field" (parts of the game not built yet).
+// Release builds do nothing. The second form checks one component.
+void CheckReferencesWired(const SceneObject& root, std::span<const std::string_view> unbuilt);
+void CheckReferencesWired(Component& component, std::span<const std::string_view> unbuilt);
 
 // True when `set`. Otherwise a wiring fault: aborts in builds with assertions, and in release
 // writes one line for this place (the first time only) to stderr and returns false.

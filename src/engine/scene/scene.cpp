@@ -5,6 +5,7 @@
 #include "engine/core/wall_clock.h"
 #include "engine/input/input_hooks.h"
 #include "engine/physics/physics_world.h"
+#include "engine/scene/references.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -81,6 +82,15 @@ SceneObject& Scene::CloneAt(const Template& t, SceneObject* parent, const Vec2* 
     return root;
 }
 
+void Scene::CheckReferencesFromNowOn(const SceneObject& root,
+                                     std::span<const std::string_view> unbuilt) {
+    unbuilt_ = unbuilt;
+#ifndef NDEBUG
+    checkReferences_ = true;
+#endif
+    CheckReferencesWired(root, unbuilt_);
+}
+
 void Scene::Wake(SceneObject& object) {
     object.awake_ = true;
     if (object.activeInHierarchy_) ActivateComponents(object);
@@ -88,6 +98,8 @@ void Scene::Wake(SceneObject& object) {
 }
 
 void Scene::Register(Component& c) {
+    // What the game makes as it runs; a test's script between two steps may build pieces by hand.
+    c.checkAtStart_ = checkReferences_ && stepping_;
     components_.push_back(&c);
     if (c.wantsFrameTick_) frameTickers_.push_back(&c);
     if (c.wantsPhysicsTick_) physicsTickers_.push_back(&c);
@@ -229,6 +241,9 @@ void Scene::RunDueCalls() {
 
 void Scene::RunPendingStarts() {
     std::vector<Component*> waiting;
+    // Checked once every Start of this pass has run: a few copy a reference to their parts then.
+    // Destroyed ones are still in memory until the end of the step, and the check skips them.
+    std::vector<Component*> started;
     for (size_t i = 0; i < pendingStarts_.size(); ++i) {
         Component* c = pendingStarts_[i];
         if (c->Destroyed() || c->started_) {
@@ -242,8 +257,10 @@ void Scene::RunPendingStarts() {
         c->startQueued_ = false;
         c->started_ = true;
         c->Start();
+        if (c->checkAtStart_) started.push_back(c);
     }
     pendingStarts_.swap(waiting);
+    for (Component* c : started) CheckReferencesWired(*c, unbuilt_);
 }
 
 void Scene::RunPhysicsTick() {

@@ -18,7 +18,9 @@
 #include <functional>
 #include <memory>
 #include <queue>
+#include <span>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
@@ -116,6 +118,14 @@ public:
         instances_[std::type_index(typeid(T))] = HandleTo<Component>(&holder);
     }
 
+    // Debug and sanitizer builds (see references.h): stops the program at a required reference
+    // under `root` left unset, and from now on at one of any component added during a step (the
+    // clones the game makes as it runs) after its first Start, except those named in `unbuilt` as
+    // "Component.field" (parts of the game not built yet; the list must outlive the scene). Release
+    // builds check nothing.
+    void CheckReferencesFromNowOn(const SceneObject& root,
+                                  std::span<const std::string_view> unbuilt);
+
     size_t ObjectCount() const { return objectCount_; }
     size_t ComponentCount() const { return components_.size(); }
 
@@ -168,6 +178,8 @@ private:
     std::vector<std::pair<std::unique_ptr<SceneObject>, size_t>> removed_;
     size_t nextToDelete_ = 0;
     std::unordered_map<std::type_index, Handle<Component>> instances_;
+    bool checkReferences_ = false;
+    std::span<const std::string_view> unbuilt_;
     std::priority_queue<DelayedCall, std::vector<DelayedCall>, std::greater<>> calls_;
     uint64_t callOrder_ = 0;
     double time_ = 0.0;

@@ -159,4 +159,10 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
     if (awake_ && activeInHierarchy_ && !Destroyed()) scene_.EnableComponent(ref);
 }
 
+std::string ObjectPath(const SceneObject& object) {
+    std::string path = object.Name();
+    for (const SceneObject* o = object.Parent(); o; o = o->Parent()) path = o->Name() + "/" + path;
+    return path;
+}
+
 }  // namespace engine

@@ -143,4 +143,7 @@ private:
 
 using ObjectHandle = Handle<SceneObject>;
 
+// The names from the scene's root down, joined by '/' ("Game/Managers/SaveManager").
+std::string ObjectPath(const SceneObject& object);
+
 }  // namespace engine

@@ -13,14 +13,6 @@
 
 namespace game {
 
-std::string ObjectPath(const engine::SceneObject& object) {
-    std::string path = object.Name();
-    for (const engine::SceneObject* p = object.Parent(); p; p = p->Parent()) {
-        path = p->Name() + "/" + path;
-    }
-    return path;
-}
-
 engine::SceneObject* FindByPath(engine::Scene& scene, std::string_view path) {
     const std::vector<std::unique_ptr<engine::SceneObject>>* level = &scene.Roots();
     engine::SceneObject* found = nullptr;
@@ -166,7 +158,7 @@ void RunRecorder::ButtonFired(const engine::SceneObject& button) {
     if (!inFrame && NextFrame() >= kMaxReplayFrames) return;
     replay_.events.push_back({.frame = inFrame ? frame_ : NextFrame(),
                               .kind = inFrame ? ReplayEvent::Kind::Button : ReplayEvent::Kind::Tap,
-                              .button = ObjectPath(button)});
+                              .button = engine::ObjectPath(button)});
 }
 
 }  // namespace game

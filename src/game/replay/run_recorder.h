@@ -78,9 +78,7 @@ private:
     std::array<bool, kKeys> held_{};
 };
 
-// The path of an object from the scene's root, names joined by '/'; and back again (null when
-// nothing live has that path).
-std::string ObjectPath(const engine::SceneObject& object);
+// The object at a path of engine::ObjectPath (null when nothing live has that path).
 engine::SceneObject* FindByPath(engine::Scene& scene, std::string_view path);
 
 // The root that holds the managers, the hero and the screens (content::BuildScene).

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/scene.h"
+#include "engine/scene_fixture.h"
 
 namespace engine {
 namespace {
@@ -64,6 +68,119 @@ TEST(ReferencesTest, AWiredReferencePassesThrough) {
 #ifndef NDEBUG
 TEST(ReferencesDeathTest, AMissingRequiredReferenceStopsTheDebugBuild) {
     EXPECT_DEATH(UsesReference(nullptr), "scene reference ref is not wired");
+}
+#endif
+
+// A component with one required reference, and a scene to check.
+class Needy final : public Component {
+public:
+    SceneObject* target = nullptr;
+    void VisitReferences(References& refs) override { refs.Required("target", target); }
+};
+
+// Clones its template at its next physics tick; wires the clone's Needy, or switches its part
+// off, when asked to.
+class Maker final : public Component {
+public:
+    explicit Maker(const Template& piece) : piece_(piece) {}
+    bool wire = false;
+    bool switchOff = false;
+    SceneObject* made = nullptr;
+    void PhysicsTick(float) override {
+        if (made) return;
+        made = &GetScene().Clone(piece_);
+        SceneObject& part = *made->FindChild("part");
+        if (wire) part.Get<Needy>()->target = &Object();
+        if (switchOff) part.SetActive(false);
+    }
+
+private:
+    const Template& piece_;
+};
+
+class SceneCheckTest : public testing::SceneTest {
+protected:
+    // The assembled scene: a root with one wired component, checked from now on, and a maker
+    // that clones the template in the next step, wired or not.
+    void Assemble(std::span<const std::string_view> unbuilt = {}) {
+        game = &scene->CreateObject("Game");
+        scene->CreateObject("Holder", game).Add<Needy>().target = game;
+        maker = &game->Add<Maker>(needyTemplate);
+        scene->CheckReferencesFromNowOn(*game, unbuilt);
+    }
+    Needy& NeedyOf(SceneObject& clone) { return *clone.FindChild("part")->Get<Needy>(); }
+
+    SceneObject* game = nullptr;
+    Maker* maker = nullptr;
+    // A template whose clone carries an unset Needy on its child "part".
+    const Template needyTemplate{"Needy piece", [](SceneObject& root) {
+                                     root.GetScene().CreateObject("part", &root).Add<Needy>();
+                                 }};
+};
+
+TEST_F(SceneCheckTest, TheWalkNamesTheObjectPathTheComponentAndTheField) {
+    SceneObject& root = scene->CreateObject("Game");
+    scene->CreateObject("Holder", &root).Add<Needy>().target = &root;
+    scene->CreateObject("Empty", &root).Add<Needy>();
+    std::vector<std::string> seen;
+    WalkReferences(root, [&seen](const ReferenceSite& site) {
+        seen.push_back(ObjectPath(site.object) + " " + ComponentName(site.component) + "." +
+                       std::string(site.field) + (site.set ? "=set" : "=unset"));
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"Game/Holder Needy.target=set",
+                                              "Game/Empty Needy.target=unset"}));
+}
+
+TEST_F(SceneCheckTest, ACloneWiredRightAfterCloningRuns) {
+    Assemble();
+    maker->wire = true;
+    Frames(3);
+    ASSERT_NE(maker->made, nullptr);
+    EXPECT_EQ(NeedyOf(*maker->made).target, game);
+}
+
+TEST_F(SceneCheckTest, AnUnbuiltReferenceIsLeftUnsetOnPurpose) {
+    static constexpr std::array<std::string_view, 1> kUnbuilt{"Needy.target"};
+    Assemble(kUnbuilt);
+    Frames(3);
+    ASSERT_NE(maker->made, nullptr);
+    EXPECT_EQ(NeedyOf(*maker->made).target, nullptr);
+}
+
+// A bare scene checks nothing, and neither does a test that builds a piece by hand between two
+// steps of the assembled one.
+TEST_F(SceneCheckTest, PiecesBuiltOutsideTheGamesStepsAreNotChecked) {
+    SceneObject& bare = scene->Clone(needyTemplate);
+    Frames(2);
+    Assemble();
+    maker->made = &bare;
+    SceneObject& byHand = scene->Clone(needyTemplate);
+    Frames(2);
+    EXPECT_EQ(NeedyOf(bare).target, nullptr);
+    EXPECT_EQ(NeedyOf(byHand).target, nullptr);
+}
+
+#ifndef NDEBUG
+TEST_F(SceneCheckTest, AnUnsetRequiredReferenceOfTheAssembledSceneStopsTheDebugBuild) {
+    SceneObject& root = scene->CreateObject("Game");
+    scene->CreateObject("Holder", &root).Add<Needy>();
+    EXPECT_DEATH(scene->CheckReferencesFromNowOn(root, {}),
+                 "fatal: scene reference Needy.target of Game/Holder is not wired");
+}
+
+TEST_F(SceneCheckTest, ACloneLeftUnwiredStopsTheDebugBuildAtItsFirstStart) {
+    Assemble();
+    EXPECT_DEATH(Frames(2),
+                 "fatal: scene reference Needy.target of Needy piece.Clone./part is not wired");
+}
+
+TEST_F(SceneCheckTest, ASwitchedOffPartIsCheckedWhenItFirstStarts) {
+    Assemble();
+    maker->switchOff = true;
+    Frames(3);
+    ASSERT_NE(maker->made, nullptr);
+    maker->made->FindChild("part")->SetActive(true);
+    EXPECT_DEATH(Frame(), "fatal: scene reference Needy.target of Needy piece.Clone./part");
 }
 #endif
 
