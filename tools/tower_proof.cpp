@@ -3,7 +3,11 @@
 //   build/release/downspire_tower_proof [SEEDS [LAST_FLOOR [FIRST_SEED [THREADS]]]]
 //   (10000, 200, 1, the machine's cores less one: the threads generate the runs)
 // Prints the floors checked, the floors not proven with the hero's moves, and how many floors
-// need a blink (not proven with jumps alone); the first few failures are named.
+// need a blink (not proven with jumps alone); the first few failures are named. After each
+// sub-region step the topmost live floor is proven too: no move may leave the tower through its top
+// (its pockets at a broken door's edges are counted apart, as on every passed floor).
+//   build/release/downspire_tower_proof --passed [SEEDS …]
+// The same, each floor also proven as a hero who climbs back up into it finds it: its door broken.
 //   build/release/downspire_tower_proof --door-aim [MOVES]   (3)
 // For each door wall, in a room of its own under a solid ceiling: of all sequences of one, two,
 // … MOVES jumps from the 19 spots of the floor, how many end in the door (met on their last jump).
@@ -87,6 +91,11 @@ int DoorAim(int moves) {
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "--door-aim")
         return DoorAim(argc > 2 ? static_cast<int>(std::strtol(argv[2], nullptr, 10)) : 3);
+    const bool passed = argc > 1 && std::string(argv[1]) == "--passed";
+    if (passed) {
+        --argc;
+        ++argv;
+    }
     const long seeds = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 10000;
     const int lastFloor = argc > 2 ? static_cast<int>(std::strtol(argv[2], nullptr, 10)) : 200;
     const long firstSeed = argc > 3 ? std::strtol(argv[3], nullptr, 10) : 1;
@@ -101,8 +110,10 @@ int main(int argc, char** argv) {
     long failed = 0;
     long needBlink = 0;
     long whole = 0;
-    long broken = 0;   // states that break the door and are not taken through it
-    long onAStep = 0;  // pockets at rest on a step's low block
+    long tops = 0;        // the topmost live floor after each sub-region step
+    long topPockets = 0;  // tops not proven with jumps alone (a passed floor's pockets)
+    long broken = 0;      // states that break the door and are not taken through it
+    long onAStep = 0;     // pockets at rest on a step's low block
     long stepFloors = 0;
     int named = 0;
     search::ForEachRun(
@@ -110,8 +121,25 @@ int main(int argc, char** argv) {
         [&](uint64_t seed, const std::vector<search::FloorPlan>& run) {
             for (const search::FloorPlan& plan : run) {
                 ++floors;
-                const search::Verdict blinks = withBlinks.Prove(plan);
-                const search::Verdict jumps = jumpsAlone.Prove(plan);
+                search::Verdict blinks = withBlinks.Prove(plan);
+                search::Verdict jumps = jumpsAlone.Prove(plan);
+                if (passed && !plan.liveTop) {
+                    const auto also = [&](search::Prover& prover, search::Verdict& verdict) {
+                        const search::Verdict v = prover.Prove(search::Passed(plan));
+                        if (v.proven) return;
+                        verdict.proven = false;
+                        verdict.why += "; passed: " + v.why;
+                    };
+                    also(withBlinks, blinks);
+                    also(jumpsAlone, jumps);
+                }
+                if (plan.liveTop) {
+                    // A top must hold a climber; the pockets of a passed floor are counted apart.
+                    ++tops;
+                    failed += blinks.leaves || jumps.leaves;
+                    topPockets += !jumps.proven;
+                    continue;
+                }
                 if (!blinks.proven) ++failed;
                 if (!jumps.proven) ++needBlink;
                 broken += blinks.broken + jumps.broken;
@@ -144,9 +172,11 @@ int main(int argc, char** argv) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf(
         "seeds %ld, floors checked %ld, not proven %ld, need a blink %ld (%.3f %%), door broken "
-        "and hero not through %ld, pockets on a step %ld (on %ld floors), windows %zu, %.1f s\n",
-        seeds, floors, failed, needBlink,
-        floors ? 100.0 * static_cast<double>(needBlink) / static_cast<double>(floors) : 0.0, broken,
-        onAStep, stepFloors, flights.Windows(), s);
+        "and hero not through %ld, pockets on a step %ld (on %ld floors); live tops %ld, with a "
+        "pocket at a broken door's edge %ld; windows %zu, %.1f s\n",
+        seeds, floors - tops, failed, needBlink,
+        floors > tops ? 100.0 * static_cast<double>(needBlink) / static_cast<double>(floors - tops)
+                      : 0.0,
+        broken, onAStep, stepFloors, tops, topPockets, flights.Windows(), s);
     return failed == 0 ? 0 : 1;
 }

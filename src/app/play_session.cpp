@@ -4,11 +4,13 @@
 
 #include "app/replay/replay_library.h"
 #include "engine/core/log.h"
+#include "engine/scene/references.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_system.h"
 #include "frontend/main_loop.h"
 #include "game/replay/run_recorder.h"
 #include "game/run/player_control.h"
+#include "game/shell/run_session.h"
 #include "game/shell/ui_manager.h"
 
 namespace app {
@@ -65,7 +67,8 @@ const frontend::Renderer::Overlay* PlaySession::Overlay() {
 }
 
 void PlaySession::Close() {
-    ui_.BankEndedRunOnClose();
+    REQUIRE_REF(ui_.runSession);
+    ui_.runSession->BankEndedRunOnClose();
     recorder_.EndRun();
 }
 

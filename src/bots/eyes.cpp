@@ -216,7 +216,7 @@ View Eyes::Look() const {
     view.blinkDistance = stats_->blinkDistance;
     view.slimed = stats_->slimed;
     view.coins = stats_->coin;
-    view.score = stats_->floor;
+    view.score = stats_->score;
     if (control_->regionGenerator) {
         view.leftBoundary = control_->regionGenerator->CalculateLeftBoundary(view.floor);
         view.rightBoundary = control_->regionGenerator->CalculateRightBoundary(view.floor);

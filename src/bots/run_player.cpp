@@ -135,7 +135,7 @@ RunResult PlayRun(const RunSetup& setup) {
     }
     result.ticks = frames.Frame();
     result.timeAlive = scene.Time() - start;
-    result.score = stats->floor;
+    result.score = stats->score;
     result.coins = stats->coin;
     result.crystal = stats->crystal;
     result.books = stats->book;

@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
+#include "game/audio/audio_manager.h"
 #include "game/badges/badge.h"
 #include "game/badges/badge_upgrade.h"
 #include "game/badges/badges_menu.h"
@@ -25,9 +26,10 @@
 #include "game/run/hero_tuning.h"
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
-#include "game/shell/audio_manager.h"
 #include "game/shell/first_run_prompts.h"
+#include "game/shell/hud_view.h"
 #include "game/shell/run_records.h"
+#include "game/shell/run_session.h"
 #include "game/shell/ui_manager.h"
 #include "game/tower/enemy_generator.h"
 #include "game/tower/region_generator.h"
@@ -53,7 +55,7 @@ void WireHero(const Hero& hero, const Managers& m, game::UIManager& ui,
     pc.storyMenu = m.storyMenu;
     pc.saveManager = m.saveManager;
     pc.characterStats = m.characterStats;
-    pc.audioManager = m.audioManager;
+    pc.gamePlayMusic = m.audioManager->gamePlayMusic;
     pc.healerDustOfBlink =
         &m.badgesMenu->UpgradeOfNumber(game::badge_number::healerDustOfBlink)->Object();
     pc.bootsOfWarrior =
@@ -66,11 +68,16 @@ void WireHero(const Hero& hero, const Managers& m, game::UIManager& ui,
     stats.characterStats = m.characterStats;
     stats.badgesMenu = m.badgesMenu;
     stats.saveManager = m.saveManager;
-    stats.audioManager = m.audioManager;
-    m.saveManager->playerStats = &stats;
+    stats.gamePlayMusic = m.audioManager->gamePlayMusic;
     m.characterStats->levelUpParticleGenerator = hero.levelUpParticleGenerator;
-    m.audioManager->playerControl = &pc;
-    m.audioManager->playerStats = &stats;
+    // The hero's sounds follow the master volume.
+    m.audioManager->effects = {pc._jumpSoundFX,          pc._slimedJumpSoundFX, pc._blinkSoundFX,
+                               pc._doorBreakFX,          pc._slimeHitFX,        pc._goblinHitFX,
+                               pc._coinGainFX,           pc.chestOpening,       pc.bookSound,
+                               pc.enterRestFloorGlassHit};
+    for (auto* s : pc.doorIceBreak) m.audioManager->effects.push_back(s);
+    for (auto* s : stats.glassBreak) m.audioManager->effects.push_back(s);
+    for (auto* s : stats.hit) m.audioManager->effects.push_back(s);
 }
 
 }  // namespace
@@ -113,7 +120,13 @@ LoadedScene BuildScene(const SceneSetup& setup) {
 
     SceneObject& canvasObject = scene.CreateObject("Canvas", &game);
     canvasObject.Add<engine::Canvas>();
-    auto& ui = scene.CreateObject("UIManager", &game).Add<game::UIManager>();
+    // The screens, the HUD and the run session share one object: the scene's "UIManager".
+    SceneObject& uiObject = scene.CreateObject("UIManager", &game);
+    auto& ui = uiObject.Add<game::UIManager>();
+    auto& hud = uiObject.Add<game::HudView>();
+    auto& session = uiObject.Add<game::RunSession>();
+    ui.hud = &hud;
+    ui.runSession = &session;
 
     SceneObject& heroObject = scene.CreateObject("Player", &game);
     const Hero hero =
@@ -145,15 +158,24 @@ LoadedScene BuildScene(const SceneSetup& setup) {
     ui.levelUpParticleGenerator = hero.levelUpParticleGenerator;
     ui.playerControl = hero.playerControl;
     ui.playerStats = hero.playerStats;
-    ui.characterStats = m.characterStats;
     ui.audioManager = m.audioManager;
     ui.saveManager = m.saveManager;
     ui.currencyManager = m.currencyManager;
+    hud.playerControl = hero.playerControl;
+    hud.playerStats = hero.playerStats;
+    hud.characterStats = m.characterStats;
+    hud.currencyManager = m.currencyManager;
+    session.uiManager = &ui;
+    session.hud = &hud;
+    session.playerControl = hero.playerControl;
+    session.playerStats = hero.playerStats;
+    session.currencyManager = m.currencyManager;
+    session.saveManager = m.saveManager;
     auto& recorder = scene.CreateObject("RunRecorder", &game).Add<game::RunRecorder>();
     recorder.gameVersion = DOWNSPIRE_VERSION;
     recorder.playerStats = hero.playerStats;
     recorder.playerControl = hero.playerControl;
-    ui.runRecorder = &recorder;
+    ui.runSession->runRecorder = &recorder;
     auto& prompts = scene.CreateObject("FirstRunPrompts", &game).Add<game::FirstRunPrompts>();
     prompts.uiManager = &ui;
     prompts.playerStats = hero.playerStats;
@@ -162,7 +184,7 @@ LoadedScene BuildScene(const SceneSetup& setup) {
     auto& records = scene.CreateObject("RunRecords", &game).Add<game::RunRecords>();
     records.playerStats = hero.playerStats;
     records.playerControl = hero.playerControl;
-    ui.runRecords = &records;
+    ui.runSession->runRecords = &records;
     // Every run is recorded; a replay or a test may put its own hooks in place of these.
     scene.SetInputHooks(&recorder);
     // The screens, which wire the banners of the prompts and the texts of the records; the UI

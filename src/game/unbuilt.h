@@ -4,8 +4,7 @@
 // kUnbuiltReferences: the scene references that stand for those parts, as "Component.field".
 // The assembled scene leaves exactly these unset; the reference test fails when one of them is
 // wired (the part has landed: take it off this list) or when any other required one is not.
-// Code that reaches one guards it with a plain `if` (or an IfWired helper of game/widgets.h)
-// and a comment naming this list.
+// Code that reaches one guards it with a plain `if` and a comment naming this list.
 //
 // kUnbuiltOperations: the operations that other code already calls but whose part is not built,
 // as "Component.Operation". Each has the smallest honest body (it does nothing, and says so

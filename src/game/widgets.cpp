@@ -20,12 +20,4 @@ void SetText(engine::UIText* widget, std::string text, std::source_location wher
     if (WidgetWired(widget != nullptr, where)) widget->text = std::move(text);
 }
 
-void ShowIfWired(engine::SceneObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void SetTextIfWired(engine::UIText* widget, std::string text) {
-    if (widget) widget->text = std::move(text);
-}
-
 }  // namespace game

@@ -3,9 +3,8 @@
 //
 // Show and SetText take a required widget: an unset one is a wiring fault, reported as
 // REQUIRE_REF reports it (abort in builds with assertions, one log line in release) at the
-// line of the caller, which names the widget. The IfWired forms are for widgets a component may
-// genuinely hold unset (an optional reference, or one of a part not built yet, game/unbuilt.h):
-// without a widget they do nothing.
+// line of the caller, which names the widget. A widget a component may genuinely hold unset (an
+// optional reference) is guarded by a plain `if` at its use.
 #include <source_location>
 #include <string>
 
@@ -23,8 +22,5 @@ void Show(engine::SceneObject* object, bool shown,
           std::source_location where = std::source_location::current());
 void SetText(engine::UIText* widget, std::string text,
              std::source_location where = std::source_location::current());
-
-void ShowIfWired(engine::SceneObject* object, bool shown);
-void SetTextIfWired(engine::UIText* widget, std::string text);
 
 }  // namespace game

@@ -19,6 +19,8 @@
 #include "engine/ui/ui_system.h"
 #include "game/replay/run_recorder.h"
 #include "game/run/player_stats.h"
+#include "game/shell/hud_view.h"
+#include "game/shell/run_session.h"
 #include "game/shell/ui_manager.h"
 #include "support/temp_dir.h"
 
@@ -129,7 +131,7 @@ TEST_P(PlaySessionTest, ARunWatchedFromItsEndPlaysOnAndBanks) {
                                                            : "EndGameMenuRestartButton");
         Frames(120);
     }
-    EXPECT_TRUE(ui->runBanked || GetParam().ending == Ending::PlayAgainAfterTheWatch);
+    EXPECT_TRUE(ui->runSession->runBanked || GetParam().ending == Ending::PlayAgainAfterTheWatch);
     EXPECT_EQ(store.GetInt("Currency Coin", 0), bankedBefore + coins);
     EXPECT_EQ(KeptReplays(), 1u) << "the run's replay is kept";
     if (GetParam().ending == Ending::PlayAgainAfterTheWatch) {

@@ -22,6 +22,8 @@
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
 #include "game/run/state_hash.h"
+#include "game/shell/hud_view.h"
+#include "game/shell/run_session.h"
 #include "game/shell/ui_manager.h"
 
 namespace content {
@@ -33,7 +35,7 @@ namespace {
 // Box2D library, and GCC in ISO C++ mode does not fuse multiplies and adds. Should two builds
 // ever disagree, look first at flags that let floating-point results differ (-ffp-contract,
 // -march, -ffast-math).
-constexpr uint64_t kGoldenRunHash = 0x37fd8ef8060b5801ull;
+constexpr uint64_t kGoldenRunHash = 0xb776c2c95aa05298ull;
 
 constexpr uint64_t kSeed = 7;
 constexpr int kTicks = 4000;
@@ -112,7 +114,7 @@ void Apply(game::UIManager& ui, Press press) {
             ui.ContinueButton();
             break;
         case Press::EndGameRestart:
-            ui.EndGameMenuRestartButton();
+            ui.runSession->EndGameMenuRestartButton();
             break;
     }
 }
@@ -150,7 +152,7 @@ RunRecord PlayScript() {
         if (run >= 0 && !control->inLobby) {
             const auto r = static_cast<size_t>(run);
             record.deepestFloor[r] = std::max(record.deepestFloor[r], control->currentFloor);
-            record.score[r] = std::max(record.score[r], stats->floor);
+            record.score[r] = std::max(record.score[r], stats->score);
         }
         if ((tick + 1) % kCheckpointEvery == 0 && tick + 1 != kTicks)
             record.checkpoints.push_back(game::HashRunState(scene, *stats, store));

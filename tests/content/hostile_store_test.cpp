@@ -14,6 +14,7 @@
 #include "engine/scene/scene.h"
 #include "engine/store/memory_store.h"
 #include "engine/ui/ui_system.h"
+#include "game/balances/currency_manager.h"
 #include "game/progression/character_stats.h"
 #include "game/progression/save_manager.h"
 #include "game/run/player_stats.h"

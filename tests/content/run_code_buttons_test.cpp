@@ -13,6 +13,8 @@
 #include "engine/ui/ui_text.h"
 #include "game/replay/run_code.h"
 #include "game/replay/run_recorder.h"
+#include "game/shell/hud_view.h"
+#include "game/shell/run_session.h"
 #include "game/shell/ui_manager.h"
 
 namespace content {
@@ -43,7 +45,7 @@ TEST_F(RunCodeButtonsTest, TheCodeOnTheClipboardStartsARunOnItsTower) {
     EXPECT_TRUE(recorder->Recording());
     EXPECT_EQ(recorder->Current().seed, 777u);
     // The end-of-run menu's code of this run is the one that started it.
-    ui->CopyRunCodeButton();
+    ui->runSession->CopyRunCodeButton();
     const game::RunCodeReadResult copied = game::DecodeRunCode(clipboard.Text(), DOWNSPIRE_VERSION);
     ASSERT_TRUE(copied.code) << copied.error;
     EXPECT_EQ(copied.code->seed, 777u);
@@ -64,7 +66,7 @@ TEST_F(RunCodeButtonsTest, ABadCodeLeavesThePlayerOnTheMainMenuWithAReason) {
         clipboard.SetText(c.clipboard);
         ASSERT_TRUE(TapCode());
         EXPECT_FALSE(recorder->Recording());
-        EXPECT_EQ(ui->mainMenuRunCodeText->text, c.says);
+        EXPECT_EQ(ui->runSession->mainMenuRunCodeText->text, c.says);
     }
 }
 

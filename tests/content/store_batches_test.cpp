@@ -124,7 +124,7 @@ TEST_F(StoreBatchesTest, EachChangeOfSeveralValuesIsOneBatch) {
              t.Wait(1.0f);
              auto* stats = t.scene->Find("Player")->Get<game::PlayerStats>();
              stats->coin = stats->crystal = stats->book = 2;
-             stats->floor = 3;
+             stats->score = 3;
              t.Tap("PauseButton");
              t.Tap("EndGameButton");
              t.Wait(1.5f);

@@ -33,10 +33,12 @@
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
 #include "frontend/ui_painter.h"
+#include "game/balances/currency_manager.h"
 #include "game/progression/save_manager.h"
 #include "game/replay/run_code.h"
 #include "game/run/player_stats.h"
-#include "game/shell/currency_manager.h"
+#include "game/shell/hud_view.h"
+#include "game/shell/run_session.h"
 #include "game/shell/ui_manager.h"
 
 namespace frontend {
@@ -374,9 +376,9 @@ TEST_P(TextFitTest, EveryScreenOfARunFits) {
     Tap("PauseButton");
     // What a run holds as the store's value: the HUD, the pause and end-of-run menus show it.
     auto* stats = scene->Find("Player")->Get<game::PlayerStats>();
-    stats->coin = stats->crystal = stats->book = stats->floor = stats->highScore = Value();
+    stats->coin = stats->crystal = stats->book = stats->score = stats->highScore = Value();
     stats->streakCount = stats->jumpCount = Value();
-    ui->UpdateTexts();
+    ui->hud->UpdateTexts();
     ui->UpdateGainCoinText(Value());
     Check("the paused run");
     ui->OpenChestMenu();
@@ -385,14 +387,14 @@ TEST_P(TextFitTest, EveryScreenOfARunFits) {
     ui->OpenMerchantMenu();
     Frame();
     Check("a merchant");
-    stats->coin = stats->crystal = stats->book = stats->floor = 0;
+    stats->coin = stats->crystal = stats->book = stats->score = 0;
     ui->ContinueButton();
     Frame();
     Tap("PauseButton");
     Tap("EndGameButton");
     Wait(1.5f);
     ASSERT_TRUE(scene->Find("endGameMenu")->ActiveInHierarchy());
-    stats->coin = stats->crystal = stats->book = stats->floor = Value();
+    stats->coin = stats->crystal = stats->book = stats->score = Value();
     Frame();
     Check("the end of the run");
 }

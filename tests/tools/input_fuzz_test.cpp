@@ -33,5 +33,16 @@ TEST(InputFuzz, RandomInputNeverBreaksTheRaceTheRunCodeTheWatchOrTheViewer) {
     EXPECT_EQ(r.errorLines, 0) << r.firstError;
 }
 
+TEST(InputFuzz, EveryStartOnTheRealStoreFindsWhatTheLastOneLeft) {
+    // The game's SQLite file, opened again at each of the many starts: whatever the random
+    // walk bought, banked or reset, the next start reads it back whole.
+    const Result r =
+        input_fuzz::Run({.seed = 15, .actions = 800, .actionsPerStart = 200, .realStore = true});
+    EXPECT_EQ(r.actions, 800);
+    EXPECT_EQ(r.storeOpens, r.starts);
+    EXPECT_GT(r.runsStarted, 0);
+    EXPECT_EQ(r.errorLines, 0) << r.firstError;
+}
+
 }  // namespace
 }  // namespace input_fuzz

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
 namespace layer_check {
 namespace {
@@ -11,7 +12,7 @@ struct IncludeCase {
     const char* name;
     const char* file;
     const char* line;
-    const char* message;  // empty when the include is allowed
+    std::string message;  // empty when the include is allowed
 };
 
 class LayerRulesTest : public testing::TestWithParam<IncludeCase> {};
@@ -20,7 +21,7 @@ TEST_P(LayerRulesTest, JudgesOneInclude) {
     const IncludeCase& c = GetParam();
     std::istringstream text(std::string("#pragma once\n\n") + c.line + "\n");
     const std::vector<Violation> violations = CheckFile(c.file, text);
-    if (std::string(c.message).empty()) {
+    if (c.message.empty()) {
         EXPECT_TRUE(violations.empty()) << violations.front().message;
         return;
     }
@@ -28,6 +29,14 @@ TEST_P(LayerRulesTest, JudgesOneInclude) {
     EXPECT_EQ(violations[0].line, 3);
     EXPECT_EQ(violations[0].message, c.message);
 }
+
+constexpr const char* kOrderOfGame =
+    "shell > replay > shop > ads > chest > run > tower > inhabitants > progression > badges > "
+    "audio > balances > ports";
+const std::string kSubsystemRule =
+    "(" + std::string(kOrderOfGame) + "; a subsystem includes only itself and the ones below)";
+const std::string kTowerIncludesShell =
+    "tower includes game/shell/ui_manager.h from the shell subsystem above it " + kSubsystemRule;
 
 constexpr const char* kGameIncludesContent =
     "game includes content/game_scene.h from the content layer above it (app > frontend > "
@@ -78,7 +87,40 @@ INSTANTIATE_TEST_SUITE_P(
                     "Box2D header <box2d/box2d.h> in game; Box2D belongs to engine"},
         IncludeCase{"SqliteInContent", "content/a.h", "#include \"sqlite3.h\"",
                     "SQLite header <sqlite3.h> in content; SQLite belongs to engine"},
-        IncludeCase{"OutsideTheLayers", "elsewhere/a.cpp", "#include \"app/run.h\"", ""}),
+        IncludeCase{"OutsideTheLayers", "elsewhere/a.cpp", "#include \"app/run.h\"", ""},
+        // Inside game/, the subsystems' own order.
+        IncludeCase{"SubsystemBelow", "game/run/a.cpp", "#include \"game/tower/b.h\"", ""},
+        IncludeCase{"BaseFileOfGame", "game/tower/a.cpp", "#include \"game/widgets.h\"", ""},
+        IncludeCase{"PortsFromAnywhere", "game/inhabitants/a.cpp",
+                    "#include \"game/ports/screens.h\"", ""},
+        IncludeCase{"SubsystemAbove", "game/tower/side_wall.cpp",
+                    "#include \"game/shell/ui_manager.h\"", kTowerIncludesShell},
+        IncludeCase{"SubsystemAboveRelative", "game/inhabitants/a.cpp",
+                    "#include \"../run/player_stats.h\"",
+                    "inhabitants includes ../run/player_stats.h from the run subsystem above it " +
+                        std::string(kSubsystemRule)},
+        IncludeCase{"BalancesBelowBadges", "game/balances/a.h", "#include \"game/badges/badge.h\"",
+                    "balances includes game/badges/badge.h from the badges subsystem above it " +
+                        std::string(kSubsystemRule)},
+        IncludeCase{"ScreensAboveReplay", "game/replay/a.cpp",
+                    "#include \"game/shell/ui_manager.h\"",
+                    "replay includes game/shell/ui_manager.h from the shell subsystem above it " +
+                        std::string(kSubsystemRule)},
+        IncludeCase{"UnorderedSubsystem", "game/attic/a.cpp", "#include \"game/run/b.h\"",
+                    "game/attic is not in game's subsystem order (" + std::string(kOrderOfGame) +
+                        "): add it where it belongs"},
+        IncludeCase{"IncludesUnorderedSubsystem", "game/run/a.cpp", "#include \"game/attic/b.h\"",
+                    "run includes game/attic/b.h from game/attic, which is not in game's "
+                    "subsystem order (" +
+                        std::string(kOrderOfGame) + ")"},
+        IncludeCase{"KnownException", "game/tower/enemy_generator.cpp",
+                    "#include \"game/shell/ui_manager.h\"", ""},
+        IncludeCase{"KnownExceptionOnlyForItsFile", "game/tower/decoration_generator.cpp",
+                    "#include \"game/shell/ui_manager.h\"",
+                    "tower includes game/shell/ui_manager.h from the shell subsystem above it " +
+                        std::string(kSubsystemRule)},
+        IncludeCase{"ContentSeesEverySubsystem", "content/a.cpp",
+                    "#include \"game/shell/ui_manager.h\"", ""}),
     [](const testing::TestParamInfo<IncludeCase>& test) { return test.param.name; });
 
 TEST(LayerRulesFileTest, ReportsEveryViolationWithItsLine) {
@@ -92,6 +134,43 @@ TEST(LayerRulesFileTest, ReportsEveryViolationWithItsLine) {
     ASSERT_EQ(violations.size(), 2u);
     EXPECT_EQ(violations[0].line, 3);
     EXPECT_EQ(violations[1].line, 5);
+}
+
+// The checker drops a known exception from its list only through Includes: it must find the
+// include however it is spelled, and only in the file that has it.
+TEST(LayerRulesFileTest, FindsAKnownExceptionsInclude) {
+    struct Case {
+        const char* file;
+        const char* text;
+        bool found;
+    };
+    for (const Case& c : {
+             Case{"game/badges/badges_menu.cpp", "#include \"game/shell/ui_manager.h\"\n", true},
+             Case{"game/badges/badges_menu.cpp", "  # include <game/shell/ui_manager.h>\n", true},
+             Case{"game/badges/badges_menu.cpp", "#include \"../shell/ui_manager.h\"\n", true},
+             Case{"game/badges/badges_menu.cpp", "// #include \"game/shell/ui_manager.h\"\n",
+                  false},
+             Case{"game/badges/badges_menu.cpp", "#include \"game/ports/screens.h\"\n", false},
+         }) {
+        std::istringstream text(c.text);
+        EXPECT_EQ(Includes(c.file, text, "game/shell/ui_manager.h"), c.found) << c.text;
+    }
+}
+
+// Every known exception is an include that would otherwise fail: none may hide a legal one.
+TEST(LayerRulesFileTest, KnownExceptionsAreUpwardIncludesInsideGame) {
+    for (const KnownException& known : KnownExceptions()) {
+        ASSERT_TRUE(known.file.starts_with("game/")) << known.file;
+        ASSERT_TRUE(known.include.starts_with("game/")) << known.include;
+        const auto subsystem = [](std::string_view path) {
+            path.remove_prefix(5);
+            return path.substr(0, path.find('/'));
+        };
+        std::istringstream text("#include \"" + std::string(known.include) + "\"\n");
+        // The same include from a sibling file of the same subsystem is refused.
+        const std::string sibling = "game/" + std::string(subsystem(known.file)) + "/sibling.cpp";
+        EXPECT_EQ(CheckFile(sibling, text).size(), 1u) << known.file << " " << known.include;
+    }
 }
 
 }  // namespace

@@ -6,8 +6,11 @@
 #include <array>
 #include <filesystem>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <optional>
 #include <random>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -23,6 +26,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/store/memory_store.h"
+#include "engine/store/sqlite_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_system.h"
@@ -190,10 +194,52 @@ Result Run(const Settings& settings) {
     engine::Log log;
     log.SetEchoToStderr(false);
     // Outlive every start, as the file and the folder on disk would.
-    engine::MemoryStore store;
+    engine::MemoryStore memoryStore;
     engine::MemoryClipboard clipboard;
     const DataDir dataDir;
+    std::unique_ptr<engine::SqliteStore> fileStore;
     std::unique_ptr<Game> game;
+    const auto storeLost = [&](const std::string& what) {
+        ++result.errorLines;
+        if (result.firstError.empty()) result.firstError = what;
+    };
+    // The game goes before its store, as at a real close; the file is then opened again and
+    // compared with what the game held.
+    const auto openStore = [&]() -> engine::PreferenceStore& {
+        if (!settings.realStore) return memoryStore;
+        using Values = std::map<std::string, int>;
+        std::optional<Values> held;
+        if (fileStore) {
+            const auto entries = fileStore->Entries();
+            held.emplace(entries.begin(), entries.end());
+        }
+        fileStore.reset();
+        fileStore = engine::OpenSqliteStore(dataDir.Path(), log);
+        ++result.storeOpens;
+        if (!fileStore) {
+            storeLost("start " + std::to_string(result.starts) + ": the store did not open");
+            return memoryStore;
+        }
+        const auto entries = fileStore->Entries();
+        const Values read(entries.begin(), entries.end());
+        if (held && read != *held) {
+            // The first key, in either, whose value the file did not keep.
+            const auto differs = [](const Values& a, const Values& b) {
+                return std::find_if(a.begin(), a.end(), [&b](const auto& entry) {
+                    const auto it = b.find(entry.first);
+                    return it == b.end() || it->second != entry.second;
+                });
+            };
+            const auto lost = differs(*held, read);
+            const std::string key = lost != held->end() ? lost->first : differs(read, *held)->first;
+            const auto got = read.find(key);
+            storeLost("start " + std::to_string(result.starts) + ": \"" + key + "\" was " +
+                      (held->contains(key) ? std::to_string(held->at(key)) : "absent") +
+                      ", the file gave " +
+                      (got == read.end() ? std::string("nothing") : std::to_string(got->second)));
+        }
+        return *fileStore;
+    };
     const auto pick = [&](int64_t count) {
         return std::uniform_int_distribution<int64_t>(0, count - 1)(random);
     };
@@ -218,6 +264,7 @@ Result Run(const Settings& settings) {
             modes.runCode = randomCode();
             ++result.codeStarts;
         }
+        engine::PreferenceStore& store = openStore();
         game = std::make_unique<Game>(log, store, clipboard, random(), std::move(modes));
         ++result.starts;
     };

@@ -20,6 +20,10 @@ struct Settings {
     int64_t actions = 10000;
     // A new start of the game, as a player closing and opening it, this often.
     int64_t actionsPerStart = 5000;
+    // The game's own SQLite store in the data dir instead of one in memory: every start opens
+    // the file again, as a player's next start would, and must find in it what the game held
+    // when the start before it closed.
+    bool realStore = false;
     // Called before each action with its number and what it is; empty: silent.
     std::function<void(int64_t, const std::string&)> trace{};
 };
@@ -34,7 +38,8 @@ struct Result {
     int64_t codeStarts = 0;     // starts on a run code's tower
     int64_t lastSeconds = 0;    // watches of a run's last seconds (LAST 10 S)
     int64_t viewerWatches = 0;  // kept runs opened in the replay viewer
-    int64_t errorLines = 0;     // "error:" lines the game logged
+    int64_t storeOpens = 0;     // of the file, with realStore
+    int64_t errorLines = 0;     // "error:" lines the game logged, and values a start lost
     std::string firstError;
 };
 

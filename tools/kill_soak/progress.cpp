@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "game/progression/save_keys.h"
+#include "game/balances/save_keys.h"
 #include "game/shell/first_run_prompts.h"
 #include "game/shell/run_records.h"
 
@@ -26,7 +26,7 @@ std::vector<std::string_view> GrowingKeys() {
     std::vector<std::string_view> keys = {
         KeyName(SaveKey::currency_coin),     KeyName(SaveKey::currency_crystal),
         KeyName(SaveKey::currency_book),     KeyName(SaveKey::highScore),
-        KeyName(SaveKey::maxFragmentNumber), game::RunRecords::kBestFloorKey,
+        KeyName(SaveKey::maxFragmentNumber), game::kBestFloorKey,
         game::FirstRunPrompts::kShownKey};
     for (int n = 0; n < 6; ++n) {
         keys.push_back(KeyName(SaveKey::character1Unlocked, n));

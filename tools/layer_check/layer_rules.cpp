@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <optional>
+#include <span>
 
 namespace layer_check {
 namespace {
@@ -78,6 +79,74 @@ std::optional<int> TargetLayer(std::string_view file, const Include& include) {
     return LayerRank(FirstComponent(resolved.generic_string()));
 }
 
+// game/'s subsystems, lowest first: each may include the ones before it. The interfaces and the
+// data everyone reads sit at the bottom, the screens at the top (docs/architecture.md says why).
+// Files directly in game/ (widgets.h, unbuilt.h) are below them all.
+constexpr std::array<std::string_view, 13> kSubsystems = {
+    "ports", "balances", "audio", "badges", "progression", "inhabitants", "tower",
+    "run",   "chest",    "ads",   "shop",   "replay",      "shell"};
+constexpr std::string_view kSubsystemOrder =
+    "shell > replay > shop > ads > chest > run > tower > inhabitants > progression > badges > "
+    "audio > balances > ports";
+
+// Upward includes still waiting for files that are being rewritten elsewhere. Each pair goes
+// when its file is mended; the checker reports a pair that no longer occurs, so the list can
+// only shrink.
+constexpr std::array<KnownException, 2> kKnownExceptions = {{
+    // The bottom walls hand their slimes a UIManager*, and the tower tests hand the enemy
+    // generator one: once both hold a Screens*, the slime and the generator need no shell.
+    {"game/inhabitants/enemies/slime.cpp", "game/shell/ui_manager.h"},
+    {"game/tower/enemy_generator.cpp", "game/shell/ui_manager.h"},
+}};
+
+std::optional<int> SubsystemRank(std::string_view name) {
+    for (size_t i = 0; i < kSubsystems.size(); ++i) {
+        if (kSubsystems[i] == name) return static_cast<int>(i);
+    }
+    return std::nullopt;
+}
+
+// The subsystem of a path below src/ ("game/run/a.h" is run); nullopt for a file directly in
+// game/, which every subsystem may include.
+std::optional<std::string> SubsystemOf(std::string_view path) {
+    if (!path.starts_with("game/")) return std::nullopt;
+    path.remove_prefix(std::string_view("game/").size());
+    const size_t slash = path.find('/');
+    if (slash == std::string_view::npos) return std::nullopt;
+    return std::string(path.substr(0, slash));
+}
+
+// The include's path below src/: as written when it starts with a layer, else resolved next to
+// the including file.
+std::string TargetPath(std::string_view file, const Include& include) {
+    if (LayerRank(FirstComponent(include.path)) || !include.quoted) return include.path;
+    return (std::filesystem::path(file).parent_path() / include.path)
+        .lexically_normal()
+        .generic_string();
+}
+
+std::optional<std::string> CheckSubsystems(std::string_view file, const Include& include) {
+    const std::optional<std::string> from = SubsystemOf(file);
+    if (!from) return std::nullopt;
+    const std::optional<int> fromRank = SubsystemRank(*from);
+    if (!fromRank) {
+        return "game/" + *from + " is not in game's subsystem order (" +
+               std::string(kSubsystemOrder) + "): add it where it belongs";
+    }
+    const std::string target = TargetPath(file, include);
+    const std::optional<std::string> to = SubsystemOf(target);
+    if (!to) return std::nullopt;
+    const std::optional<int> toRank = SubsystemRank(*to);
+    if (toRank && *toRank <= *fromRank) return std::nullopt;
+    if (IsKnownException(file, target)) return std::nullopt;
+    if (!toRank) {
+        return *from + " includes " + include.path + " from game/" + *to +
+               ", which is not in game's subsystem order (" + std::string(kSubsystemOrder) + ")";
+    }
+    return *from + " includes " + include.path + " from the " + *to + " subsystem above it (" +
+           std::string(kSubsystemOrder) + "; a subsystem includes only itself and the ones below)";
+}
+
 std::optional<std::string> CheckInclude(std::string_view file, int fileRank,
                                         const Include& include) {
     const std::string_view layer = kLayers[fileRank];
@@ -96,10 +165,28 @@ std::optional<std::string> CheckInclude(std::string_view file, int fileRank,
                std::string(layer) + "; " + std::string(library.name) + " belongs to " +
                std::string(library.home);
     }
-    return std::nullopt;
+    return CheckSubsystems(file, include);
 }
 
 }  // namespace
+
+std::span<const KnownException> KnownExceptions() { return kKnownExceptions; }
+
+bool IsKnownException(std::string_view file, std::string_view include) {
+    for (const KnownException& known : kKnownExceptions) {
+        if (known.file == file && known.include == include) return true;
+    }
+    return false;
+}
+
+bool Includes(std::string_view file, std::istream& text, std::string_view target) {
+    std::string line;
+    while (std::getline(text, line)) {
+        const std::optional<Include> include = ParseInclude(line);
+        if (include && TargetPath(file, *include) == target) return true;
+    }
+    return false;
+}
 
 std::vector<Violation> CheckFile(std::string_view file, std::istream& text) {
     std::vector<Violation> violations;

@@ -37,6 +37,17 @@ int main(int argc, char** argv) {
             ++violations;
         }
     }
+    // A known exception that no longer occurs has been mended: it must leave the list.
+    for (const layer_check::KnownException& known : layer_check::KnownExceptions()) {
+        std::ifstream text(root / known.file);
+        if (text && layer_check::Includes(known.file, text, known.include)) continue;
+        std::printf(
+            "%s: the known exception for %.*s is no longer needed: remove it from "
+            "tools/layer_check/layer_rules.cpp\n",
+            (root / known.file).lexically_normal().c_str(), static_cast<int>(known.include.size()),
+            known.include.data());
+        ++violations;
+    }
     if (error || files == 0) {
         std::fprintf(stderr, "%s: no source files to check\n", root.string().c_str());
         return 2;

@@ -9,9 +9,8 @@
 #include "app/sim/json_text.h"
 #include "game/badges/badge_balance.h"
 #include "game/badges/badges_menu.h"
+#include "game/balances/currency_manager.h"
 #include "game/progression/character_menu.h"
-#include "game/shell/currency_manager.h"
-#include "game/shell/ui_manager.h"
 #include "game/shop/reward_offers.h"
 #include "game/shop/shop_menu.h"
 

@@ -8,7 +8,7 @@
 
 #include "app/sim/json_text.h"
 #include "app/sim/progression.h"
-#include "game/shell/currency_manager.h"
+#include "game/balances/currency_manager.h"
 
 namespace app::sim {
 

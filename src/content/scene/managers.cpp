@@ -5,17 +5,18 @@
 #include "content/audio/sound_bank.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
+#include "game/audio/audio_manager.h"
 #include "game/badges/badge.h"
 #include "game/badges/badge_balance.h"
 #include "game/badges/badge_upgrade.h"
 #include "game/badges/badges_menu.h"
+#include "game/balances/currency_manager.h"
 #include "game/progression/character_menu.h"
 #include "game/progression/character_stats.h"
 #include "game/progression/cost_manager.h"
 #include "game/progression/save_manager.h"
 #include "game/progression/story_menu.h"
-#include "game/shell/audio_manager.h"
-#include "game/shell/currency_manager.h"
+#include "game/shell/ui_manager.h"
 
 namespace content {
 
@@ -57,8 +58,8 @@ void BuildBadges(SceneObject& parent, const Managers& m) {
 
 void WireUIManager(const Managers& m, game::UIManager& ui) {
     m.saveManager->uiManager = &ui;
-    m.badgesMenu->uIManager = &ui;
-    for (game::BadgeUpgrade* badge : m.badgesMenu->badgeUpgrade) badge->uIManager = &ui;
+    m.badgesMenu->uiManager = &ui;
+    for (game::BadgeUpgrade* badge : m.badgesMenu->badgeUpgrade) badge->uiManager = &ui;
 }
 
 Managers BuildManagers(SceneObject& parent, const SoundBank& sounds) {

@@ -18,19 +18,21 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_button.h"
+#include "game/audio/audio_manager.h"
 #include "game/badges/badge.h"
 #include "game/badges/badge_upgrade.h"
 #include "game/badges/badges_menu.h"
 #include "game/chest/chest_menu_options.h"
-#include "game/inhabitants/merchant.h"
 #include "game/inhabitants/particles/shield_of_deflection_object.h"
 #include "game/progression/character_menu.h"
 #include "game/progression/save_manager.h"
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
-#include "game/shell/audio_manager.h"
 #include "game/shell/first_run_prompts.h"
+#include "game/shell/hud_view.h"
+#include "game/shell/run_session.h"
 #include "game/shell/ui_manager.h"
+#include "game/shop/merchant.h"
 
 namespace content {
 
@@ -44,12 +46,12 @@ void BuildChestMenu(SceneObject& canvas, UIManager& ui, const ScreenSetup& setup
     SceneObject& chest = ui::Fill(canvas, "chestMenu");
     chest.SetActive(false);
     ui.chestMenu = &chest;
-    const ChestScreen screen = BuildChestScreen(
-        chest, *setup.art,
-        {s::Call(ui, &UIManager::ChestOption1Button), s::Call(ui, &UIManager::ChestOption2Button),
-         s::Call(ui, &UIManager::ChestOption3Button)});
+    const ChestScreen screen =
+        BuildChestScreen(chest, *setup.art,
+                         {s::Call(*ui.runSession, &game::RunSession::ChestOption1Button),
+                          s::Call(*ui.runSession, &game::RunSession::ChestOption2Button),
+                          s::Call(*ui.runSession, &game::RunSession::ChestOption3Button)});
     screen.options->playerStats = setup.hero->playerStats;
-    ui.chestOptionImage = screen.picture;
     ui.secondChestPanel =
         &BuildSecondChestPanel(chest, *screen.panel, *setup.art, ui, *setup.hero->playerStats);
 }
@@ -88,6 +90,8 @@ void BuildScreens(const ScreenSetup& setup) {
 
     ui.characterMenuLogic = m.characterMenu;
     ui.badgesMenuLogic = m.badgesMenu;
+    ui.hud->characterMenuLogic = m.characterMenu;
+    ui.runSession->badgesMenuLogic = m.badgesMenu;
     ui.storyMenuLogic = m.storyMenu;
 
     const s::MainMenuScreen mainMenu =
@@ -142,13 +146,13 @@ void BuildScreens(const ScreenSetup& setup) {
     audio.storyMenuSoundtrack = &storyMusic;
 
     // The HUD's shield bar and amulet sign belong to the hero's badges.
-    ui.shieldOfDeflectionObject = hero.shieldOfDeflectionObject;
+    ui.hud->shieldOfDeflectionObject = hero.shieldOfDeflectionObject;
     if (game::BadgeUpgrade* shield =
             m.badgesMenu->UpgradeOfNumber(game::badge_number::shieldOfDeflection)) {
-        ui.shieldOfDeflectionBadge = shield->badge;
+        ui.hud->shieldOfDeflectionBadge = shield->badge;
         hero.shieldOfDeflectionObject->shieldOfDeflectionBadge = &shield->Object();
     }
-    m.badgesMenu->shieldOfDeflectionBar = ui.shieldOfDeflectionBar;
+    m.badgesMenu->shieldOfDeflectionBar = ui.hud->shieldOfDeflectionBar;
     WireUIManager(m, ui);
     hero.playerControl->amuletOfTrueSightSign = hud.amuletOfTrueSightSign;
     hero.playerStats->amuletOfTrueSightSignGlow = hud.amuletOfTrueSightSignGlow;

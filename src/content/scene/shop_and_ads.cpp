@@ -11,7 +11,6 @@
 #include "engine/ui/ui_button.h"
 #include "game/ads/ad_controller.h"
 #include "game/ads/ad_placements.h"
-#include "game/ads/ads_manager.h"
 #include "game/ads/banner_ad.h"
 #include "game/ads/interstitial_ad.h"
 #include "game/ads/reward_ad.h"
@@ -84,11 +83,6 @@ void BuildShopAndAds(const ShopAndAdsSetup& setup) {
     shop.currencyManager = m.currencyManager;
     shop.uiManager = &ui;
 
-    auto& adsManager =
-        parent.GetScene().CreateObject("adsManager", &parent).Add<game::AdsManager>();
-    adsManager.uiManager = &ui;
-    ui.adsManager = &adsManager;
-
     auto& placements =
         parent.GetScene().CreateObject("adPlacements", &parent).Add<game::AdPlacements>();
     placements.adController = engine::HandleTo(&controller);
@@ -123,9 +117,6 @@ void BuildShopAndAds(const ShopAndAdsSetup& setup) {
         offer.button->onClick = [&refill] { refill.TakeFreeEnergyButton(); };
     }
 
-    ShopButton(HelpPanel(*ui.notEnoughCoinsMenu,
-                         "Free coins after an advertisement:", "the shop has them."),
-               ui, "NotEnoughCoinsShopButton", 290.0f);
     ShopButton(HelpPanel(*ui.notEnoughCrystalMenu, "Free crystal after an advertisement,",
                          "trades and packages: all in the shop."),
                ui, "NotEnoughCrystalShopButton", 290.0f);

@@ -22,6 +22,9 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_slider.h"
+#include "game/balances/currency_manager.h"
+#include "game/shell/hud_view.h"
+#include "game/shell/run_session.h"
 #include "game/shell/ui_manager.h"
 
 namespace content::screens {
@@ -49,14 +52,14 @@ void BuildTopBar(SceneObject& hud, UIManager& ui, const Art& art) {
     Decor(ui::Place(bar, "Edge", {0.5f, 0.0f}, {0.0f, 0.0f}, {1040.0f, 4.0f}), palette::kTrim);
     // Four characters each (game::kHudAmountWidth), the widest "999M".
     constexpr float kFont = 46.0f;
-    ui.gameUIFloorText = &Readout(bar, "Score", art.Get("heart_0"), 14.0f, 32.0f, 220.0f, 56.0f,
-                                  "gameUIFloorText", kFont);
-    ui.gameUICoinText = &Readout(bar, "Coins", art.Get("ui_coin"), 236.0f, 32.0f, 220.0f, 56.0f,
-                                 "gameUICoinText", kFont);
-    ui.gameUICrystalText = &Readout(bar, "Crystal", art.Get("ui_crystal"), 458.0f, 32.0f, 220.0f,
-                                    56.0f, "gameUICrystalText", kFont);
-    ui.gameUIBookText = &Readout(bar, "Books", art.Get("ui_book"), 680.0f, 32.0f, 220.0f, 56.0f,
-                                 "gameUIBookText", kFont);
+    ui.hud->gameUIFloorText = &Readout(bar, "Score", art.Get("heart_0"), 14.0f, 32.0f, 220.0f,
+                                       56.0f, "gameUIFloorText", kFont);
+    ui.hud->gameUICoinText = &Readout(bar, "Coins", art.Get("ui_coin"), 236.0f, 32.0f, 220.0f,
+                                      56.0f, "gameUICoinText", kFont);
+    ui.hud->gameUICrystalText = &Readout(bar, "Crystal", art.Get("ui_crystal"), 458.0f, 32.0f,
+                                         220.0f, 56.0f, "gameUICrystalText", kFont);
+    ui.hud->gameUIBookText = &Readout(bar, "Books", art.Get("ui_book"), 680.0f, 32.0f, 220.0f,
+                                      56.0f, "gameUIBookText", kFont);
     SceneObject& pause = At(bar, "PauseButton", 910.0f, 10.0f, 110.0f, 100.0f);
     ui::Button(pause, ui::kIconStyle, Call(ui, &UIManager::OpenPauseMenu), art.Get("ui_pause"));
 }
@@ -66,17 +69,17 @@ void BuildBars(SceneObject& hud, UIManager& ui, const Art& art) {
     const ui::Bar health =
         ui::MakeBar(hud, {"healthBar", "healthBarBorder", "healthBarBG", "healthBarFill"}, 100.0f,
                     kTop - 212.0f, 150.0f, 36.0f, palette::kHealth, game::kBarBorderExtra);
-    ui.healthBar = health.bar;
-    ui.healthBarBorder = health.border;
-    ui.healthBarBG = health.back;
-    ui.healthBarFill = health.fill;
-    ui.healthBarSlider = health.slider;
+    ui.hud->healthBar = health.bar;
+    ui.hud->healthBarBorder = health.border;
+    ui.hud->healthBarBG = health.back;
+    ui.hud->healthBarFill = health.fill;
+    ui.hud->healthBarSlider = health.slider;
 
     Icon(At(hud, "Blink Icon", 690.0f, kTop - 222.0f, 56.0f, 56.0f), art.Get("ui_blink_right"));
     const ui::Bar blink = ui::MakeBar(hud, {"blinkBar", "", "Blink Back", "blinkBarSlider"}, 760.0f,
                                       kTop - 208.0f, 280.0f, 28.0f, palette::kBlink);
-    ui.blinkBar = blink.bar;
-    ui.blinkBarSlider = blink.slider;
+    ui.hud->blinkBar = blink.bar;
+    ui.hud->blinkBarSlider = blink.slider;
 
     SceneObject& shield = At(hud, "shieldOfDeflectionBar", 600.0f, kTop - 262.0f, 440.0f, 40.0f);
     Label(At(shield, "Label", 0.0f, 0.0f, 170.0f, 40.0f), "SHIELD", 36.0f, palette::kShield, true,
@@ -84,8 +87,8 @@ void BuildBars(SceneObject& hud, UIManager& ui, const Art& art) {
     const ui::Bar shieldBar =
         ui::MakeBar(shield, {"Shield Bar", "", "Shield Back", "shieldOfDeflectionSlider"}, 180.0f,
                     10.0f, 260.0f, 20.0f, palette::kShield);
-    ui.shieldOfDeflectionBar = &shield;
-    ui.shieldOfDeflectionSlider = shieldBar.slider;
+    ui.hud->shieldOfDeflectionBar = &shield;
+    ui.hud->shieldOfDeflectionSlider = shieldBar.slider;
     shield.SetActive(false);
 }
 
@@ -97,21 +100,21 @@ void BuildJumpSlots(SceneObject& hud, UIManager& ui, const Art& art) {
         const float x = 72.0f * static_cast<float>(index);
         // The refresh paints each slot by the jumps held; none shows before it.
         const engine::Color clear = palette::kInvisible;
-        ui.border[index] = &Decor(At(slots, "border" + n, x, 0.0f, 64.0f, 64.0f), clear);
-        ui.jumpOrbBlack[index] =
+        ui.hud->border[index] = &Decor(At(slots, "border" + n, x, 0.0f, 64.0f, 64.0f), clear);
+        ui.hud->jumpOrbBlack[index] =
             &Decor(At(slots, "jumpOrb" + n + "Black", x + 6.0f, 6.0f, 52.0f, 52.0f), clear,
                    art.Get("ui_jump"));
-        ui.fill[index] =
+        ui.hud->fill[index] =
             &Decor(At(slots, "fill" + n, x + 6.0f, 6.0f, 52.0f, 52.0f), clear, art.Get("ui_jump"));
-        ui.jumpOrb[index] = &Decor(At(slots, "jumpOrb" + n, x + 6.0f, 6.0f, 52.0f, 52.0f), clear,
-                                   art.Get("ui_jump"));
-        ui.permenantSlot[index] =
+        ui.hud->jumpOrb[index] = &Decor(At(slots, "jumpOrb" + n, x + 6.0f, 6.0f, 52.0f, 52.0f),
+                                        clear, art.Get("ui_jump"));
+        ui.hud->permenantSlot[index] =
             &Decor(At(slots, "permenantSlot" + n, x + 8.0f, -14.0f, 48.0f, 8.0f), clear);
     }
     const ui::Bar decay = ui::MakeBar(hud, {"jumpBar", "", "Jump Decay Back", "jumpBarSlider"},
                                       28.0f, kTop - 386.0f, 712.0f, 8.0f, palette::kJumpDecay);
-    ui.jumpBar = decay.bar;
-    ui.jumpBarSlider = decay.slider;
+    ui.hud->jumpBar = decay.bar;
+    ui.hud->jumpBarSlider = decay.slider;
 }
 
 HudScreen BuildAmuletSign(SceneObject& hud, const Art& art) {
@@ -142,13 +145,13 @@ void AddGainCoinAnimation(SceneObject& text, engine::UIText& label) {
 void BuildRunNotices(SceneObject& hud, UIManager& ui, const Art& art) {
     // The floor the hero is in, at the left under the jump slots: in the HUD band's lowest row,
     // above the first runs' banners and the hero.
-    ui.gameUIDepthText = &Label(At(hud, "gameUIDepthText", 28.0f, kNoticeRow, 300.0f, 66.0f),
-                                "FLOOR 1", 40.0f, palette::kTextBright, true, TextAlign::Left);
+    ui.hud->gameUIDepthText = &Label(At(hud, "gameUIDepthText", 28.0f, kNoticeRow, 300.0f, 66.0f),
+                                     "FLOOR 1", 40.0f, palette::kTextBright, true, TextAlign::Left);
 
     SceneObject& gain = At(hud, "gainCoinText", 340.0f, kNoticeRow, 400.0f, 66.0f);
-    ui.gainCoinText = &Label(gain, "", 60.0f, palette::kTextGold, true);
-    ui.gainCoinText->color.a = 0.0f;
-    AddGainCoinAnimation(gain, *ui.gainCoinText);
+    ui.hud->gainCoinText = &Label(gain, "", 60.0f, palette::kTextGold, true);
+    ui.hud->gainCoinText->color.a = 0.0f;
+    AddGainCoinAnimation(gain, *ui.hud->gainCoinText);
 
     // In the HUD band beside the jump slots, clear of the tower the hero moves in: a streak
     // comes with every heart, and the room above the hero is where it jumps. The word and the
@@ -159,15 +162,15 @@ void BuildRunNotices(SceneObject& hud, UIManager& ui, const Art& art) {
           true, engine::TextAlign::Left);
     Icon(At(streak, "Icon", 224.0f, 56.0f, 50.0f, 50.0f), art.Get("heart_0"));
     // Room for "99+", what a damaged count shows.
-    ui.streakCountText = &Label(At(streak, "streakCountText", 150.0f, 4.0f, 130.0f, 54.0f), "1",
-                                52.0f, palette::kTextBright, true);
+    ui.hud->streakCountText = &Label(At(streak, "streakCountText", 150.0f, 4.0f, 130.0f, 54.0f),
+                                     "1", 52.0f, palette::kTextBright, true);
     SceneObject& back = At(streak, "streakBarBG", 14.0f, 24.0f, game::kStreakBarFullWidth, 16.0f);
     Decor(back, palette::kBarBack);
     SceneObject& fill = ui::Place(back, "streakBarFill", {0.0f, 0.5f}, {0.0f, 0.0f},
                                   {game::kStreakBarFullWidth, 16.0f});
     Decor(fill, palette::kTrim);
-    ui.streakBarBG = &back;
-    ui.streakBarFill = &fill;
+    ui.hud->streakBarBG = &back;
+    ui.hud->streakBarFill = &fill;
     ui.streakMenu = &streak;
     streak.SetActive(false);
 }
@@ -196,8 +199,8 @@ void BuildMoveButtons(SceneObject& canvas, UIManager& ui, const Art& art) {
         const char* icon;
         float x;
         void (UIManager::*handler)();
-        engine::UIImage* UIManager::*image;  // the blink buttons' recoloured icon
-        engine::UIImage* UIManager::*glow;
+        engine::UIImage* game::HudView::*image;  // the blink buttons' recoloured icon
+        engine::UIImage* game::HudView::*glow;
         const char* imageName;
         const char* glowName;
     };
@@ -205,10 +208,10 @@ void BuildMoveButtons(SceneObject& canvas, UIManager& ui, const Art& art) {
         {"LeftJumpButton", "ui_jump_left", 150.0f, &UIManager::LeftJumpButtonDown, nullptr, nullptr,
          "Icon", ""},
         {"LeftBlinkButton", "ui_blink_left", 400.0f, &UIManager::LeftBlinkButtonDown,
-         &UIManager::leftBlinkImage, &UIManager::leftBlinkBlurImage, "leftBlinkImage",
+         &game::HudView::leftBlinkImage, &game::HudView::leftBlinkBlurImage, "leftBlinkImage",
          "leftBlinkBlurImage"},
         {"RightBlinkButton", "ui_blink_right", 680.0f, &UIManager::RightBlinkButtonDown,
-         &UIManager::rightBlinkImage, &UIManager::rightBlinkBlurImage, "rightBlinkImage",
+         &game::HudView::rightBlinkImage, &game::HudView::rightBlinkBlurImage, "rightBlinkImage",
          "rightBlinkBlurImage"},
         {"RightJumpButton", "ui_jump_right", 930.0f, &UIManager::RightJumpButtonDown, nullptr,
          nullptr, "Icon", ""},
@@ -220,14 +223,14 @@ void BuildMoveButtons(SceneObject& canvas, UIManager& ui, const Art& art) {
         ui::Button(o, ui::kMoveStyle, Call(ui, b.handler), nullptr, palette::kMovePlate)
             .fireOnPress = true;
         if (b.glow) {
-            ui.*b.glow = &Decor(ui::Place(o, b.glowName, {0.5f, 0.5f}, {0.0f, 0.0f},
-                                          {kSize + 20.0f, kSize + 20.0f}),
-                                palette::kBlinkGlow, art.Get("glow"));
+            ui.hud->*b.glow = &Decor(ui::Place(o, b.glowName, {0.5f, 0.5f}, {0.0f, 0.0f},
+                                               {kSize + 20.0f, kSize + 20.0f}),
+                                     palette::kBlinkGlow, art.Get("glow"));
         }
         engine::UIImage& icon =
             Icon(ui::Place(o, b.imageName, {0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 150.0f}),
                  art.Get(b.icon));
-        if (b.image) ui.*b.image = &icon;
+        if (b.image) ui.hud->*b.image = &icon;
     }
 }
 

@@ -15,6 +15,8 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_slider.h"
 #include "game/progression/save_manager.h"
+#include "game/shell/hud_view.h"
+#include "game/shell/run_session.h"
 #include "game/shell/ui_manager.h"
 
 namespace content::screens {
@@ -35,16 +37,16 @@ void BuildBalances(SceneObject& menu, UIManager& ui, const Art& art) {
     ui::Frame(bar, palette::kPanelEdge, palette::kPanel, 4.0f);
     // Each holds a balance of six characters (engine::FormatAmount), the energy with its " / 20".
     constexpr float kFont = 42.0f;
-    ui.mainMenuEnergyText = &Readout(bar, "Energy", art.Get("ui_energy"), 24.0f, 15.0f, 420.0f,
-                                     80.0f, "mainMenuEnergyText", kFont);
-    ui.mainMenuCoinText = &Readout(bar, "Coins", art.Get("ui_coin"), 452.0f, 15.0f, 290.0f, 80.0f,
-                                   "mainMenuCoinText", kFont);
-    ui.mainMenuCrystalText = &Readout(bar, "Crystal", art.Get("ui_crystal"), 748.0f, 15.0f, 284.0f,
-                                      80.0f, "mainMenuCrystalText", kFont);
+    ui.hud->mainMenuEnergyText = &Readout(bar, "Energy", art.Get("ui_energy"), 24.0f, 15.0f, 420.0f,
+                                          80.0f, "mainMenuEnergyText", kFont);
+    ui.hud->mainMenuCoinText = &Readout(bar, "Coins", art.Get("ui_coin"), 452.0f, 15.0f, 290.0f,
+                                        80.0f, "mainMenuCoinText", kFont);
+    ui.hud->mainMenuCrystalText = &Readout(bar, "Crystal", art.Get("ui_crystal"), 748.0f, 15.0f,
+                                           284.0f, 80.0f, "mainMenuCrystalText", kFont);
 }
 
 void BuildTitle(SceneObject& menu, UIManager& ui) {
-    ui.mainMenuHighScoreText =
+    ui.hud->mainMenuHighScoreText =
         &Label(At(menu, "mainMenuHighScoreText", 200.0f, 1690.0f, 680.0f, 80.0f), "HIGH SCORE: 0",
                52.0f, palette::kTextGold, true);
     MenuButton(menu, "QuitButton", 890.0f, 1696.0f, 170.0f, 70.0f, "QUIT",
@@ -80,23 +82,23 @@ MainMenuScreen BuildCharacter(SceneObject& menu, UIManager& ui, const Art& art) 
           true, engine::TextAlign::Right);
     SceneObject& level = At(menu, "Level", 258.0f, 1020.0f, 105.0f, 84.0f);
     ui::Frame(level, palette::kTrim, palette::kPanel, 5.0f);
-    ui.levelIndicatorText =
+    ui.hud->levelIndicatorText =
         &Label(ui::Fill(level, "levelIndicatorText"), "1", 40.0f, palette::kTextGold, true);
     SceneObject& token = ui::Place(level, "levelUpTokenAvailableIndicator", {1.0f, 1.0f},
                                    {14.0f, 14.0f}, {40.0f, 40.0f});
     Decor(token, palette::kAlert);
     Label(ui::Fill(token, "Mark"), "!", 36.0f, palette::kTextBright, true);
-    ui.levelUpTokenAvailableIndicator = &token;
+    ui.hud->levelUpTokenAvailableIndicator = &token;
     token.SetActive(false);
 
     const ui::Bar exp =
         ui::MakeBar(menu, {"expBar", "expBarBorder", "expBarBG", "expBarFill"}, 375.0f, 1044.0f,
                     game::kExpBarWidth, 36.0f, palette::kExp, game::kBarBorderExtra);
-    ui.expBar = exp.bar;
-    ui.expBarBorder = exp.border;
-    ui.expBarBG = exp.back;
-    ui.expBarFill = exp.fill;
-    ui.expBarSlider = exp.slider;
+    ui.hud->expBar = exp.bar;
+    ui.hud->expBarBorder = exp.border;
+    ui.hud->expBarBG = exp.back;
+    ui.hud->expBarFill = exp.fill;
+    ui.hud->expBarSlider = exp.slider;
     Label(At(menu, "Exp Label", 700.0f, 1030.0f, 120.0f, 64.0f), "EXP", 36.0f, palette::kText, true,
           engine::TextAlign::Left);
     return screen;
@@ -110,9 +112,10 @@ void BuildButtons(SceneObject& menu, UIManager& ui, const Art& art) {
           true);
     // A friend's tower: the run code on the clipboard (copied from their end-of-run menu).
     MenuButton(menu, "RunCodeButton", 875.0f, 820.0f, 160.0f, 140.0f, "CODE",
-               Call(ui, &UIManager::RunCodeButton), 44.0f);
-    ui.mainMenuRunCodeText = &Label(At(menu, "mainMenuRunCodeText", 50.0f, 985.0f, 980.0f, 50.0f),
-                                    "", 36.0f, palette::kTextGold, true);
+               Call(*ui.runSession, &game::RunSession::RunCodeButton), 44.0f);
+    ui.runSession->mainMenuRunCodeText =
+        &Label(At(menu, "mainMenuRunCodeText", 50.0f, 985.0f, 980.0f, 50.0f), "", 36.0f,
+               palette::kTextGold, true);
     SceneObject& cost = At(playObject, "Cost", 420.0f, 45.0f, 190.0f, 90.0f);
     Decor(cost, palette::kCostPlate);
     Icon(ui::Place(cost, "Icon", {0.0f, 0.5f}, {10.0f, 0.0f}, {70.0f, 70.0f}),

@@ -8,9 +8,12 @@
 #include "content/screens/screens.h"
 #include "content/ui/ui_kit.h"
 #include "game/badges/badges_menu.h"
-#include "game/inhabitants/merchant.h"
+#include "game/balances/currency_manager.h"
+#include "game/shell/hud_view.h"
 #include "game/shell/run_records.h"
+#include "game/shell/run_session.h"
 #include "game/shell/ui_manager.h"
+#include "game/shop/merchant.h"
 
 namespace content::screens {
 
@@ -48,8 +51,9 @@ void BuildPauseMenu(SceneObject& canvas, UIManager& ui, const Art& art) {
     ui.pauseMenu = &menu;
     SceneObject& panel = Panel(menu, "Pause Panel", 900.0f, 1440.0f, 60.0f);
     Title(panel, "PAUSED");
-    ui.pauseMenuFloorText = &Label(At(panel, "pauseMenuFloorText", 60.0f, 1180.0f, 780.0f, 90.0f),
-                                   "Floor: 0", 60.0f, palette::kText, true);
+    ui.hud->pauseMenuFloorText =
+        &Label(At(panel, "pauseMenuFloorText", 60.0f, 1180.0f, 780.0f, 90.0f), "Floor: 0", 60.0f,
+               palette::kText, true);
     // The carried badges, as the badges screen's slots show them; nothing here can be tapped.
     SceneObject& badges = At(panel, "Carried Badges", 70.0f, 985.0f, 760.0f, 170.0f);
     Decor(badges, palette::kInset);
@@ -62,18 +66,20 @@ void BuildPauseMenu(SceneObject& canvas, UIManager& ui, const Art& art) {
                                198.0f + 140.0f * static_cast<float>(i), 16.0f, 138.0f, 138.0f);
         badgesMenu.pauseMenuBadgeSlot[i] = &BadgeSlotWidget(slot, art);
     }
-    ui.pauseMenuHealthText =
+    ui.hud->pauseMenuHealthText =
         StatRow(panel, art, "ui_heart", "HEALTH", 860.0f, "pauseMenuHealthText");
-    ui.pauseMenuJumpText = StatRow(panel, art, "ui_jump", "JUMPS", 755.0f, "pauseMenuJumpText");
-    ui.pauseMenuBlinkText =
+    ui.hud->pauseMenuJumpText =
+        StatRow(panel, art, "ui_jump", "JUMPS", 755.0f, "pauseMenuJumpText");
+    ui.hud->pauseMenuBlinkText =
         StatRow(panel, art, "ui_blink_right", "BLINK", 650.0f, "pauseMenuBlinkText");
-    ui.pauseMenuCoinText = StatRow(panel, art, "ui_coin", "COINS", 545.0f, "pauseMenuCoinText");
-    ui.pauseMenuCrystalText =
+    ui.hud->pauseMenuCoinText =
+        StatRow(panel, art, "ui_coin", "COINS", 545.0f, "pauseMenuCoinText");
+    ui.hud->pauseMenuCrystalText =
         StatRow(panel, art, "ui_crystal", "CRYSTAL", 440.0f, "pauseMenuCrystalText");
     MenuButton(panel, "ContinueButton", 150.0f, 220.0f, 600.0f, 150.0f, "CONTINUE",
                Call(ui, &UIManager::ContinueButton), 60.0f);
     MenuButton(panel, "EndGameButton", 250.0f, 70.0f, 400.0f, 110.0f, "GIVE UP",
-               Call(ui, &UIManager::EndGameButton), 44.0f, ui::kDangerStyle);
+               Call(*ui.runSession, &game::RunSession::EndGameButton), 44.0f, ui::kDangerStyle);
 }
 
 void BuildEndGameMenu(SceneObject& canvas, UIManager& ui, const Art& art) {
@@ -84,14 +90,14 @@ void BuildEndGameMenu(SceneObject& canvas, UIManager& ui, const Art& art) {
     Title(panel, "THE RUN IS OVER");
     // The code that gives a friend this tower (the main menu's CODE button); a tap copies it.
     SceneObject& code = At(panel, "CopyRunCodeButton", 60.0f, 1385.0f, 820.0f, 60.0f);
-    ui::Button(code, ui::kSlotStyle, Call(ui, &UIManager::CopyRunCodeButton));
-    ui.endGameMenuRunCodeText =
+    ui::Button(code, ui::kSlotStyle, Call(*ui.runSession, &game::RunSession::CopyRunCodeButton));
+    ui.runSession->endGameMenuRunCodeText =
         &Label(At(code, "endGameMenuRunCodeText", 0.0f, 0.0f, 820.0f, 60.0f), "RUN CODE", 38.0f,
                palette::kTextGold, true);
-    ui.endGameMenuFloorText =
+    ui.hud->endGameMenuFloorText =
         &Label(At(panel, "endGameMenuFloorText", 60.0f, 1282.0f, 820.0f, 96.0f), "SCORE: 0", 84.0f,
                palette::kTextBright, true);
-    game::RunRecords& records = *ui.runRecords;
+    game::RunRecords& records = *ui.runSession->runRecords;
     records.endGameMenuDepthText =
         &Label(At(panel, "endGameMenuDepthText", 60.0f, 1142.0f, 820.0f, 76.0f), "FLOOR 1", 64.0f,
                palette::kTextBright, true);
@@ -116,10 +122,12 @@ void BuildEndGameMenu(SceneObject& canvas, UIManager& ui, const Art& art) {
         mark.SetActive(false);
         widgets.newBest = &mark;
     }
-    ui.endGameMenuCoinText = StatRow(panel, art, "ui_coin", "COINS", 980.0f, "endGameMenuCoinText");
-    ui.endGameMenuCrystalText =
+    ui.hud->endGameMenuCoinText =
+        StatRow(panel, art, "ui_coin", "COINS", 980.0f, "endGameMenuCoinText");
+    ui.hud->endGameMenuCrystalText =
         StatRow(panel, art, "ui_crystal", "CRYSTAL", 882.0f, "endGameMenuCrystalText");
-    ui.endGameMenuBookText = StatRow(panel, art, "ui_book", "BOOKS", 784.0f, "endGameMenuBookText");
+    ui.hud->endGameMenuBookText =
+        StatRow(panel, art, "ui_book", "BOOKS", 784.0f, "endGameMenuBookText");
 
     Label(At(panel, "Second Chance", 60.0f, 700.0f, 820.0f, 64.0f), "SECOND CHANCE", 44.0f,
           palette::kTextGold, true);
@@ -128,12 +136,12 @@ void BuildEndGameMenu(SceneObject& canvas, UIManager& ui, const Art& art) {
         const char* name;
         const char* icon;
         const char* caption;
-        void (UIManager::*restart)();
+        void (game::RunSession::*restart)();
     };
     static constexpr std::array<Stone, game::kStoneOfLifeCount> kStones{{
-        {"stoneOfLifeHealth", "badge_10", "HEALTH", &UIManager::RestartStoneOfLifeHealth},
-        {"stoneOfLifeJump", "badge_11", "JUMP", &UIManager::RestartStoneOfLifeJump},
-        {"stoneOfLifeBlink", "badge_12", "BLINK", &UIManager::RestartStoneOfLifeBlink},
+        {"stoneOfLifeHealth", "badge_10", "HEALTH", &game::RunSession::RestartStoneOfLifeHealth},
+        {"stoneOfLifeJump", "badge_11", "JUMP", &game::RunSession::RestartStoneOfLifeJump},
+        {"stoneOfLifeBlink", "badge_12", "BLINK", &game::RunSession::RestartStoneOfLifeBlink},
     }};
     for (std::size_t i = 0; i < kStones.size(); ++i) {
         const std::string name = kStones[i].name;
@@ -142,8 +150,8 @@ void BuildEndGameMenu(SceneObject& canvas, UIManager& ui, const Art& art) {
         Label(At(panel, std::string(kStones[i].caption) + " Caption", x - 20.0f, 440.0f, 220.0f,
                  50.0f),
               kStones[i].caption, 36.0f, palette::kText, true);
-        game::StoneOfLifeWidgets& widgets = ui.stoneOfLife[i];
-        widgets.button = &ui::Button(o, ui::kChoiceStyle, Call(ui, kStones[i].restart));
+        game::StoneOfLifeWidgets& widgets = ui.runSession->stoneOfLife[i];
+        widgets.button = &ui::Button(o, ui::kChoiceStyle, Call(*ui.runSession, kStones[i].restart));
         widgets.bg = &Decor(ui::Fill(o, name + "BG", 8.0f), palette::kStoneMissing);
         widgets.image =
             &Decor(ui::Place(o, name + "Image", {0.5f, 0.5f}, {0.0f, 0.0f}, {110.0f, 110.0f}),
@@ -153,7 +161,7 @@ void BuildEndGameMenu(SceneObject& canvas, UIManager& ui, const Art& art) {
                                 palette::kTextDim, true);
     }
     MenuButton(panel, "EndGameMenuRestartButton", 120.0f, 240.0f, 700.0f, 160.0f, "",
-               Call(ui, &UIManager::EndGameMenuRestartButton));
+               Call(*ui.runSession, &game::RunSession::EndGameMenuRestartButton));
     if (SceneObject* restart = panel.FindChild("EndGameMenuRestartButton")) {
         Label(At(*restart, "Text", 30.0f, 20.0f, 460.0f, 120.0f), "PLAY AGAIN", 56.0f,
               palette::kButtonText, true);
@@ -163,9 +171,9 @@ void BuildEndGameMenu(SceneObject& canvas, UIManager& ui, const Art& art) {
               true, TextAlign::Left);
     }
     MenuButton(panel, "EndGameMenuHomeButton", 80.0f, 70.0f, 370.0f, 120.0f, "HOME",
-               Call(ui, &UIManager::EndGameMenuHomeButton), 52.0f);
+               Call(*ui.runSession, &game::RunSession::EndGameMenuHomeButton), 52.0f);
     MenuButton(panel, "WatchLastSecondsButton", 490.0f, 70.0f, 370.0f, 120.0f, "LAST 10 S",
-               Call(ui, &UIManager::WatchLastSecondsButton), 44.0f);
+               Call(*ui.runSession, &game::RunSession::WatchLastSecondsButton), 44.0f);
 }
 
 game::Merchant& BuildMerchantMenu(SceneObject& canvas, UIManager& ui, const Art& art) {
@@ -182,19 +190,19 @@ game::Merchant& BuildMerchantMenu(SceneObject& canvas, UIManager& ui, const Art&
         const char* name;
         const char* icon;
         const char* title;
-        void (UIManager::*buy)();
+        void (game::RunSession::*buy)();
     };
     static constexpr std::array<Offer, game::Merchant::kOffers> kOffers{{
-        {"IncreaseHealthButton", "ui_heart", "+3 HEALTH", &UIManager::IncreaseHealthButton},
+        {"IncreaseHealthButton", "ui_heart", "+3 HEALTH", &game::RunSession::IncreaseHealthButton},
         {"IncreaseJumpCountMoreButton", "ui_jump", "+2 MAX JUMPS",
-         &UIManager::IncreaseJumpCountMoreButton},
+         &game::RunSession::IncreaseJumpCountMoreButton},
         {"DecreaseBlinkCooldownButton", "ui_blink_right", "FASTER BLINK",
-         &UIManager::DecreaseBlinkCooldownButton},
+         &game::RunSession::DecreaseBlinkCooldownButton},
     }};
     for (std::size_t i = 0; i < kOffers.size(); ++i) {
         SceneObject& o = At(panel, kOffers[i].name, 60.0f, 660.0f - 190.0f * static_cast<float>(i),
                             820.0f, 170.0f);
-        ui::ChoiceButton(o, palette::kInset, Call(ui, kOffers[i].buy));
+        ui::ChoiceButton(o, palette::kInset, Call(*ui.runSession, kOffers[i].buy));
         Icon(ui::Place(o, "Icon", {0.0f, 0.5f}, {24.0f, 0.0f}, {110.0f, 110.0f}),
              art.Get(kOffers[i].icon));
         // The title and the blink's cooldown, now and after, stop short of the price's coin.
@@ -228,15 +236,10 @@ void BuildNotEnoughMenus(SceneObject& canvas, UIManager& ui, const Art& art) {
         engine::UIText* UIManager::*amountText;
         void (UIManager::*close)();
     };
-    // The coins menu's amount is the price of the shell's only coin purchases, the shop's
-    // conversions; nothing else opens it yet.
-    static constexpr std::array<NotEnough, 3> kMenus{{
+    static constexpr std::array<NotEnough, 2> kMenus{{
         {"notEnoughEnergyMenu", "NOT ENOUGH ENERGY", "ui_energy", "notEnoughEnergyMenuAmountText",
          "5", "CloseNotEnoughtEnergyMenuButton", &UIManager::notEnoughEnergyMenu,
          &UIManager::notEnoughEnergyMenuAmountText, &UIManager::CloseNotEnoughtEnergyMenu},
-        {"notEnoughCoinsMenu", "NOT ENOUGH COINS", "ui_coin", "notEnoughCoinsMenuAmountText", "500",
-         "CloseNotEnoughtCoinsMenuButton", &UIManager::notEnoughCoinsMenu,
-         &UIManager::notEnoughCoinsMenuAmountText, &UIManager::CloseNotEnoughtCoinsMenu},
         {"notEnoughCrystalMenu", "NOT ENOUGH CRYSTAL", "ui_crystal",
          "notEnoughCrystalMenuAmountText", "0", "CloseNotEnoughtCrystalMenuButton",
          &UIManager::notEnoughCrystalMenu, &UIManager::notEnoughCrystalMenuAmountText,

@@ -30,10 +30,11 @@ class Art;
 
 namespace screens {
 
-// A button press bound to an operation of the UI manager.
-template <class Op>
-std::function<void()> Call(game::UIManager& ui, Op op) {
-    return [&ui, op] { (ui.*op)(); };
+// A button press bound to an operation of a component: the UI manager, the HUD or the run
+// session.
+template <class C, class Op>
+std::function<void()> Call(C& component, Op op) {
+    return [&component, op] { (component.*op)(); };
 }
 
 struct MainMenuScreen {

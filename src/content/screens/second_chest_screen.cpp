@@ -12,6 +12,7 @@
 #include "engine/ui/ui_button.h"
 #include "game/chest/chest_menu.h"
 #include "game/chest/chest_menu_option.h"
+#include "game/shell/ui_manager.h"
 
 namespace content {
 
@@ -90,7 +91,7 @@ game::ChestMenu& BuildSecondChestPanel(SceneObject& chestMenu, SceneObject& thre
         SceneObject& option = At(frame, "secondChestOption" + std::to_string(number), 60.0f,
                                  630.0f - 290.0f * static_cast<float>(i), 840.0f, 250.0f);
         auto& logic = option.Add<ChestMenuOption>();
-        logic.uIManager = &ui;
+        logic.uiManager = &ui;
         logic.playerStats = &stats;
         for (std::size_t reward = 0; reward < kRewards.size(); ++reward) {
             BuildControl(option, logic, art, number, reward);

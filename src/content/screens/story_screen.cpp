@@ -23,6 +23,8 @@
 #include "engine/ui/ui_button.h"
 #include "game/progression/fragment.h"
 #include "game/progression/story_menu.h"
+#include "game/shell/hud_view.h"
+#include "game/shell/run_session.h"
 #include "game/shell/ui_manager.h"
 
 namespace content::screens {
@@ -93,7 +95,7 @@ void BuildStoryMenu(SceneObject& canvas, game::UIManager& ui, const Art& art,
     engine::UIText& bookCount =
         Label(At(books, "storyMenuBookCountText", 80.0f, 0.0f, 190.0f, 110.0f), "0", 44.0f,
               palette::kTextBright, true, TextAlign::Left);
-    ui.storyMenuBookCountText = &bookCount;
+    ui.hud->storyMenuBookCountText = &bookCount;
     story.bookCountText = &bookCount;
     Label(At(panel, "Title", 310.0f, 1595.0f, 400.0f, 110.0f), "STORY", 72.0f, palette::kTextGold,
           true);

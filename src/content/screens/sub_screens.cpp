@@ -9,12 +9,14 @@
 #include "content/screens/screens.h"
 #include "content/ui/ui_kit.h"
 #include "engine/ui/ui_image.h"
+#include "game/audio/audio_manager.h"
 #include "game/badges/badge_balance.h"
 #include "game/progression/achievements_menu.h"
 #include "game/progression/character_menu.h"
 #include "game/progression/permenant_upgrades_menu.h"
-#include "game/shell/audio_manager.h"
+#include "game/shell/hud_view.h"
 #include "game/shell/leaderboard.h"
+#include "game/shell/run_session.h"
 #include "game/shell/ui_manager.h"
 
 namespace content::screens {
@@ -122,7 +124,7 @@ void BuildLeaderboard(SceneObject& canvas, UIManager& ui) {
     ui.leaderboard = &screen;
     auto& logic = screen.Add<game::Leaderboard>();
     ui.leaderboardLogic = &logic;
-    logic.runRecords = ui.runRecords;
+    logic.runRecords = ui.runSession->runRecords;
     SceneObject& panel = SubScreenPanel(screen, "LEADERBOARD");
     Label(At(panel, "Subtitle", 60.0f, 1230.0f, 840.0f, 70.0f), "Your best runs on this device",
           44.0f, palette::kText);

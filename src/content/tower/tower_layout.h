@@ -134,15 +134,15 @@ inline constexpr std::array<MidWallLayout, 4> kMidWalls{{
 }};
 // The refill pad on a piece's top reaches past its corners, where a hero can also come to rest.
 inline constexpr float kTopPadOverhang = 0.12f;
-// The step's low block is crowned by a circle a little wider than the block, centred as far below
-// its top as its radius, over a box up to that centre (whose corners lie inside the circle). A
-// hero pressed against the block's face who jumps toward it rises straight up the face; landing
-// back just over the top, a square corner held him by the shapes' rounding, 0.015 beside the top,
-// still inside the top's pad that he had entered on the way up, so at rest with his jumps spent.
-// On the arc the push is outward wherever he does not stand over the top's middle: he slides off
-// the block instead. The circle bulges this much past the faces, so no corner of the box is left
-// on the face's line.
-inline constexpr float kRoundTopBulge = 0.01f;
+// The step's low block is crowned by a circle wider than the block, centred as far below its top
+// as its radius, over a box up to that centre. A hero pressed against the block's face who jumps
+// toward it rises straight up the face; landing back just over the top, a square corner held him
+// by the shapes' rounding, 0.015 beside the top, still inside the top's pad that he had entered on
+// the way up, so at rest with his jumps spent. On the arc the push is outward wherever he does
+// not stand over the top's middle: he slides off the block instead. The box's own corners would
+// hold him the same way, so the circle bulges past the faces by more than the shapes' rounding
+// (0.02): it keeps a hero beside the face clear of them.
+inline constexpr float kRoundTopBulge = 0.025f;
 // A piece touching the floor or the ceiling reaches this far into that wall, so no seam shows.
 inline constexpr float kPieceOverlap = 0.2f;
 

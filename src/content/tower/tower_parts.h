@@ -38,6 +38,7 @@ engine::Template SideWall(const Sprites& sprites);
 // outward: -1 for the left cover wall, +1 for the right one.
 engine::Template CoverWall(const char* name, float outward, const Sprites& sprites);
 engine::Template TowerTop(const Sprites& sprites);
+engine::Template TowerLid(const Sprites& sprites);
 // variant 0: solid; 1 … 4: the door walls.
 engine::Template BottomWall(int variant, const Sprites& sprites, const engine::Template& roomCoin,
                             const game::ParticleVariants& flameParticle,

@@ -39,6 +39,7 @@ TowerTemplates MakeTowerTemplates(const Art& art, const SoundBank* bank) {
     t.leftCoverWall = parts::CoverWall("Left Cover Wall", -1.0f, sprites);
     t.rightCoverWall = parts::CoverWall("Right Cover Wall", 1.0f, sprites);
     t.towerTop = parts::TowerTop(sprites);
+    t.towerLid = parts::TowerLid(sprites);
     for (size_t v = 0; v < t.bottomWall.size(); ++v) {
         t.bottomWall[v] = parts::BottomWall(static_cast<int>(v), sprites, t.roomCoin,
                                             t.flameParticle, t.slimePiece, sounds);
@@ -77,6 +78,7 @@ void WireTower(const TowerTemplates& templates, game::RegionGenerator& regionGen
     regionGenerator.midWallPrefab = templates.midWall;
     regionGenerator.backWallPrefab = templates.backWall;
     regionGenerator.restFloorPrefab = templates.restFloor;
+    regionGenerator.towerLidPrefab = templates.towerLid;
 
     decorationGenerator.positionGenerator = &positionGenerator;
     decorationGenerator.torchPrefab = templates.torch;

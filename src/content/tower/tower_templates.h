@@ -36,6 +36,8 @@ struct TowerTemplates {
     engine::Template leftCoverWall;
     engine::Template rightCoverWall;
     engine::Template towerTop;  // the shaft and roof over floor 1, placed once by the scene
+    engine::Template towerLid;  // one room of roof over the topmost live floor, once the floors
+                                // above it are gone
     std::array<engine::Template, 5> bottomWall;  // 0: solid; 1 … 4: door walls
     std::array<engine::Template, 4> midWall;
     engine::Template backWall;

@@ -311,6 +311,16 @@ engine::Template TowerTop(const Sprites& sprites) {
             }};
 }
 
+engine::Template TowerLid(const Sprites& sprites) {
+    return {"Tower Lid", [sprites](SceneObject& root) {
+                root.SetStatic(true);
+                AddStaticBody(root);
+                const Vec2 size{L::kRoomWidth, L::kWallThickness};
+                kit::Box(root, size);
+                kit::AddTiles(root, sprites->stone, size, L::order::kWall);
+            }};
+}
+
 engine::Template BottomWall(int variant, const Sprites& sprites, const engine::Template& roomCoin,
                             const game::ParticleVariants& flameParticle,
                             const engine::Template& slimePiece, const EnemySounds& sounds) {

@@ -6,7 +6,7 @@
 #include "game/ads/banner_ad.h"
 #include "game/ads/interstitial_ad.h"
 #include "game/ads/reward_ad.h"
-#include "game/shop/shop_menu.h"
+#include "game/ports/reward_menus.h"
 
 namespace game {
 

@@ -21,7 +21,7 @@ class Scene;
 
 namespace game {
 
-class ShopMenu;
+class RewardMenus;
 class BannerAD;
 class InterstitialAD;
 class RewardAD;
@@ -31,7 +31,7 @@ public:
     static ADController* Instance(const engine::Scene& scene);
 
     // Scene reference.
-    ShopMenu* shopMenu = nullptr;
+    RewardMenus* shopMenu = nullptr;
     // Found on this controller's own object at the early start.
     BannerAD* banner = nullptr;
     InterstitialAD* interstitial = nullptr;

@@ -4,7 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/ads/ad_controller.h"
 #include "game/ads/banner_ad.h"
-#include "game/shell/ui_manager.h"
+#include "game/ports/screens.h"
 
 namespace game {
 
@@ -18,8 +18,7 @@ void AdPlacements::FrameTick(float) {
     REQUIRE_REF(adController);
     REQUIRE_REF(banner);
     REQUIRE_REF(uiManager);
-    const engine::SceneObject* menu = uiManager->firstMainMenu;
-    const bool shown = menu && menu->ActiveInHierarchy();
+    const bool shown = uiManager->MainMenuShown();
     if (shown && !mainMenuShown_) adController->ShowBanner();
     // Also catches a banner that the first initialisation asked for after a run had begun.
     if (!shown && banner->_bannerView) banner->DestroyAd();

@@ -12,7 +12,7 @@ namespace game {
 
 class ADController;
 class BannerAD;
-class UIManager;
+class Screens;
 
 class AdPlacements : public engine::Component {
 public:
@@ -22,7 +22,7 @@ public:
     // destroys its own), so the two on it are handles.
     engine::Handle<ADController> adController;
     engine::Handle<BannerAD> banner;
-    UIManager* uiManager = nullptr;
+    Screens* uiManager = nullptr;
 
     int runsEndedAtHome = 0;
 

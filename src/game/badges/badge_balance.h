@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "game/progression/save_keys.h"
+#include "game/balances/save_keys.h"
 
 namespace game::badge_balance {
 

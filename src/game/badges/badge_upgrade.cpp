@@ -7,8 +7,8 @@
 #include "engine/ui/ui_text.h"
 #include "game/badges/badge.h"
 #include "game/badges/badges_menu.h"
-#include "game/shell/currency_manager.h"
-#include "game/shell/ui_manager.h"
+#include "game/balances/currency_manager.h"
+#include "game/ports/screens.h"
 #include "game/widgets.h"
 
 namespace game {
@@ -32,7 +32,7 @@ BadgeUpgrade::BadgeUpgrade(const Definition& d) : definition(d) {
 void BadgeUpgrade::VisitReferences(engine::References& refs) {
     refs.Required("saveManager", saveManager)
         .Required("currencyManager", currencyManager)
-        .Required("uIManager", uIManager)
+        .Required("uiManager", uiManager)
         .Required("badgesMenu", badgesMenu)
         .Required("badge", badge)
         .Required("upgradeText", upgradeText)
@@ -106,9 +106,8 @@ void BadgeUpgrade::BuyNextLevel() {
         const int price = definition.cost[static_cast<std::size_t>(badge->level)];
         REQUIRE_REF(currencyManager);
         if (currencyManager->crystal < price) {
-            REQUIRE_REF(uIManager);
-            SetText(uIManager->notEnoughCrystalMenuAmountText, engine::FormatNumber(price));
-            uIManager->OpenNotEnoughtCrystalMenu();
+            REQUIRE_REF(uiManager);
+            uiManager->OpenNotEnoughtCrystalMenu(price);
         } else {
             currencyManager->Change(Currency::crystal, -price);
             badge->level += 1;

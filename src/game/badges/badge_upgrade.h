@@ -29,7 +29,7 @@ namespace game {
 
 class SaveManager;
 class CurrencyManager;
-class UIManager;
+class Screens;
 class BadgesMenu;
 class Badge;
 
@@ -52,7 +52,7 @@ public:
     // Scene references.
     SaveManager* saveManager = nullptr;
     CurrencyManager* currencyManager = nullptr;
-    UIManager* uIManager = nullptr;
+    Screens* uiManager = nullptr;
     BadgesMenu* badgesMenu = nullptr;
     Badge* badge = nullptr;  // on the same object
     engine::UIText* upgradeText = nullptr;

@@ -9,9 +9,9 @@
 #include "game/badges/badge.h"
 #include "game/badges/badge_slot.h"
 #include "game/badges/badge_upgrade.h"
-#include "game/progression/save_manager.h"
-#include "game/shell/currency_manager.h"
-#include "game/shell/ui_manager.h"
+#include "game/balances/currency_manager.h"
+#include "game/balances/save_keys.h"
+#include "game/ports/screens.h"
 #include "game/widgets.h"
 
 namespace game {
@@ -44,7 +44,7 @@ BadgeSlot* BadgesMenu::SlotOfNumber(int slot) const {
 void BadgesMenu::VisitReferences(engine::References& refs) {
     refs.Required("saveManager", saveManager)
         .Required("currencyManager", currencyManager)
-        .Required("uIManager", uIManager)
+        .Required("uiManager", uiManager)
         .Required("levelUpSound", levelUpSound)
         .Required("upgradeMenu", upgradeMenu)
         .Required("badgeSlotUnlockMenu", badgeSlotUnlockMenu)
@@ -143,7 +143,7 @@ void BadgesMenu::SlotTap(int slotNumber) {
         if (slot->badge) slot->badge->equipped = false;
         slot->badgeNumber = badge_number::none;
         slot->badge = nullptr;
-        GetScene().Store().SetInt(SaveManager::selectedBadge(slotNumber), badge_number::none);
+        GetScene().Store().SetInt(SelectedBadgeKey(slotNumber), badge_number::none);
     } else {
         selectedBadgeSlot = slotNumber;
     }
@@ -162,8 +162,7 @@ void BadgesMenu::BadgeSelection(Badge* badge) {
         if (slot && badge->level >= 1 && !badge->equipped) {
             slot->badge = badge;
             slot->badgeNumber = badge->badgeNumber;
-            GetScene().Store().SetInt(SaveManager::selectedBadge(selectedBadgeSlot),
-                                      badge->badgeNumber);
+            GetScene().Store().SetInt(SelectedBadgeKey(selectedBadgeSlot), badge->badgeNumber);
             REQUIRE_REF(badgeEquip);
             badgeEquip->Play();
         }
@@ -182,16 +181,15 @@ void BadgesMenu::BuySlot(int slotNumber) {
     const int price = kBadgeSlotPrice[static_cast<std::size_t>(slotNumber - 1)];
     REQUIRE_REF(currencyManager);
     if (currencyManager->crystal < price) {
-        REQUIRE_REF(uIManager);
-        SetText(uIManager->notEnoughCrystalMenuAmountText, engine::FormatNumber(price));
-        uIManager->OpenNotEnoughtCrystalMenu();
+        REQUIRE_REF(uiManager);
+        uiManager->OpenNotEnoughtCrystalMenu(price);
         return;
     }
     {
         const engine::PreferenceStore::Batch batch(GetScene().Store());
         currencyManager->Change(Currency::crystal, -price);
         slot->unlocked = true;
-        GetScene().Store().SetInt(SaveManager::badgeSlotUnlocked(slotNumber), 1);
+        GetScene().Store().SetInt(BadgeSlotUnlockedKey(slotNumber), 1);
     }
     CloseUpgradeMenus();
     REQUIRE_REF(levelUpSound);
@@ -202,7 +200,7 @@ void BadgesMenu::UnlockBadgeSlot4() {
     BadgeSlot* slot = SlotOfNumber(4);
     if (!slot) return;
     slot->unlocked = true;
-    GetScene().Store().SetInt(SaveManager::badgeSlotUnlocked(4), 1);
+    GetScene().Store().SetInt(BadgeSlotUnlockedKey(4), 1);
 }
 
 // The badge taken out does not come back with character 6: the refresh clears its flag.
@@ -213,10 +211,10 @@ void BadgesMenu::LockBadgeSlot4() {
         engine::PreferenceStore& store = GetScene().Store();
         const engine::PreferenceStore::Batch batch(store);
         slot->unlocked = false;
-        store.SetInt(SaveManager::badgeSlotUnlocked(4), 0);
+        store.SetInt(BadgeSlotUnlockedKey(4), 0);
         slot->badgeNumber = badge_number::none;
         slot->badge = nullptr;
-        store.SetInt(SaveManager::selectedBadge(4), badge_number::none);
+        store.SetInt(SelectedBadgeKey(4), badge_number::none);
     }
     BadgesMenuUpdate();
 }

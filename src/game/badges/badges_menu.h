@@ -23,7 +23,7 @@ namespace game {
 
 class SaveManager;
 class CurrencyManager;
-class UIManager;
+class Screens;
 class Badge;
 class BadgeSlot;
 class BadgeUpgrade;
@@ -37,7 +37,7 @@ public:
     // Scene references.
     SaveManager* saveManager = nullptr;
     CurrencyManager* currencyManager = nullptr;
-    UIManager* uIManager = nullptr;
+    Screens* uiManager = nullptr;
     engine::AudioSource* levelUpSound = nullptr;
     // orbOfJumpUpgradeMenu … stoneOfLife3UpgradeMenu, by badge number − 1.
     std::array<engine::SceneObject*, 12> upgradeMenu{};

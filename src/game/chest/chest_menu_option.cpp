@@ -7,14 +7,14 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_text.h"
+#include "game/ports/screens.h"
 #include "game/run/player_stats.h"
-#include "game/shell/ui_manager.h"
 #include "game/widgets.h"
 
 namespace game {
 
 void ChestMenuOption::VisitReferences(engine::References& refs) {
-    refs.Required("uIManager", uIManager)
+    refs.Required("uiManager", uiManager)
         .Required("playerStats", playerStats)
         .Required("buttons", buttons)
         .Required("heart_text1", heart_text1)
@@ -56,8 +56,8 @@ void ChestMenuOption::ShuffleOption() {
 }
 
 void ChestMenuOption::Continue() {
-    REQUIRE_REF(uIManager);
-    uIManager->ContinueButton();
+    REQUIRE_REF(uiManager);
+    uiManager->ContinueButton();
 }
 
 void ChestMenuOption::HeartButton() {

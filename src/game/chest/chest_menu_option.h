@@ -16,7 +16,7 @@ class UIText;
 
 namespace game {
 
-class UIManager;
+class Screens;
 class PlayerStats;
 
 namespace chest_reward {
@@ -38,7 +38,7 @@ public:
     static constexpr int kCrystalMin = 2, kCrystalMax = 4;
 
     // Scene references.
-    UIManager* uIManager = nullptr;
+    Screens* uiManager = nullptr;
     PlayerStats* playerStats = nullptr;
 
     std::array<engine::SceneObject*, chest_reward::count> buttons{};  // by chest_reward index

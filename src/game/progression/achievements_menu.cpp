@@ -11,7 +11,6 @@
 #include "game/progression/character_stats.h"
 #include "game/progression/save_manager.h"
 #include "game/progression/story_menu.h"
-#include "game/shell/run_records.h"
 #include "game/widgets.h"
 
 namespace game {
@@ -38,7 +37,7 @@ int CountBadges(const engine::PreferenceStore& store) {
 int Measure(const engine::PreferenceStore& store, FeatMeasure measure) {
     switch (measure) {
         case FeatMeasure::bestFloor:
-            return store.GetInt(RunRecords::kBestFloorKey, 0);
+            return store.GetInt(kBestFloorKey, 0);
         case FeatMeasure::highScore:
             return store.GetInt(SaveManager::highScore, 0);
         case FeatMeasure::heroesUnlocked:

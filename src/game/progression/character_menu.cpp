@@ -16,10 +16,10 @@
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_text.h"
 #include "game/badges/badges_menu.h"
+#include "game/balances/currency_manager.h"
 #include "game/progression/cost_manager.h"
 #include "game/progression/level_up_particle_ui_generator.h"
 #include "game/progression/save_manager.h"
-#include "game/shell/currency_manager.h"
 #include "game/widgets.h"
 
 namespace game {
@@ -182,8 +182,6 @@ void CharacterMenu::UnlockButton(int character) {
         GetScene().Store().SetInt(saveManager->characterUnlocked(character), 1);
         // Character 1 costs nothing, so its purchase leaves the balance unwritten.
         if (entry.price != 0) currencyManager->Change(Currency::crystal, -entry.price);
-    } else if (forSale && onNotEnoughCrystal) {
-        onNotEnoughCrystal(kCharacters[Slot(character)].affordableFrom);
     }
     UnlockCheck();
 }

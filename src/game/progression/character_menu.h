@@ -14,7 +14,6 @@
 // unlockButton6 is unlockButton[0] … unlockButton[5]); the prices and descriptions are the
 // constant table kCharacters. Every reference is required.
 #include <array>
-#include <functional>
 #include <string_view>
 
 #include "engine/scene/component.h"
@@ -120,10 +119,6 @@ public:
     int baseJumpCount = 2;
     float baseBlinkCooldown = 14.0f;
     int selectedCharacter = 1;
-
-    // Called with the price when a purchase finds too little crystal. Unset, a shortfall shows
-    // only in the red price text and label, which is how the menu reports it.
-    std::function<void(int price)> onNotEnoughCrystal;
 
     void VisitReferences(engine::References& refs) override;
 

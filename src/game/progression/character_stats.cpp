@@ -7,8 +7,8 @@
 #include "engine/scene/references.h"
 #include "engine/scene/scene.h"
 #include "engine/store/preference_store.h"
-#include "game/inhabitants/particles/level_up_particle_generator.h"
 #include "game/progression/character_menu.h"
+#include "game/progression/level_up_particle_generator.h"
 #include "game/progression/save_manager.h"
 
 namespace game {

@@ -5,16 +5,15 @@
 #include "engine/scene/scene.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/ui_text.h"
+#include "game/audio/audio_manager.h"
 #include "game/badges/badge.h"
 #include "game/badges/badge_slot.h"
 #include "game/badges/badges_menu.h"
+#include "game/balances/currency_manager.h"
+#include "game/ports/screens.h"
 #include "game/progression/character_menu.h"
 #include "game/progression/character_stats.h"
 #include "game/progression/story_menu.h"
-#include "game/run/player_stats.h"
-#include "game/shell/audio_manager.h"
-#include "game/shell/currency_manager.h"
-#include "game/shell/ui_manager.h"
 #include "game/widgets.h"
 
 namespace game {
@@ -34,18 +33,14 @@ std::string_view SaveManager::characterUpgradedLevel(int character) {
 std::string_view SaveManager::characterLevelUpToken(int character) {
     return NumberedKey(SaveKey::character1LevelUpToken, kCharacterCount, character);
 }
-std::string_view SaveManager::badgeSlotUnlocked(int slot) {
-    return NumberedKey(SaveKey::badgeSlot1Unlocked, 4, slot);
-}
+std::string_view SaveManager::badgeSlotUnlocked(int slot) { return BadgeSlotUnlockedKey(slot); }
 std::string_view SaveManager::badgeLevel(int badgeNumber) {
     return NumberedKey(SaveKey::orbOfJumpLevel, badge_number::count, badgeNumber);
 }
 std::string_view SaveManager::badgeEquipped(int badgeNumber) {
     return NumberedKey(SaveKey::orbOfJumpEquipped, badge_number::count, badgeNumber);
 }
-std::string_view SaveManager::selectedBadge(int slot) {
-    return NumberedKey(SaveKey::selectedBadge1, 4, slot);
-}
+std::string_view SaveManager::selectedBadge(int slot) { return SelectedBadgeKey(slot); }
 std::string_view SaveManager::bookTaken(int book) {
     return NumberedKey(SaveKey::book1Taken, kBookFlagCount, book);
 }
@@ -61,7 +56,6 @@ void SaveManager::VisitReferences(engine::References& refs) {
         .Required("characterStats", characterStats)
         .Required("badgesMenu", badgesMenu)
         .Required("audioManager", audioManager)
-        .Required("playerStats", playerStats)
         .Required("uiManager", uiManager)
         .Required("storyMenu", storyMenu);
 }
@@ -90,10 +84,8 @@ void SaveManager::Load_Currencies() {
 
 void SaveManager::Load_HighScore() {
     const int score = GetScene().Store().GetInt(highScore, 0);
-    REQUIRE_REF(playerStats);
-    playerStats->highScore = score;
     REQUIRE_REF(uiManager);
-    SetText(uiManager->mainMenuHighScoreText, "HIGH SCORE: " + engine::FormatAmount(score));
+    uiManager->SetHighScore(score);
 }
 
 void SaveManager::Load_AudioManager() {

@@ -20,7 +20,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
-#include "game/progression/save_keys.h"
+#include "game/balances/save_keys.h"
 
 namespace game {
 
@@ -29,8 +29,7 @@ class CharacterMenu;
 class CharacterStats;
 class BadgesMenu;
 class AudioManager;
-class PlayerStats;
-class UIManager;
+class Screens;
 class StoryMenu;
 class AchievementsMenu;
 
@@ -43,8 +42,7 @@ public:
     CharacterStats* characterStats = nullptr;
     BadgesMenu* badgesMenu = nullptr;
     AudioManager* audioManager = nullptr;
-    PlayerStats* playerStats = nullptr;
-    UIManager* uiManager = nullptr;
+    Screens* uiManager = nullptr;
     StoryMenu* storyMenu = nullptr;
 
     // The single keys, by their field names.

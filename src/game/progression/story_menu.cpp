@@ -10,9 +10,9 @@
 #include "engine/scene/scene_object.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/ui_button.h"
+#include "game/balances/currency_manager.h"
 #include "game/progression/fragment.h"
 #include "game/progression/save_manager.h"
-#include "game/shell/currency_manager.h"
 #include "game/widgets.h"
 
 namespace game {

@@ -2,18 +2,18 @@
 
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_button.h"
+#include "game/ports/screens.h"
 #include "game/replay/run_recorder.h"
-#include "game/shell/ui_manager.h"
 
 namespace game {
 
-ReplayPlayer::ReplayPlayer(engine::Scene& scene, UIManager& ui, RunRecorder& recorder,
+ReplayPlayer::ReplayPlayer(engine::Scene& scene, Screens& uiManager, RunRecorder& recorder,
                            Replay replay)
-    : scene_(scene), ui_(ui), recorder_(recorder), replay_(std::move(replay)) {}
+    : scene_(scene), uiManager_(uiManager), recorder_(recorder), replay_(std::move(replay)) {}
 
 void ReplayPlayer::StartRun() {
     recorder_.nextRunSeed = replay_.seed;
-    ui_.RestartButton();
+    uiManager_.RestartButton();
 }
 
 bool ReplayPlayer::Fire(const ReplayEvent& e) {

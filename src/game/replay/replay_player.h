@@ -21,11 +21,11 @@ class Scene;
 namespace game {
 
 class RunRecorder;
-class UIManager;
+class Screens;
 
 class ReplayPlayer : public engine::InputHooks {
 public:
-    ReplayPlayer(engine::Scene& scene, UIManager& ui, RunRecorder& recorder, Replay replay);
+    ReplayPlayer(engine::Scene& scene, Screens& uiManager, RunRecorder& recorder, Replay replay);
 
     const Replay& Played() const { return replay_; }
     // The frame the next step plays, counted from the run's first.
@@ -47,7 +47,7 @@ private:
     bool Fire(const ReplayEvent& e);
 
     engine::Scene& scene_;
-    UIManager& ui_;
+    Screens& uiManager_;
     RunRecorder& recorder_;
     Replay replay_;
     size_t nextEvent_ = 0;

@@ -53,7 +53,7 @@ ReplayEnd EndOfRun(engine::Scene& scene, const PlayerStats& stats, const PlayerC
     AddRunStatistics(hash, stats);
     AddStore(hash, scene.Store());
     return {.frames = frames,
-            .score = stats.floor,
+            .score = stats.score,
             .floor = control.currentFloor,
             .hash = hash.Value()};
 }

@@ -18,7 +18,7 @@
 #include "game/inhabitants/chest.h"
 #include "game/inhabitants/enemies/skeleton_shield.h"
 #include "game/inhabitants/flame_diamond.h"
-#include "game/inhabitants/merchant.h"
+#include "game/ports/screens.h"
 #include "game/progression/character_stats.h"
 #include "game/progression/save_manager.h"
 #include "game/progression/story_menu.h"
@@ -27,8 +27,6 @@
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
 #include "game/run/random_sound.h"
-#include "game/shell/audio_manager.h"
-#include "game/shell/ui_manager.h"
 #include "game/tower/region_generator.h"
 
 namespace game {
@@ -157,9 +155,7 @@ void PlayerControl::TouchChest(engine::Collider& other) {
 
 void PlayerControl::TouchMerchant(engine::Collider& other) {
     REQUIRE_REF(uiManager);
-    REQUIRE_REF(uiManager->merchantMenu);
     uiManager->OpenMerchantMenu();
-    if (auto* merchant = uiManager->merchantMenu->Get<Merchant>()) merchant->GenerateCosts();
     Remove(other.Object());
 }
 
@@ -169,17 +165,14 @@ void PlayerControl::TouchHeart(engine::Collider& other) {
     playerStats->UpdateStreak();
     playerStats->health = std::min(playerStats->maxHealth, playerStats->health + kHeartHealth);
     playerStats->GainCoin(playerStats->streakCount);
-    playerStats->floor += 1;
-    uiManager->UpdateTexts();
+    playerStats->score += 1;
     if (auto* diamond = other.Object().Get<FlameDiamond>()) diamond->Explode();
     Remove(other.Object());
 }
 
 void PlayerControl::TouchDoor(engine::Collider& other) {
-    REQUIRE_REF(uiManager);
     REQUIRE_REF(characterStats);
     REQUIRE_REF(_doorBreakFX);
-    uiManager->UpdateTexts();
     // The door's trigger spans its gap exactly: the hole the hero falls through.
     if (engine::RigidBody* body = Body()) {
         const engine::Shape& gap = other.GetShape();
@@ -200,13 +193,12 @@ void PlayerControl::TouchDoor(engine::Collider& other) {
 void PlayerControl::EnterRestFloor(engine::Collider&) {
     REQUIRE_REF(regionGenerator);
     REQUIRE_REF(enterRestFloorGlassHit);
-    REQUIRE_REF(audioManager);
-    REQUIRE_REF(audioManager->gamePlayMusic);
+    REQUIRE_REF(gamePlayMusic);
     playerStats->onRestFloor = true;
     // The hero is still in the upper half of the rest floor, one above its number.
     regionGenerator->GenerateSubRegion(currentFloor + 1);
     enterRestFloorGlassHit->Play();
-    audioManager->gamePlayMusic->Pause();
+    gamePlayMusic->Pause();
 }
 
 void PlayerControl::GrabMantisClaw(engine::Collider& other) {
@@ -274,18 +266,10 @@ void PlayerControl::TouchCrystal(engine::Collider& other) { Remove(other.Object(
 // The book of floor 10·N is story book N; only its first taking, in any run, is written.
 void PlayerControl::TouchBook(engine::Collider& other) {
     REQUIRE_REF(storyMenu);
-    REQUIRE_REF(saveManager);
     REQUIRE_REF(bookSound);
     if (const auto* found = other.Object().Get<Book>()) {
         const int floorNum = found->bookFloorNum;
-        const int n = floorNum / kFloorsPerBook;
-        if (floorNum % kFloorsPerBook == 0 && n >= 1 && n <= kBookFlagCount) {
-            bool& taken = storyMenu->bookTaken[static_cast<std::size_t>(n - 1)];
-            if (!taken) {
-                taken = true;
-                GetScene().Store().SetInt(saveManager->bookTaken(n), 1);
-            }
-        }
+        if (floorNum % kFloorsPerBook == 0) storyMenu->MarkBookTaken(floorNum / kFloorsPerBook);
         if (floorNum == kFloorsPerBook) GetScene().GetLog().Info("Book 1 Taken.");
     }
     playerStats->book += 1;
@@ -347,11 +331,10 @@ void PlayerControl::LeaveMantisClaw(engine::Collider&) {
 }
 
 void PlayerControl::LeaveRestFloor(engine::Collider& other) {
-    REQUIRE_REF(audioManager);
-    REQUIRE_REF(audioManager->gamePlayMusic);
+    REQUIRE_REF(gamePlayMusic);
     playerStats->onRestFloor = false;
     Remove(other.Object());
-    audioManager->gamePlayMusic->UnPause();
+    gamePlayMusic->UnPause();
 }
 
 void PlayerControl::LeaveSkeletonShieldBounds(engine::Collider& other) {

@@ -15,8 +15,8 @@
 #include "game/badges/badge_upgrade.h"
 #include "game/inhabitants/particles/blue_particle_generator.h"
 #include "game/inhabitants/particles/green_particle_generator.h"
+#include "game/ports/screens.h"
 #include "game/run/player_stats.h"
-#include "game/shell/ui_manager.h"
 #include "game/tower/region_generator.h"
 
 namespace game {
@@ -39,7 +39,7 @@ void PlayerControl::VisitReferences(engine::References& refs) {
         .Required("storyMenu", storyMenu)
         .Required("saveManager", saveManager)
         .Required("characterStats", characterStats)
-        .Required("audioManager", audioManager)
+        .Required("gamePlayMusic", gamePlayMusic)
         .Required("chestOpening", chestOpening)
         .Required("bookSound", bookSound)
         .Required("enterRestFloorGlassHit", enterRestFloorGlassHit)

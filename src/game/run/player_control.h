@@ -29,13 +29,12 @@ namespace game {
 
 class RegionGenerator;
 class PlayerStats;
-class UIManager;
+class Screens;
 class GreenParticleGenerator;
 class BlueParticleGenerator;
 class StoryMenu;
 class SaveManager;
 class CharacterStats;
-class AudioManager;
 
 inline constexpr int kCharacterSpriteCount = 6;
 
@@ -69,7 +68,7 @@ public:
     // Movement references.
     RegionGenerator* regionGenerator = nullptr;
     PlayerStats* playerStats = nullptr;
-    UIManager* uiManager = nullptr;
+    Screens* uiManager = nullptr;
     // playerSprite … playerSpritePurple, by character number − 1; the hero's children.
     std::array<engine::SceneObject*, kCharacterSpriteCount> characterSprite{};
     GreenParticleGenerator* greenParticleGenerator = nullptr;
@@ -102,7 +101,8 @@ public:
     StoryMenu* storyMenu = nullptr;
     SaveManager* saveManager = nullptr;
     CharacterStats* characterStats = nullptr;
-    AudioManager* audioManager = nullptr;
+    // Paused on a rest floor, going on as the hero leaves it.
+    engine::AudioSource* gamePlayMusic = nullptr;
     engine::AudioSource* chestOpening = nullptr;
     engine::AudioSource* bookSound = nullptr;
     engine::AudioSource* enterRestFloorGlassHit = nullptr;

@@ -5,7 +5,6 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/number_text.h"
-#include "engine/render/animation_player.h"
 #include "engine/scene/references.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -16,18 +15,16 @@
 #include "game/badges/badges_menu.h"
 #include "game/inhabitants/particles/red_particle_generator.h"
 #include "game/inhabitants/particles/shield_of_deflection_object.h"
+#include "game/ports/screens.h"
 #include "game/progression/character_menu.h"
 #include "game/progression/character_stats.h"
 #include "game/progression/save_manager.h"
 #include "game/run/player_control.h"
 #include "game/run/random_sound.h"
-#include "game/shell/audio_manager.h"
-#include "game/shell/ui_manager.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kGainCoinState = "Gain Coin";
 using badge_balance::BadgeStat;
 }  // namespace
 
@@ -39,7 +36,7 @@ void PlayerStats::VisitReferences(engine::References& refs) {
         .Required("characterStats", characterStats)
         .Required("badgesMenu", badgesMenu)
         .Required("saveManager", saveManager)
-        .Required("audioManager", audioManager)
+        .Required("gamePlayMusic", gamePlayMusic)
         .Required("shieldOfDeflectionObject", shieldOfDeflectionObject)
         .Required("amuletOfTrueSightSignGlow", amuletOfTrueSightSignGlow)
         .Required("glassBreak", glassBreak)
@@ -140,37 +137,22 @@ void PlayerStats::IncreaseMaxJumpCount() {
     if (maxJumpCount <= kJumpCountCap - 1) maxJumpCount += 1;
     jumpCount = maxJumpCount;
     decreaseJumpCountTimer = decreaseJumpCountTime;
-    REQUIRE_REF(uiManager);
-    uiManager->UpdateTexts();
 }
 
 void PlayerStats::DecreaseMaxJumpCount() {
     REQUIRE_REF(playerControl);
-    REQUIRE_REF(uiManager);
     if (initialJumpCount >= maxJumpCount) return;
     maxJumpCount -= 1;
     if (!playerControl->inAir) jumpCount = maxJumpCount;
-    uiManager->UpdateTexts();
 }
 
 void PlayerStats::GainCoin(int amount) {
     coin += amount;
     REQUIRE_REF(uiManager);
-    REQUIRE_REF(uiManager->gainCoinText);
     uiManager->UpdateGainCoinText(amount);
-    if (auto* animation = uiManager->gainCoinText->Object().Get<engine::AnimationPlayer>())
-        animation->Play(kGainCoinState);
 }
 
 void PlayerStats::GainCrystal(int amount) { crystal += amount; }
-
-void PlayerStats::GainCoinWithPredefinedAmount() {
-    engine::Log& log = GetScene().GetLog();
-    log.Info("coin: " + engine::FormatNumber(coin));
-    log.Info("coinGainAmount: " + engine::FormatNumber(coinGainAmount));
-    coin += coinGainAmount;
-    log.Info("coin + coinGainAmount: " + engine::FormatNumber(coin));
-}
 
 void PlayerStats::LoseSilverCoin(int amount) { coin -= amount; }
 
@@ -190,15 +172,14 @@ void PlayerStats::EndGame() {
     REQUIRE_REF(amuletOfTrueSightSignGlow);
     REQUIRE_REF(uiManager);
     REQUIRE_REF(playerControl);
-    REQUIRE_REF(audioManager);
-    REQUIRE_REF(audioManager->gamePlayMusic);
+    REQUIRE_REF(gamePlayMusic);
     REQUIRE_REF(characterStats);
     REQUIRE_REF(saveManager);
     dead = true;
     amuletOfTrueSightSignGlow->SetActive(false);
     uiManager->HideRunControls();
     playerControl->DieAnimation();
-    audioManager->gamePlayMusic->Stop();
+    gamePlayMusic->Stop();
     CallLater(kEndGameMenuDelay, [this] { DelayOpenEndGameMenu(); });
 
     engine::PreferenceStore& store = GetScene().Store();
@@ -263,8 +244,7 @@ void PlayerStats::FillRunValues(Bonus bonus, bool newRun) {
     REQUIRE_REF(amuletOfTrueSightSignGlow);
     REQUIRE_REF(characterMenu);
     REQUIRE_REF(uiManager);
-    REQUIRE_REF(audioManager);
-    REQUIRE_REF(audioManager->gamePlayMusic);
+    REQUIRE_REF(gamePlayMusic);
     const auto equipped = [this](int badgeNumber) { return badgesMenu->IsEquipped(badgeNumber); };
 
     // The recharge time is the shield's whether or not the badge is carried.
@@ -302,7 +282,7 @@ void PlayerStats::FillRunValues(Bonus bonus, bool newRun) {
     slimed = false;
 
     if (newRun) {
-        floor = 0;
+        score = 0;
         coin = 0;
         crystal = 0;
         book = 0;
@@ -310,8 +290,7 @@ void PlayerStats::FillRunValues(Bonus bonus, bool newRun) {
     }
 
     uiManager->ResumeRun();
-    uiManager->UpdateTexts();
-    audioManager->gamePlayMusic->Play();
+    gamePlayMusic->Play();
 }
 
 }  // namespace game

@@ -25,15 +25,14 @@ class SceneObject;
 
 namespace game {
 
-class UIManager;
 class PlayerControl;
 class RedParticleGenerator;
 class CharacterMenu;
 class CharacterStats;
 class BadgesMenu;
 class SaveManager;
-class AudioManager;
 class ShieldOfDeflectionObject;
+class Screens;
 
 class PlayerStats : public engine::Component {
 public:
@@ -64,7 +63,11 @@ public:
     bool slimed = false;
     float slimedCooldown = kSlimedCooldown;
     float slimedCooldownTimer = kSlimedCooldown;
-    int floor = 0;  // the score: hearts taken
+    // The run's score, the hearts taken. The end-of-run and pause menus label it "floor"; the
+    // floor the hero is in is PlayerControl::currentFloor.
+    int score = 0;
+    // The old name, kept only for tests/content/tower until they read `score`.
+    int& floor = score;
     int coin = 0;
     int crystal = 0;
     int book = 0;
@@ -78,14 +81,15 @@ public:
     HitRecord hits;
 
     // Scene references.
-    UIManager* uiManager = nullptr;
+    Screens* uiManager = nullptr;
     PlayerControl* playerControl = nullptr;
     RedParticleGenerator* redParticleGenerator = nullptr;
     CharacterMenu* characterMenu = nullptr;
     CharacterStats* characterStats = nullptr;
     BadgesMenu* badgesMenu = nullptr;
     SaveManager* saveManager = nullptr;
-    AudioManager* audioManager = nullptr;
+    // The run's music, stopped by the end of a run and started by a new one.
+    engine::AudioSource* gamePlayMusic = nullptr;
     ShieldOfDeflectionObject* shieldOfDeflectionObject = nullptr;
     engine::SceneObject* amuletOfTrueSightSignGlow = nullptr;
     std::array<engine::AudioSource*, 3> glassBreak{};  // glassBreak1 … glassBreak3
@@ -103,7 +107,6 @@ public:
     void DecreaseMaxJumpCount();
     void GainCoin(int amount);
     void GainCrystal(int amount);
-    void GainCoinWithPredefinedAmount();
     void LoseSilverCoin(int amount);
     void DecreaseBlinkCooldown();
     void UpdateStreak();

@@ -49,7 +49,7 @@ void AddRunStatistics(StateHash& hash, const PlayerStats& s) {
     hash.Add(s.decreaseJumpCountTimer).Add(s.decreaseJumpCountTime);
     hash.Add(s.blinkCooldownTimer).Add(s.blinkCooldown).Add(s.blinkDistance);
     hash.Add(s.onRestFloor).Add(s.slimed).Add(s.slimedCooldown).Add(s.slimedCooldownTimer);
-    hash.Add(s.floor).Add(s.coin).Add(s.crystal).Add(s.book);
+    hash.Add(s.score).Add(s.coin).Add(s.crystal).Add(s.book);
     hash.Add(s.streakTime).Add(s.streakTimer).Add(s.streakCount).Add(s.streakOn);
     hash.Add(s.coinGainAmount).Add(s.highScore);
 }

@@ -39,7 +39,7 @@ int RunRecords::FloorReached() const {
 int RunRecords::RunValue(RunRecord which) const {
     if (which == RunRecord::bestFloor) return FloorReached();
     REQUIRE_REF_OR(playerStats, 0);
-    return playerStats->floor;
+    return playerStats->score;
 }
 
 int RunRecords::StoredValue(RunRecord which) const {

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "game/balances/save_keys.h"
 
 namespace engine {
 class SceneObject;
@@ -36,8 +37,6 @@ struct RunRecordWidgets {
 
 class RunRecords : public engine::Component {
 public:
-    static constexpr std::string_view kBestFloorKey = "Best Floor";
-
     // Scene references.
     PlayerStats* playerStats = nullptr;
     PlayerControl* playerControl = nullptr;

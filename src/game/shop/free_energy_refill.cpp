@@ -7,8 +7,8 @@
 #include "engine/store/preference_store.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_text.h"
-#include "game/shell/currency_manager.h"
-#include "game/shell/ui_manager.h"
+#include "game/balances/currency_manager.h"
+#include "game/ports/screens.h"
 #include "game/shop/shop_menu.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "game/shell/currency_manager.h"
+#include "game/balances/currency_manager.h"
 
 namespace game {
 

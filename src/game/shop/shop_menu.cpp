@@ -7,8 +7,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/store/preference_store.h"
 #include "game/ads/ad_controller.h"
-#include "game/shell/currency_manager.h"
-#include "game/shell/ui_manager.h"
+#include "game/balances/currency_manager.h"
+#include "game/ports/screens.h"
 
 namespace game {
 

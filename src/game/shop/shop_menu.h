@@ -12,6 +12,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
+#include "game/ports/reward_menus.h"
 #include "game/shop/reward_offers.h"
 
 namespace engine {
@@ -23,9 +24,9 @@ namespace game {
 class ADController;
 class SaveManager;
 class CurrencyManager;
-class UIManager;
+class Screens;
 
-class ShopMenu : public engine::Component {
+class ShopMenu : public engine::Component, public RewardMenus {
 public:
     static constexpr int kFreeEnergyPackage = 100;
 
@@ -33,7 +34,7 @@ public:
     engine::Handle<ADController> adController;
     SaveManager* saveManager = nullptr;
     CurrencyManager* currencyManager = nullptr;
-    UIManager* uiManager = nullptr;
+    Screens* uiManager = nullptr;
 
     int selectedRewardMenuType = 1;
     // The reward menu objects by type − 1: freeEnergyRewardMenu … buyCrystalPackage6Menu.
@@ -43,7 +44,7 @@ public:
     void Start() override { OpenMenuSetup(); }
 
     void OpenMenuSetup();
-    void OpenSelectedRewardMenu();
+    void OpenSelectedRewardMenu() override;
 
     // By type 1 … 18: an offer control asks for its menu; a confirmation applies its row; a
     // decline changes nothing. Other types do nothing but the redraw.

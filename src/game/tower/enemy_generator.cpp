@@ -6,6 +6,8 @@
 #include "game/inhabitants/enemies/skeleton_archer.h"
 #include "game/inhabitants/enemies/skeleton_shield.h"
 #include "game/inhabitants/enemies/slime.h"
+// The tower fixtures hand the generator a UIManager, which the enemies take as Screens.
+#include "game/shell/ui_manager.h"
 #include "game/tower/door_gap.h"
 
 namespace game {

@@ -35,6 +35,7 @@ public:
     static constexpr engine::Vec2 kSkeletonShieldOffset{0.0f, 0.314f};
 
     engine::SceneObject* playerReference = nullptr;
+    // The enemies hold it as Screens, the slimes (as the bottom walls hand it) as UIManager.
     UIManager* uiManagerReference = nullptr;
     engine::Template skeletonArcherPrefab;
     engine::Template goblinRiderPrefab;

@@ -80,6 +80,7 @@ void RegionGenerator::VisitReferences(engine::References& refs) {
         .Required("bottomWallPrefab", bottomWallPrefab)
         .Required("midWallPrefab", midWallPrefab)
         .Required("backWallPrefab", backWallPrefab)
+        .Required("towerLidPrefab", towerLidPrefab)
         .Required("restFloorPrefab", restFloorPrefab)
         // Made by every run start; the lobby before the first run has no tower.
         .Optional("region", region)
@@ -166,6 +167,7 @@ void RegionGenerator::GenerateSubRegion(int currentFloor) {
     for (int i = 1; i <= kEntriesKept; ++i) {
         floors[static_cast<size_t>(i)] = floors[static_cast<size_t>(i + kFloorsPerRegion)];
     }
+    CloseTheTop(c - kFloorsPerRegion + 1);
     const int rooms = std::min(c / kFloorsPerRegion + 2, kMaxRooms);
     buildSwitchedOff_ = true;
     GenerateFloors(rooms, c + 11, c + 19);
@@ -244,6 +246,21 @@ void RegionGenerator::GenerateCoverWalls(engine::SceneObject& floor, int floorNu
     const float y = roomHeight / 2.0f - static_cast<float>(floorNum) * roomHeight;
     GetScene().Clone(leftCoverWallPrefab, {-outerCentre, y}, &floor);
     GetScene().Clone(rightCoverWallPrefab, {outerCentre, y}, &floor);
+}
+
+// The floors above this one are gone, and with them its ceiling (the rest floor's hall above, or
+// its middle where the cover walls close the outer halves): a hero who climbs back up through the
+// doors he broke would come out on top of the tower, on a cover wall with no way back. The lid
+// lies where the floor above's bottom walls lay, and goes with this floor.
+void RegionGenerator::CloseTheTop(int floorNum) {
+    engine::SceneObject* floor = floors[1].Get();
+    if (!floor) return;
+    const int rooms = RoomsOfFloor(floorNum);
+    const float y = roomHeight / 2.0f - static_cast<float>(floorNum) * roomHeight;
+    for (int k = 0; k < rooms; ++k) {
+        const float x = roomWidth * (static_cast<float>(k) - static_cast<float>(rooms - 1) / 2.0f);
+        GetScene().Clone(towerLidPrefab, {x, y}, floor);
+    }
 }
 
 void RegionGenerator::GenerateMidWalls(engine::SceneObject& floor, int floorNum, int numOfRooms) {

@@ -55,6 +55,7 @@ public:
     static constexpr float kUpgradeChance = 0.8f;  // a draw at or above this places the piece
 
     engine::SceneObject* playerReference = nullptr;
+    // Handed on to the bottom walls, which hand it to their slimes.
     UIManager* uiManagerReference = nullptr;
     std::vector<engine::ObjectHandle> floors;
     engine::Camera* mainCamera = nullptr;
@@ -76,6 +77,9 @@ public:
         midWallPrefab;  // midWall0Prefab … midWall3Prefab
     engine::Template backWallPrefab;
     engine::Template restFloorPrefab;
+    // Ours: the roof laid over the topmost live floor once the sub-region step has destroyed the
+    // floors above it, one piece a room wide per room.
+    engine::Template towerLidPrefab;
     float roomHeightMultiplier = 0.0f;
     float cornerX = 0.0f;
     float cornerY = 0.0f;
@@ -115,6 +119,7 @@ public:
     void GenerateRegion();
     void GenerateSideWalls(engine::SceneObject& floor, int floorNum, int numOfRooms);
     void GenerateCoverWalls(engine::SceneObject& floor, int floorNum, int numOfRooms);
+    void CloseTheTop(int floorNum);
     void GenerateBottomWalls(engine::SceneObject& floor, int floorNum, int numOfRooms);
     void GenerateRestBottomWalls(engine::SceneObject& floor, int floorNum, int numOfRooms);
     void GenerateMidWalls(engine::SceneObject& floor, int floorNum, int numOfRooms);

@@ -11,7 +11,7 @@
 #include "engine/store/memory_store.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
-#include "game/shell/currency_manager.h"
+#include "game/balances/currency_manager.h"
 
 namespace content {
 namespace {

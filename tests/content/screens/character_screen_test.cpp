@@ -12,11 +12,11 @@
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
+#include "game/balances/currency_manager.h"
 #include "game/progression/character_menu.h"
 #include "game/progression/character_stats.h"
 #include "game/progression/cost_manager.h"
 #include "game/progression/save_manager.h"
-#include "game/shell/currency_manager.h"
 #include "game/shell/ui_manager.h"
 #include "support/assembled_game.h"
 

@@ -14,6 +14,8 @@
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
 #include "game/progression/character_menu.h"
+#include "game/shell/hud_view.h"
+#include "game/shell/run_session.h"
 #include "game/shell/ui_manager.h"
 
 namespace content {
@@ -40,7 +42,7 @@ TEST(ExpBarsTest, BothBarsAgreeAndAreFullAtTheLastLevel) {
         engine::Scene& scene = *loaded.scene;
         scene.Step(engine::Scene::kPhysicsStep);
         const auto* ui = scene.Find("UIManager")->Get<game::UIManager>();
-        EXPECT_FLOAT_EQ(ui->expBarSlider->Value(), c.fill) << "main menu";
+        EXPECT_FLOAT_EQ(ui->hud->expBarSlider->Value(), c.fill) << "main menu";
 
         ASSERT_TRUE(scene.UI().Tap(*scene.Find("OpenCharacterMenuButton")));
         scene.Step(engine::Scene::kPhysicsStep);

@@ -15,6 +15,8 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_system.h"
 #include "game/run/player_stats.h"
+#include "game/shell/hud_view.h"
+#include "game/shell/run_session.h"
 #include "game/shell/ui_manager.h"
 
 namespace content {
@@ -81,10 +83,10 @@ TEST_F(PauseTest, EachWayPausesARunInPlay) {
         // The physics world goes on, so a pickup may still heal; the drain stands still.
         EXPECT_GE(stats->health, health) << "a paused run does not drain";
         EXPECT_TRUE(Shown("pauseMenu"));
-        ui->EndGameButton();
+        ui->runSession->EndGameButton();
         Wait(1.5f);
         ASSERT_TRUE(Shown("endGameMenu"));
-        ui->EndGameMenuHomeButton();
+        ui->runSession->EndGameMenuHomeButton();
     }
 }
 
@@ -124,9 +126,9 @@ TEST_F(PauseTest, NoWayPausesARunStillLoading) {
         EXPECT_FALSE(Shown("pauseMenu"));
         EXPECT_TRUE(Shown("gameUI"));
         EXPECT_LT(stats->health, stats->maxHealth) << "the run plays";
-        ui->EndGameButton();
+        ui->runSession->EndGameButton();
         Wait(1.5f);
-        ui->EndGameMenuHomeButton();
+        ui->runSession->EndGameMenuHomeButton();
     }
 }
 
@@ -148,9 +150,9 @@ TEST_F(PauseTest, NoWayPausesADyingHero) {
         EXPECT_FALSE(Shown("pauseMenu"));
         EXPECT_FALSE(Shown("gameUI"));
         EXPECT_TRUE(ui->menuOpen);
-        EXPECT_FALSE(ui->runBanked);
+        EXPECT_FALSE(ui->runSession->runBanked);
         EXPECT_EQ(store.GetInt("Currency Energy", -1), energy) << "no new run was charged";
-        ui->EndGameMenuHomeButton();
+        ui->runSession->EndGameMenuHomeButton();
     }
 }
 

@@ -6,6 +6,8 @@
 #include "engine/scene/scene.h"
 #include "engine/store/memory_store.h"
 #include "game/run/player_stats.h"
+#include "game/shell/hud_view.h"
+#include "game/shell/run_session.h"
 #include "game/shell/ui_manager.h"
 #include "support/assembled_game.h"
 #include "support/canvas_rects.h"
@@ -32,7 +34,7 @@ TEST(StreakPanelTest, StaysInTheHudBandAboveTheHeroDuringAStreak) {
         &game::UIManager::RightBlinkButtonDown, &game::UIManager::LeftBlinkButtonDown};
     constexpr int kHeartHop = 100;  // 2 s after PLAY, standing on floor 1
     int streakTicks = 0;
-    const engine::Rect band = CanvasRectOf(*ui->jumpBar);
+    const engine::Rect band = CanvasRectOf(*ui->hud->jumpBar);
     for (int tick = 0; tick < 1500 && !stats->dead; ++tick) {
         if (tick == kHeartHop) ui->LeftJumpButtonDown();
         if (tick > kHeartHop + 60 && tick % 25 == 0) (ui->*moves[(tick / 25) % 6])();

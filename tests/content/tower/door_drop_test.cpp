@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "content/tower/tower_layout.h"
+#include "game/balances/currency_manager.h"
 #include "game/run/run_fixture.h"
-#include "game/shell/currency_manager.h"
 #include "game/tower/bottom_wall.h"
 
 namespace game {

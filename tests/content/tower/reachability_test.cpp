@@ -439,9 +439,9 @@ TEST(TowerSearchTest, TheSearchHeroFliesAsTheProbeDoes) {
 
 // Every floor of whole runs to floor 200, as the region generator builds them, is proven
 // passable: from every spot of every room's floor, every state the hero's moves lead to can still
-// reach the door (no pocket, no closed room, no way out of the tower), with the blink and with
-// jumps alone. The rooms' proofs carry most floors; ten thousand seeds:
-// build/release/downspire_tower_proof.
+// reach the door (no pocket, no closed room, no way out of the tower, no door that breaks and
+// keeps the hero), with the blink and with jumps alone. The rooms' proofs carry most floors; ten
+// thousand seeds: build/release/downspire_tower_proof.
 TEST(TowerProofTest, EveryFloorOfManyRunsCanBeLeftThroughItsDoor) {
     constexpr int kSeeds = 6;
     constexpr int kLastFloor = 200;
@@ -454,6 +454,7 @@ TEST(TowerProofTest, EveryFloorOfManyRunsCanBeLeftThroughItsDoor) {
     search::ForEachRun(
         1, kSeeds, kLastFloor, 2, [&](uint64_t seed, const std::vector<search::FloorPlan>& run) {
             for (const search::FloorPlan& plan : run) {
+                if (plan.liveTop) continue;  // the next test's
                 ++floors;
                 const search::Verdict verdict = withBlinks.Prove(plan);
                 EXPECT_TRUE(verdict.proven)
@@ -470,6 +471,34 @@ TEST(TowerProofTest, EveryFloorOfManyRunsCanBeLeftThroughItsDoor) {
         "floors checked %d, floors that need a blink %d, door broken and hero not through %d, "
         "windows %zu, flights %ld\n",
         floors, needBlink, broken, flights.Windows(), flights.Flown());
+}
+
+// After each sub-region step the topmost live floor, with the floors above it gone, holds a hero
+// who climbs back up: no move leaves the tower through its top. A way up is a climb, made of
+// jumps (the tool tries the blink there too). Passed, its door broken, such a floor also shows the
+// pockets every passed floor shows at a broken door's edges, which only a hero back above his
+// hole meets: counted here, not yet mended (docs/content.md).
+TEST(TowerProofTest, TheTopOfTheLiveTowerHoldsAClimber) {
+    constexpr int kSeeds = 2;
+    constexpr int kLastFloor = 200;
+    search::Flights flights;
+    search::Prover jumpsAlone({.blinks = false}, flights);
+    int tops = 0;
+    int pockets = 0;
+    search::ForEachRun(
+        1, kSeeds, kLastFloor, 2, [&](uint64_t seed, const std::vector<search::FloorPlan>& run) {
+            for (const search::FloorPlan& plan : run) {
+                if (!plan.liveTop) continue;
+                ++tops;
+                const search::Verdict jumps = jumpsAlone.Prove(plan);
+                EXPECT_FALSE(jumps.leaves)
+                    << "seed " << seed << ", top floor " << plan.number << ": " << jumps.why;
+                pockets += !jumps.proven;
+            }
+        });
+    EXPECT_EQ(tops, kSeeds * (kLastFloor - 30) / 10) << "one after each sub-region step";
+    std::printf("live tops %d, with a pocket at a broken door's edge %d, windows %zu\n", tops,
+                pockets, flights.Windows());
 }
 
 // The rooms' proofs and the search of each floor as a whole agree, floor by floor.

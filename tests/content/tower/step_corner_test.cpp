@@ -7,8 +7,8 @@
 #include <string>
 
 #include "content/tower/tower_layout.h"
+#include "game/balances/currency_manager.h"
 #include "game/run/run_fixture.h"
-#include "game/shell/currency_manager.h"
 
 namespace game {
 namespace {
@@ -30,23 +30,39 @@ protected:
     bool AtRest() const {
         return std::abs(body->Velocity().x) < 0.01f && std::abs(body->Velocity().y) < 0.01f;
     }
+
+    // Two rooms with the step between them, away from the tower; the hero in a run, so that his
+    // contacts count.
+    void BuildStep() {
+        ui->currencyManager->energy = 5;
+        ui->RestartButton();
+        Frames(150);
+        const float room = layout::kRoomWidth;
+        const float wallY = floor.y - layout::kRoomHeight / 2.0f;
+        for (float side : {-1.0f, 1.0f}) {
+            scene->Clone(tower->sideWallPrefab, floor + engine::Vec2{side * room, 0.0f});
+            scene->Clone(tower->bottomWallPrefab[0], {floor.x + side * room / 2.0f, wallY});
+        }
+        scene->Clone(tower->midWallPrefab[1], floor);
+        standing = wallY + layout::kFloorTop + hero_tuning::kColliderSize.y / 2.0f;
+    }
+    // Comes to rest within the settling time.
+    bool Settle() {
+        int still = 0;
+        for (int i = 0; i < kSettleTicks && still < kRestTicks; ++i) {
+            Frame();
+            still = AtRest() ? still + 1 : 0;
+        }
+        return still == kRestTicks;
+    }
+
+    const engine::Vec2 floor{60.0f, -60.0f};
+    const float face = layout::kMidWallWidth / 2.0f;
+    float standing = 0.0f;  // the hero's height standing on the floor
 };
 
 TEST_F(StepCornerTest, AHeroAtRestBesideOrOnTheStepHasHisJumpsBack) {
-    // In a run, so that the hero's contacts count.
-    ui->currencyManager->energy = 5;
-    ui->RestartButton();
-    Frames(150);
-    const float room = layout::kRoomWidth;
-    const engine::Vec2 floor{60.0f, -60.0f};
-    const float wallY = floor.y - layout::kRoomHeight / 2.0f;
-    for (float side : {-1.0f, 1.0f}) {
-        scene->Clone(tower->sideWallPrefab, floor + engine::Vec2{side * room, 0.0f});
-        scene->Clone(tower->bottomWallPrefab[0], {floor.x + side * room / 2.0f, wallY});
-    }
-    scene->Clone(tower->midWallPrefab[1], floor);
-    const float face = layout::kMidWallWidth / 2.0f;
-    const float standing = wallY + layout::kFloorTop + hero_tuning::kColliderSize.y / 2.0f;
+    BuildStep();
     int perched = 0;  // tries that came to rest on the block
     for (bool right : {true, false}) {
         const float toward = right ? 1.0f : -1.0f;
@@ -66,12 +82,7 @@ TEST_F(StepCornerTest, AHeroAtRestBesideOrOnTheStepHasHisJumpsBack) {
                     if (tick == 0 || tick == second || tick == third) Jump(right);
                     Frame();
                 }
-                int still = 0;
-                for (int i = 0; i < kSettleTicks && still < kRestTicks; ++i) {
-                    Frame();
-                    still = AtRest() ? still + 1 : 0;
-                }
-                ASSERT_EQ(still, kRestTicks) << "came to rest";
+                ASSERT_TRUE(Settle()) << "came to rest";
                 perched += hero->Position().y > standing + 0.3f;
                 EXPECT_GT(stats->jumpCount, 0)
                     << "at rest at (" << hero->Position().x - floor.x << ", "
@@ -80,6 +91,27 @@ TEST_F(StepCornerTest, AHeroAtRestBesideOrOnTheStepHasHisJumpsBack) {
         }
     }
     EXPECT_GT(perched, 0) << "some tries end on the block";
+}
+
+// Nor does the block hold a hero beside it in the air: let go against its face at any height
+// below its top, he comes to rest on the floor (or, from just under the top, on the top).
+TEST_F(StepCornerTest, NoHeightOfTheStepsFaceHoldsAHero) {
+    BuildStep();
+    const float top = layout::kMidWalls[1].pieces[0].top;
+    const float half = hero_tuning::kColliderSize.x / 2.0f;
+    int steps = 0;
+    for (float feet = 0.05f; feet < top; feet += 0.01f, ++steps) {
+        SCOPED_TRACE("feet " + std::to_string(feet) + " above the floor");
+        // As close to the face as the physics world keeps a body pressed against it.
+        hero->SetPosition({floor.x - face - half - 0.015f, standing + feet});
+        body->SetVelocity({0.0f, 0.0f});
+        ASSERT_TRUE(Settle());
+        const bool onTheFloor = std::abs(hero->Position().y - standing) < 0.02f;
+        const bool onTheTop = std::abs(hero->Position().x - floor.x) < half;
+        EXPECT_TRUE(onTheFloor || onTheTop) << "at rest at (" << hero->Position().x - floor.x
+                                            << ", " << hero->Position().y - standing << ")";
+    }
+    EXPECT_GT(steps, 50);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ const TowerTemplates& TowerPieces() {
 const engine::Template* TemplateNamed(const std::string& name) {
     const TowerTemplates& t = TowerPieces();
     for (const engine::Template* candidate :
-         {&t.sideWall, &t.leftCoverWall, &t.rightCoverWall, &t.towerTop}) {
+         {&t.sideWall, &t.leftCoverWall, &t.rightCoverWall, &t.towerTop, &t.towerLid}) {
         if (candidate->name == name) return candidate;
     }
     for (const engine::Template& candidate : t.bottomWall) {

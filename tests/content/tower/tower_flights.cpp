@@ -142,6 +142,7 @@ struct Flights::Window {
     std::vector<Piece> pieces;
     std::vector<std::pair<int, Box>> shapes;  // by id
     bool roofed = false;                      // the tower's top is the ceiling
+    bool doorAbove = false;                   // the ceiling is the floor above, its door broken
     std::unordered_map<StateKey, std::array<int, kMoveCount>, StateKeyHash> known;
     float leftBound = -std::numeric_limits<float>::infinity();
     float rightBound = std::numeric_limits<float>::infinity();
@@ -192,6 +193,7 @@ public:
                 ceiling_ = std::numeric_limits<float>::infinity();
                 window.roofed = true;
             }
+            if (piece.doorBroken && piece.at.y > 0.0f) window.doorAbove = true;
             if (piece.name == t.sideWall.name) {
                 (piece.at.x < 0.0f ? leftBound_ : rightBound_) = piece.at.x;
             }
@@ -508,6 +510,10 @@ Flights::Flights() : store_(std::make_unique<Store>()) {}
 Flights::~Flights() = default;
 
 size_t Flights::Windows() const { return windows_.size(); }
+
+bool Flights::DoorAbove(int window) const {
+    return windows_[static_cast<size_t>(window)].doorAbove;
+}
 
 int Flights::WindowFor(const std::vector<Piece>& pieces, const std::string& key) {
     const auto [it, fresh] = windowIds_.emplace(key, static_cast<int>(windows_.size()));

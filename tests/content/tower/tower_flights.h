@@ -72,7 +72,7 @@ bool IsBlink(const Move& move);
 
 struct Outcome {
     // Door: through the floor's door; Broken: the door broke and the hero, left to himself, did
-    // not fall through its hole.
+    // not fall through its hole; Up: above the ceiling (see Flights::DoorAbove).
     enum Kind { Invalid, Door, Broken, Next, Up } kind = Invalid;
     int room = 0;  // -1, 0, +1: the room the next state lies in
     HeroState state;
@@ -105,6 +105,9 @@ public:
     std::vector<Outcome> Outcomes(int window, const HeroState& from, bool blinks);
 
     size_t Windows() const;
+    // Whether the window's ceiling is the floor above with its door broken: a move up goes into
+    // that floor. Without one (the floors above are gone) a move up leaves the tower.
+    bool DoorAbove(int window) const;
     long Flown() const { return flown_; }
     long TakenOver() const { return takenOver_; }
 

@@ -276,7 +276,13 @@ void Prover::Settle() {
             for (const Outcome& out : flights_.Outcomes(r.window, state, options_.blinks)) {
                 if (out.kind == Outcome::Door) r.exits[i] |= Room::kDoor;
                 if (out.kind == Outcome::Broken) r.exits[i] |= Room::kBroken;
-                if (out.kind == Outcome::Up) r.exits[i] |= Room::kUp;
+                if (out.kind == Outcome::Up) {
+                    if (flights_.DoorAbove(r.window)) {
+                        r.exits[i] |= Room::kUp;
+                    } else {
+                        r.leaves = true;  // out of the tower's top
+                    }
+                }
                 if (out.kind != Outcome::Next) continue;
                 if (out.room == 0) {
                     Add(id, out.state);
@@ -354,6 +360,7 @@ const Verdict& Prover::Check(int id, int way, int leftBack, int rightBack) {
     const auto [pockets, first, onAStep] = FindPockets(
         good, r.states.size(), [&r](size_t i) -> const HeroState& { return r.states[i]; });
     verdict.onAStep = onAStep;
+    verdict.leaves = r.leaves;
     if (r.leaves) verdict.why = "a move leaves the tower; ";
     std::vector<bool> broken(r.states.size());
     for (size_t i = 0; i < broken.size(); ++i) broken[i] = (r.exits[i] & Room::kBroken) != 0;
@@ -389,7 +396,7 @@ Verdict Prover::Prove(const FloorPlan& floor) {
         }
         for (size_t k = 0; k + 1 < rooms.size(); ++k) Link(rooms[k], rooms[k + 1]);
         Settle();
-        Verdict verdict{true, true, 0, 0, 0, {}};
+        Verdict verdict{true, true, 0, 0, 0, false, {}};
         const auto check = [&](int k, int leftBack, int rightBack) {
             const auto back = [&](int b) {
                 return b >= 0 && b < floor.rooms ? rooms[static_cast<size_t>(b)] : -1;
@@ -399,6 +406,7 @@ Verdict Prover::Prove(const FloorPlan& floor) {
             verdict.states += v.states;
             verdict.broken += v.broken;
             verdict.onAStep += v.onAStep;
+            verdict.leaves = verdict.leaves || v.leaves;
             if (!v.proven) verdict.proven = false;
         };
         for (int k = 0; k < door; ++k) check(k, k - 1, -1);
@@ -461,6 +469,7 @@ Verdict Prover::FloorOf(const std::vector<int>& rooms, int doorRoom) {
     };
     const auto [pockets, first, onAStep] = FindPockets(good, good.size(), stateOf);
     verdict.onAStep = onAStep;
+    verdict.leaves = leaves;
     if (leaves) verdict.why = "a move leaves the tower; ";
     verdict.why += DescribeBroken(
         broken,
@@ -523,7 +532,13 @@ Verdict Prover::ProveWhole(const FloorPlan& floor) {
              flights_.Outcomes(windows[static_cast<size_t>(room)], state, options_.blinks)) {
             if (out.kind == Outcome::Door) door[id] = true;
             if (out.kind == Outcome::Broken) broken[id] = true;
-            if (out.kind == Outcome::Up) up[id] = true;
+            if (out.kind == Outcome::Up) {
+                if (flights_.DoorAbove(windows[static_cast<size_t>(room)])) {
+                    up[id] = true;
+                } else {
+                    leaves = true;  // out of the tower's top
+                }
+            }
             if (out.kind != Outcome::Next) continue;
             const int to = room + out.room;
             if (to < 0 || to >= floor.rooms) {
@@ -540,6 +555,7 @@ Verdict Prover::ProveWhole(const FloorPlan& floor) {
         good, good.size(), [&nodes](size_t n) -> const HeroState& { return nodes[n].state; });
     verdict.onAStep = onAStep;
     // A move over a side wall ends outside the tower, where no door can be reached.
+    verdict.leaves = leaves;
     if (leaves) verdict.why = "a move leaves the tower; ";
     verdict.why += DescribeBroken(
         broken, [&](size_t n) { return std::make_pair(nodes[n].room, nodes[n].state); },
@@ -548,6 +564,13 @@ Verdict Prover::ProveWhole(const FloorPlan& floor) {
         verdict.why += Describe(pockets, nodes.size(), nodes[first].room, nodes[first].state);
     verdict.proven = verdict.why.empty();
     return verdict;
+}
+
+FloorPlan Passed(FloorPlan floor) {
+    for (Piece& p : floor.pieces) {
+        if (p.at.y < 0.0f && DoorOf(p.name)) p.doorBroken = true;
+    }
+    return floor;
 }
 
 std::vector<FloorPlan> GenerateRun(uint64_t seed, int lastFloor) {
@@ -579,7 +602,7 @@ std::vector<FloorPlan> GenerateRun(uint64_t seed, int lastFloor) {
     std::vector<FloorPlan> plans;
     std::vector<Piece> above;  // floor 1's ceiling: the tower's top
     above.push_back({TowerPieces().towerTop.name, {0.0f, L::kTowerTopY}});
-    const auto read = [&](int n) {
+    const auto read = [&](int n, bool liveTop) {
         const SceneObject* container = nullptr;
         for (const auto& floor : region.region.Get()->Children()) {
             if (!floor->Destroyed() && floor->Name() == "Floor " + std::to_string(n))
@@ -589,36 +612,47 @@ std::vector<FloorPlan> GenerateRun(uint64_t seed, int lastFloor) {
         const float centreY = -L::kRoomHeight * static_cast<float>(n);
         FloorPlan plan;
         plan.number = n;
+        plan.liveTop = liveTop;
         std::vector<Piece> walls;
         // The floor's own door is whole: a hero who touches it breaks it and must then fall
         // through its hole. The floor above is passed, its door broken.
         for (const auto& piece : container->Children()) {
             const std::string name = CloneBase(piece->Name());
             if (piece->Destroyed() || !TemplateNamed(name)) continue;
-            walls.push_back({name, {piece->Position().x, piece->Position().y - centreY}});
+            walls.push_back({name,
+                             {piece->Position().x, piece->Position().y - centreY},
+                             liveTop && DoorOf(name).has_value()});
         }
         plan.rooms = static_cast<int>(std::count_if(walls.begin(), walls.end(), [](const Piece& p) {
             return p.name.rfind("Bottom Wall", 0) == 0;
         }));
         plan.pieces = walls;
+        if (liveTop) {
+            plans.push_back(std::move(plan));
+            return;
+        }
         for (Piece p : above) {
             p.at.y += L::kRoomHeight;  // one floor up
             plan.pieces.push_back(p);
         }
         above.clear();
+        // The next floor's ceiling: this floor's bottom walls, its door broken, and its side
+        // walls, whose claws a hero climbing up through the hole reaches.
         for (Piece p : walls) {
             p.doorBroken = DoorOf(p.name).has_value();
-            if (p.name.rfind("Bottom Wall", 0) == 0) above.push_back(p);
+            if (p.name.rfind("Bottom Wall", 0) == 0 || p.name == TowerPieces().sideWall.name)
+                above.push_back(p);
         }
         plans.push_back(std::move(plan));
     };
     region.Restart();
     scene.Step(engine::Scene::kPhysicsStep);
-    for (int n = 1; n <= std::min(lastFloor, 30); ++n) read(n);
+    for (int n = 1; n <= std::min(lastFloor, 30); ++n) read(n, false);
     for (int c = 20; c + 11 <= lastFloor; c += 10) {
         region.GenerateSubRegion(c);
         scene.Step(engine::Scene::kPhysicsStep);
-        for (int n = c + 11; n <= std::min(lastFloor, c + 20); ++n) read(n);
+        read(c - 9, true);
+        for (int n = c + 11; n <= std::min(lastFloor, c + 20); ++n) read(n, false);
     }
     return plans;
 }

@@ -45,15 +45,22 @@ struct FloorPlan {
     int number = 0;
     int rooms = 1;
     std::vector<Piece> pieces;
+    // The topmost live floor once a sub-region step has destroyed the floors above it: passed (its
+    // door broken) and with no floor above, so that a hero climbing back up must stay inside.
+    bool liveTop = false;
 };
 
 // Floors 1 … lastFloor of the run the region generator builds from `seed`, entering every rest
-// floor on the way as a run does.
+// floor on the way as a run does; after each sub-region step, the topmost live floor once more,
+// as it stands then.
 std::vector<FloorPlan> GenerateRun(uint64_t seed, int lastFloor);
 // The runs of seeds first … first + count − 1, generated on `threads` threads and handed to
 // `proof` in the order of their seeds, on the calling thread.
 void ForEachRun(uint64_t first, int count, int lastFloor, int threads,
                 const std::function<void(uint64_t seed, const std::vector<FloorPlan>&)>& proof);
+
+// The floor as a hero who climbs back up into it finds it: passed, its door broken.
+FloorPlan Passed(FloorPlan floor);
 
 struct Options {
     bool blinks = true;
@@ -67,7 +74,8 @@ struct Verdict {
     int broken = 0;
     // Pockets at rest on a step's low block, its top or its corner.
     int onAStep = 0;
-    std::string why;  // what fails, when not proven
+    bool leaves = false;  // a move leaves the tower, over a side wall or out of its top
+    std::string why;      // what fails, when not proven
 };
 
 // The pieces a room's window shows, relative to the room's centre, and the key telling windows

@@ -4,9 +4,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene_object.h"
 #include "game/badges/badge_fixture.h"
+#include "game/balances/currency_manager.h"
 #include "game/progression/character_menu.h"
 #include "game/progression/save_manager.h"
-#include "game/shell/currency_manager.h"
 #include "game/shell/ui_manager.h"
 #include "support/carry_badge.h"
 

@@ -29,7 +29,7 @@ protected:
             engine::SceneObject& optionObject = scene->CreateObject("Option", &panel);
             ChestMenuOption& option = optionObject.Add<ChestMenuOption>();
             option.playerStats = player;
-            option.uIManager = ui;
+            option.uiManager = ui;
             for (auto& button : option.buttons)
                 button = &scene->CreateObject("Reward", &optionObject);
             auto text = [&](engine::UIText*& field) {

@@ -11,10 +11,10 @@
 #include "game/inhabitants/chest.h"
 #include "game/inhabitants/coin.h"
 #include "game/inhabitants/flame_diamond.h"
-#include "game/inhabitants/merchant.h"
 #include "game/inhabitants/thorn.h"
 #include "game/progression/cost_manager.h"
 #include "game/run/player_stats.h"
+#include "game/shop/merchant.h"
 #include "game/tower/bottom_wall.h"
 
 namespace game {

@@ -21,10 +21,10 @@
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_text.h"
 #include "game/badges/badge.h"
+#include "game/balances/currency_manager.h"
 #include "game/progression/character_stats.h"
 #include "game/progression/cost_manager.h"
 #include "game/progression/save_manager.h"
-#include "game/shell/currency_manager.h"
 #include "support/assembled_game.h"
 
 namespace game {
@@ -172,7 +172,6 @@ TEST_F(CharacterMenuTest, BuyingTakesThePriceWritesTheKeysAndStoresTheChoice) {
 }
 
 TEST_F(CharacterMenuTest, TooLittleCrystalBuysNothingAndWritesNothing) {
-    int reportedPrice = 0;
     for (int crystal : {49, 0, -30}) {
         store.DeleteAll();
         currency->crystal = crystal;
@@ -185,13 +184,11 @@ TEST_F(CharacterMenuTest, TooLittleCrystalBuysNothingAndWritesNothing) {
         EXPECT_TRUE(store.Entries().empty()) << crystal;
         EXPECT_EQ(ShownOf(menu->unlockButton), "010000");
     }
-    // The shortfall hook, when set, hears the price.
-    menu->onNotEnoughCrystal = [&reportedPrice](int price) { reportedPrice = price; };
     currency->crystal = 599;
     menu->PurpleCharacterButton();
     menu->UnlockButton6();
-    EXPECT_EQ(reportedPrice, 600);
     EXPECT_EQ(currency->crystal, 599);
+    EXPECT_FALSE(stats->Unlocked(6));
 }
 
 TEST_F(CharacterMenuTest, LevelUpSpendsATokenAndFollowsTheNewLevel) {

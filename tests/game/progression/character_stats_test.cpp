@@ -12,8 +12,8 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/store/memory_store.h"
-#include "game/inhabitants/particles/level_up_particle_generator.h"
 #include "game/progression/character_menu.h"
+#include "game/progression/level_up_particle_generator.h"
 #include "game/progression/save_manager.h"
 #include "support/assembled_game.h"
 

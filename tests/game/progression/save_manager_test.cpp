@@ -8,14 +8,16 @@
 #include <vector>
 
 #include "engine/ui/ui_text.h"
+#include "game/audio/audio_manager.h"
 #include "game/badges/badge_fixture.h"
+#include "game/balances/currency_manager.h"
 #include "game/progression/character_menu.h"
 #include "game/progression/character_stats.h"
 #include "game/progression/cost_manager.h"
 #include "game/progression/story_menu.h"
 #include "game/run/player_stats.h"
-#include "game/shell/audio_manager.h"
-#include "game/shell/currency_manager.h"
+#include "game/shell/hud_view.h"
+#include "game/shell/run_session.h"
 #include "game/shell/ui_manager.h"
 
 namespace game {
@@ -125,7 +127,7 @@ TEST_F(SaveManagerTest, FirstStartLoadsDefaultsAndStoresOnlyTheChoiceAndBadgeSta
     EXPECT_EQ(currency->crystal, 5);
     EXPECT_EQ(currency->book, 0);
     EXPECT_EQ(player->highScore, 0);
-    EXPECT_EQ(ui->mainMenuHighScoreText->text, "HIGH SCORE: 0");
+    EXPECT_EQ(ui->hud->mainMenuHighScoreText->text, "HIGH SCORE: 0");
     EXPECT_EQ(audio->musicVolume, 5);
     EXPECT_EQ(audio->masterVolume, 5);
     for (int n = 1; n <= kCharacterCount; ++n) {
@@ -281,7 +283,7 @@ TEST_F(SaveManagerTest, StoredValuesReachTheirComponents) {
     EXPECT_EQ(currency->crystal, 0);
     EXPECT_EQ(currency->book, 2);
     EXPECT_EQ(player->highScore, 57);
-    EXPECT_EQ(ui->mainMenuHighScoreText->text, "HIGH SCORE: 57");
+    EXPECT_EQ(ui->hud->mainMenuHighScoreText->text, "HIGH SCORE: 57");
     EXPECT_EQ(audio->musicVolume, 0);
     EXPECT_EQ(audio->masterVolume, 10);
     // A flag is true only for a stored 1.

@@ -10,8 +10,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/store/memory_store.h"
 #include "engine/ui/ui_text.h"
+#include "game/balances/currency_manager.h"
 #include "game/progression/fragment.h"
-#include "game/shell/currency_manager.h"
 #include "game/shell/ui_manager.h"
 #include "support/assembled_game.h"
 

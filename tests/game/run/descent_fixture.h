@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "game/shell/currency_manager.h"
+#include "game/balances/currency_manager.h"
 #include "game/tower/bottom_wall.h"
 #include "run_fixture.h"
 

@@ -7,6 +7,8 @@
 #include "game/inhabitants/book.h"
 #include "game/inhabitants/chest.h"
 #include "game/inhabitants/flame_diamond.h"
+#include "game/shell/hud_view.h"
+#include "game/shell/run_session.h"
 #include "game/tower/region_generator.h"
 #include "run_fixture.h"
 
@@ -25,7 +27,7 @@ public:
         stats->initialJumpCount = 2;
         stats->maxJumpCount = 3;
         stats->jumpCount = 0;
-        stats->coin = stats->crystal = stats->book = stats->floor = 0;
+        stats->coin = stats->crystal = stats->book = stats->score = 0;
         stats->streakOn = false;
         ui->menuOpen = false;
         for (engine::SceneObject* s : {ui->chestMenu, ui->merchantMenu, ui->streakMenu})
@@ -99,9 +101,9 @@ TEST_F(PlayerContactsTableTest, EveryContactBeginEntryHasItsEffect) {
          [](engine::SceneObject& o) { o.Add<FlameDiamond>(); },
          [gone](PlayerContactsTableTest& t, const engine::ObjectHandle& piece) {
              EXPECT_FLOAT_EQ(t.stats->health, 8.0f);
-             EXPECT_EQ(t.stats->floor, 1);
+             EXPECT_EQ(t.stats->score, 1);
              EXPECT_EQ(t.stats->coin, 1);
-             EXPECT_EQ(t.ui->gainCoinText->text, "+1");
+             EXPECT_EQ(t.ui->hud->gainCoinText->text, "+1");
              EXPECT_TRUE(t.ui->streakMenu->ActiveSelf());
              gone(piece);
          }},
@@ -412,7 +414,7 @@ TEST_F(PlayerContactsTest, HeartsWithinThreeSecondsPayOneTwoThreeCoins) {
         EXPECT_EQ(stats->coin, coins);
         Frames(100);  // 2 s: the streak goes on
     }
-    EXPECT_EQ(stats->floor, 4);
+    EXPECT_EQ(stats->score, 4);
     Frames(51);  // 3.02 s after the last heart
     EXPECT_FALSE(stats->streakOn);
     EXPECT_FALSE(ui->streakMenu->ActiveSelf());

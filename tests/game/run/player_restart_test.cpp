@@ -28,7 +28,7 @@ protected:
         stats->blinkCooldownTimer = 2.0f;
         stats->decreaseJumpCountTimer = 3.0f;
         stats->health = -0.5f;
-        stats->floor = 4;
+        stats->score = 4;
         stats->coin = 7;
         stats->crystal = 2;
         stats->book = 1;
@@ -50,7 +50,7 @@ protected:
                           s.maxJumpCount, s.jumpCount, s.decreaseJumpCountTimer,
                           s.decreaseJumpCountTime, s.blinkCooldown, s.blinkCooldownTimer,
                           s.blinkDistance, s.onRestFloor, s.slimed, s.slimedCooldown,
-                          s.slimedCooldownTimer, s.streakCount, s.streakOn, s.streakTime, s.floor,
+                          s.slimedCooldownTimer, s.streakCount, s.streakOn, s.streakTime, s.score,
                           s.coin, s.crystal, s.book);
     }
 };

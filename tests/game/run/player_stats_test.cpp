@@ -2,6 +2,8 @@
 #include <string>
 
 #include "game/badges/badge_balance.h"
+#include "game/shell/hud_view.h"
+#include "game/shell/run_session.h"
 #include "run_fixture.h"
 
 namespace game {
@@ -235,15 +237,9 @@ TEST_F(PlayerStatsTest, SmallOperationsChangeTheirValueOnly) {
     EXPECT_EQ(stats->coin, -2);
     stats->GainCrystal(3);
     EXPECT_EQ(stats->crystal, 3);
-    stats->coinGainAmount = 4;
-    stats->GainCoinWithPredefinedAmount();
-    EXPECT_EQ(stats->coin, 2);
-    EXPECT_TRUE(Logged("coin: -2"));
-    EXPECT_TRUE(Logged("coinGainAmount: 4"));
-    EXPECT_TRUE(Logged("coin + coinGainAmount: 2"));
     stats->GainCoin(3);
-    EXPECT_EQ(stats->coin, 5);
-    EXPECT_EQ(ui->gainCoinText->text, "+3");
+    EXPECT_EQ(stats->coin, 1);
+    EXPECT_EQ(ui->hud->gainCoinText->text, "+3");
 }
 
 }  // namespace

@@ -22,24 +22,24 @@
 #include "engine/store/memory_store.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "game/audio/audio_manager.h"
 #include "game/badges/badge.h"
 #include "game/badges/badge_upgrade.h"
 #include "game/badges/badges_menu.h"
-#include "game/inhabitants/merchant.h"
 #include "game/inhabitants/particles/blue_particle_generator.h"
 #include "game/inhabitants/particles/green_particle_generator.h"
-#include "game/inhabitants/particles/level_up_particle_generator.h"
 #include "game/inhabitants/particles/red_particle_generator.h"
 #include "game/inhabitants/particles/shield_of_deflection_object.h"
 #include "game/progression/character_menu.h"
 #include "game/progression/character_stats.h"
+#include "game/progression/level_up_particle_generator.h"
 #include "game/progression/save_manager.h"
 #include "game/progression/story_menu.h"
 #include "game/run/hero_tuning.h"
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
-#include "game/shell/audio_manager.h"
 #include "game/shell/ui_manager.h"
+#include "game/shop/merchant.h"
 #include "game/tower/region_generator.h"
 #include "support/carry_badge.h"
 
@@ -57,14 +57,14 @@ public:
         body = hero->Get<engine::RigidBody>();
         control = hero->Get<PlayerControl>();
         stats = hero->Get<PlayerStats>();
-        ui = control->uiManager;
+        ui = static_cast<UIManager*>(control->uiManager);
         tower = control->regionGenerator;
         badgesMenu = stats->badgesMenu;
         saveManager = stats->saveManager;
         characterMenu = stats->characterMenu;
         characterStats = stats->characterStats;
         storyMenu = control->storyMenu;
-        audioManager = stats->audioManager;
+        audioManager = saveManager->audioManager;
         merchant = ui->merchantMenu->Get<Merchant>();
         amuletSignGlow = stats->amuletOfTrueSightSignGlow;
         amuletSign = control->amuletOfTrueSightSign;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "content/tower/tower_layout.h"
+#include "game/balances/currency_manager.h"
 #include "game/inhabitants/enemies/slime.h"
-#include "game/shell/currency_manager.h"
 #include "game/tower/bottom_wall.h"
 #include "run_fixture.h"
 

@@ -24,7 +24,7 @@ struct World {
         child->SetPosition({0.7f, -4.95f});
         store.SetInt("Currency Coin", 3);
         stats.health = 12.5f;
-        stats.floor = 2;
+        stats.score = 2;
     }
     uint64_t Hash() const { return HashRunState(scene, stats, store); }
 

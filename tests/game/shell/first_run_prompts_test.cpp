@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "engine/store/memory_store.h"
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
+#include "game/shell/hud_view.h"
+#include "game/shell/run_session.h"
 #include "game/shell/ui_manager.h"
 #include "support/assembled_game.h"
 #include "support/canvas_rects.h"
@@ -65,9 +68,9 @@ protected:
     // Plays from a press of `start` until the end-of-run menu opens; `act` runs before every
     // tick with the seconds since the press.
     template <class Act>
-    Timeline Play(void (UIManager::*start)(), Act act) {
+    Timeline Play(const std::function<void()>& start, Act act) {
         Timeline line;
-        (ui->*start)();
+        start();
         float t = 0.0f;
         std::optional<std::size_t> before;
         for (int tick = 0; tick < 3000 && !ui->endGameMenu->ActiveSelf(); ++tick, t += kTick) {
@@ -90,8 +93,11 @@ protected:
         EXPECT_TRUE(ui->endGameMenu->ActiveSelf()) << "the run did not end";
         return line;
     }
-    Timeline PlayIdle(void (UIManager::*start)() = &UIManager::RestartButton) {
+    Timeline PlayIdle(const std::function<void()>& start) {
         return Play(start, [](float) {});
+    }
+    Timeline PlayIdle() {
+        return PlayIdle([this] { ui->RestartButton(); });
     }
 
     engine::MemoryStore store;
@@ -138,7 +144,7 @@ TEST_F(FirstRunPromptsTest, EachLessonShowsOnceAtItsMomentAndNeverAgain) {
         EXPECT_EQ(store.GetInt(FirstRunPrompts::kShownKey, 0), kAllShown);
 
         // The next run, from the end-of-run menu, and a new start of the game on the same store.
-        const Timeline second = PlayIdle(&UIManager::EndGameMenuRestartButton);
+        const Timeline second = PlayIdle([this] { ui->runSession->EndGameMenuRestartButton(); });
         for (const auto& shown : second.shown) EXPECT_TRUE(shown.empty());
         Start();
         const Timeline afterRestart = PlayIdle();
@@ -191,13 +197,14 @@ TEST_F(FirstRunPromptsTest, AMoveEndsTheMovesBannerOnceItHasBeenUpItsShortestTim
         Start();
         std::optional<float> appeared;
         bool moved = false;
-        const Timeline line = Play(&UIManager::RestartButton, [&](float t) {
-            if (!appeared && Showing() == std::size_t{0}) appeared = t;
-            if (appeared && !moved && t - *appeared >= c.moveAfter) {
-                ui->LeftBlinkButtonDown();
-                moved = true;
-            }
-        });
+        const Timeline line = Play([this] { ui->RestartButton(); },
+                                   [&](float t) {
+                                       if (!appeared && Showing() == std::size_t{0}) appeared = t;
+                                       if (appeared && !moved && t - *appeared >= c.moveAfter) {
+                                           ui->LeftBlinkButtonDown();
+                                           moved = true;
+                                       }
+                                   });
         ASSERT_EQ(line.shown[0].size(), 1u);
         EXPECT_NEAR(line.shown[0][0].to - line.shown[0][0].from, c.shownFor, 2 * kTick);
     }
@@ -208,13 +215,14 @@ TEST_F(FirstRunPromptsTest, AMenuHidesTheBannerAndStopsItsClock) {
     constexpr float kPauseAt = 2.0f;
     constexpr float kPausedFor = 3.0f;
     int hiddenUnderTheMenu = 0;
-    const Timeline line = Play(&UIManager::RestartButton, [&](float t) {
-        if (std::abs(t - kPauseAt) < kTick / 2) ui->OpenPauseMenu();
-        if (ui->pauseMenu->ActiveSelf()) {
-            if (!Showing()) ++hiddenUnderTheMenu;
-            if (t >= kPauseAt + kPausedFor) ui->ContinueButton();
-        }
-    });
+    const Timeline line = Play([this] { ui->RestartButton(); },
+                               [&](float t) {
+                                   if (std::abs(t - kPauseAt) < kTick / 2) ui->OpenPauseMenu();
+                                   if (ui->pauseMenu->ActiveSelf()) {
+                                       if (!Showing()) ++hiddenUnderTheMenu;
+                                       if (t >= kPauseAt + kPausedFor) ui->ContinueButton();
+                                   }
+                               });
     EXPECT_GT(hiddenUnderTheMenu, static_cast<int>(kPausedFor / kTick) - 2);
     // Shown before the pause and again after it, for its longest time in all.
     ASSERT_EQ(line.shown[0].size(), 2u);

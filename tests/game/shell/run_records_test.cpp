@@ -13,6 +13,8 @@
 #include "engine/store/memory_store.h"
 #include "engine/ui/ui_text.h"
 #include "game/run/player_stats.h"
+#include "game/shell/hud_view.h"
+#include "game/shell/run_session.h"
 #include "game/shell/ui_manager.h"
 #include "support/assembled_game.h"
 
@@ -40,7 +42,7 @@ class RunRecordsTest : public ::testing::TestWithParam<Case> {};
 TEST_P(RunRecordsTest, MarksANewRecordOnlyWhenTheRunBeatsTheStoredOne) {
     const Case& c = GetParam();
     engine::MemoryStore store;
-    if (c.bestFloor) store.SetInt(RunRecords::kBestFloorKey, *c.bestFloor);
+    if (c.bestFloor) store.SetInt(game::kBestFloorKey, *c.bestFloor);
     store.SetInt("High Score", c.highScore);
     testing_support::AssembledGame game(store);
     engine::Scene& scene = game.Scene();
@@ -54,8 +56,8 @@ TEST_P(RunRecordsTest, MarksANewRecordOnlyWhenTheRunBeatsTheStoredOne) {
     auto* records = game.Find<RunRecords>("RunRecords");
     ui->RestartButton();
     play(c.giveUpAfter);
-    stats->floor = c.score;
-    ui->EndGameButton();
+    stats->score = c.score;
+    ui->runSession->EndGameButton();
     play(PlayerStats::kEndGameMenuDelay + 0.1f);
     ASSERT_TRUE(ui->endGameMenu->ActiveSelf());
 
@@ -75,8 +77,8 @@ TEST_P(RunRecordsTest, MarksANewRecordOnlyWhenTheRunBeatsTheStoredOne) {
         }
     }
 
-    ui->EndGameMenuHomeButton();
-    EXPECT_EQ(store.GetInt(RunRecords::kBestFloorKey, -1), c.bestFloorAfter);
+    ui->runSession->EndGameMenuHomeButton();
+    EXPECT_EQ(store.GetInt(game::kBestFloorKey, -1), c.bestFloorAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -20,10 +20,11 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_text.h"
+#include "game/audio/audio_manager.h"
 #include "game/badges/badge.h"
 #include "game/badges/badges_menu.h"
+#include "game/balances/currency_manager.h"
 #include "game/chest/chest_menu_options.h"
-#include "game/inhabitants/merchant.h"
 #include "game/inhabitants/particles/shield_of_deflection_object.h"
 #include "game/progression/character_menu.h"
 #include "game/progression/character_stats.h"
@@ -31,9 +32,10 @@
 #include "game/progression/story_menu.h"
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
-#include "game/shell/audio_manager.h"
-#include "game/shell/currency_manager.h"
+#include "game/shell/hud_view.h"
+#include "game/shell/run_session.h"
 #include "game/shell/ui_manager.h"
+#include "game/shop/merchant.h"
 #include "support/assembled_game.h"
 
 namespace game::testing {
@@ -64,7 +66,7 @@ public:
                  badgesMenu->BadgeOfNumber(badge_number::stoneOfLife2),
                  badgesMenu->BadgeOfNumber(badge_number::stoneOfLife3)};
         shieldBadge = badgesMenu->BadgeOfNumber(badge_number::shieldOfDeflection);
-        shield = ui->shieldOfDeflectionObject;
+        shield = ui->hud->shieldOfDeflectionObject;
         menuMusic = ui->firstMainMenu->Get<engine::AudioSource>();
         merchant = ui->merchantMenu->Get<Merchant>();
         chest = ui->chestMenu->Get<ChestMenuOptions>();
@@ -88,6 +90,7 @@ public:
 
     // The manager as a reference, for calls through pointers to its operations.
     UIManager& manager() const { return *ui; }
+    RunSession& session() const { return *ui->runSession; }
     float Width(const engine::SceneObject* o) const { return o->Get<engine::UIRect>()->Width(); }
 
     RecordingStore store;

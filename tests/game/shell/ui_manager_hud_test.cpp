@@ -1,6 +1,8 @@
 // The head-up display: the bars and texts recomputed from the run statistics.
 #include <string>
 
+#include "game/shell/hud_view.h"
+#include "game/shell/run_session.h"
 #include "game/shell/ui_manager_fixture.h"
 
 namespace game {
@@ -46,26 +48,26 @@ TEST_F(UIManagerHudTest, TheExperienceBarShowsTheSelectedCharacterWithoutReading
         characterStats->characterExpLevel[slot] = c.expLevel;
         characterStats->characterUpgradedLevel[slot] = c.expLevel + 1;
         characterStats->characterLevelUpToken[slot] = c.tokens;
-        ui->UpdateExpBar();
-        EXPECT_FLOAT_EQ(ui->expBarSlider->Value(), c.value);
-        EXPECT_EQ(ui->levelIndicatorText->text, std::to_string(c.expLevel + 1));
-        EXPECT_EQ(ui->levelUpTokenAvailableIndicator->ActiveSelf(), c.tokens > 0);
-        EXPECT_EQ(Width(ui->expBar), 305.0f);
-        EXPECT_EQ(Width(ui->expBarBorder), 309.5f);
-        EXPECT_EQ(Width(ui->expBarBG), 305.0f);
+        ui->hud->UpdateExpBar();
+        EXPECT_FLOAT_EQ(ui->hud->expBarSlider->Value(), c.value);
+        EXPECT_EQ(ui->hud->levelIndicatorText->text, std::to_string(c.expLevel + 1));
+        EXPECT_EQ(ui->hud->levelUpTokenAvailableIndicator->ActiveSelf(), c.tokens > 0);
+        EXPECT_EQ(Width(ui->hud->expBar), 305.0f);
+        EXPECT_EQ(Width(ui->hud->expBarBorder), 309.5f);
+        EXPECT_EQ(Width(ui->hud->expBarBG), 305.0f);
     }
     characterMenu->selectedCharacter = 0;
-    ui->expBarSlider->SetValue(0.5f);
-    ui->UpdateExpBar();
-    EXPECT_EQ(ui->expBarSlider->Value(), 0.5f) << "no character: the bar is left as it was";
+    ui->hud->expBarSlider->SetValue(0.5f);
+    ui->hud->UpdateExpBar();
+    EXPECT_EQ(ui->hud->expBarSlider->Value(), 0.5f) << "no character: the bar is left as it was";
 
     // A hidden bar is left alone.
-    ui->expBar->SetActive(false);
+    ui->hud->expBar->SetActive(false);
     characterStats->characterExp[5] = 0;
     characterStats->characterExpLevel[5] = 1;
-    ui->expBarSlider->SetValue(0.5f);
-    ui->UpdateExpBar();
-    EXPECT_EQ(ui->expBarSlider->Value(), 0.5f);
+    ui->hud->expBarSlider->SetValue(0.5f);
+    ui->hud->UpdateExpBar();
+    EXPECT_EQ(ui->hud->expBarSlider->Value(), 0.5f);
 }
 
 TEST_F(UIManagerHudTest, TheHealthBarGrowsWithTheMaximumHealth) {
@@ -80,12 +82,12 @@ TEST_F(UIManagerHudTest, TheHealthBarGrowsWithTheMaximumHealth) {
         SCOPED_TRACE(c.maxHealth);
         stats->health = c.health;
         stats->maxHealth = c.maxHealth;
-        ui->UpdateHealthBar();
-        EXPECT_EQ(ui->healthBarWidth, c.width);
-        EXPECT_EQ(Width(ui->healthBar), c.width);
-        EXPECT_EQ(Width(ui->healthBarBorder), c.width + 4.5f);
-        EXPECT_EQ(Width(ui->healthBarBG), c.width);
-        EXPECT_FLOAT_EQ(ui->healthBarSlider->Value(), c.value);
+        ui->hud->UpdateHealthBar();
+        EXPECT_EQ(ui->hud->healthBarWidth, c.width);
+        EXPECT_EQ(Width(ui->hud->healthBar), c.width);
+        EXPECT_EQ(Width(ui->hud->healthBarBorder), c.width + 4.5f);
+        EXPECT_EQ(Width(ui->hud->healthBarBG), c.width);
+        EXPECT_FLOAT_EQ(ui->hud->healthBarSlider->Value(), c.value);
     }
 }
 
@@ -97,24 +99,25 @@ TEST_F(UIManagerHudTest, TheJumpRowShowsTheBudgetInTenSlots) {
     };
     for (const Case c : {Case{7, 3, 4}, Case{14, 12, 11}, Case{0, 0, 0}, Case{10, 10, 2}}) {
         SCOPED_TRACE(std::to_string(c.maxJumpCount) + " " + std::to_string(c.jumpCount));
-        for (auto* image : ui->jumpOrb) image->color = kWhite;
+        for (auto* image : ui->hud->jumpOrb) image->color = kWhite;
         stats->maxJumpCount = c.maxJumpCount;
         stats->jumpCount = c.jumpCount;
         stats->initialJumpCount = c.initialJumpCount;
-        ui->UpdateJumpBar();
+        ui->hud->UpdateJumpBar();
         for (int i = 1; i <= kJumpSlotCount; ++i) {
             const auto s = static_cast<std::size_t>(i - 1);
-            EXPECT_EQ(ui->border[s]->color, i <= c.maxJumpCount ? kGrey : kClear) << i;
-            EXPECT_EQ(ui->fill[s]->color, i <= c.jumpCount ? kWhite : kClear) << i;
-            EXPECT_EQ(ui->permenantSlot[s]->color, i <= c.initialJumpCount ? kWhite : kClear) << i;
-            EXPECT_EQ(ui->jumpOrb[s]->color, kClear) << i;
-            EXPECT_EQ(ui->jumpOrbBlack[s]->color, kClear) << i;
+            EXPECT_EQ(ui->hud->border[s]->color, i <= c.maxJumpCount ? kGrey : kClear) << i;
+            EXPECT_EQ(ui->hud->fill[s]->color, i <= c.jumpCount ? kWhite : kClear) << i;
+            EXPECT_EQ(ui->hud->permenantSlot[s]->color, i <= c.initialJumpCount ? kWhite : kClear)
+                << i;
+            EXPECT_EQ(ui->hud->jumpOrb[s]->color, kClear) << i;
+            EXPECT_EQ(ui->hud->jumpOrbBlack[s]->color, kClear) << i;
         }
     }
     stats->decreaseJumpCountTimer = 1.25f;
     stats->decreaseJumpCountTime = 5.0f;
-    ui->UpdateJumpBar();
-    EXPECT_FLOAT_EQ(ui->jumpBarSlider->Value(), 0.25f);
+    ui->hud->UpdateJumpBar();
+    EXPECT_FLOAT_EQ(ui->hud->jumpBarSlider->Value(), 0.25f);
 }
 
 TEST_F(UIManagerHudTest, BlinkBarAndButtonsShowTheCooldown) {
@@ -128,15 +131,15 @@ TEST_F(UIManagerHudTest, BlinkBarAndButtonsShowTheCooldown) {
         SCOPED_TRACE(c.timer);
         stats->blinkCooldown = 4.0f;
         stats->blinkCooldownTimer = c.timer;
-        ui->UpdateBlinkBar();
-        ui->UpdateBlinkButtons();
-        EXPECT_FLOAT_EQ(ui->blinkBarSlider->Value(), c.value);
+        ui->hud->UpdateBlinkBar();
+        ui->hud->UpdateBlinkButtons();
+        EXPECT_FLOAT_EQ(ui->hud->blinkBarSlider->Value(), c.value);
         const engine::Color look =
             c.ready ? engine::Color{1, 1, 1, 0.4f} : engine::Color{0.4f, 0.4f, 0.4f, 0.4f};
-        EXPECT_EQ(ui->leftBlinkImage->color, look);
-        EXPECT_EQ(ui->rightBlinkImage->color, look);
-        EXPECT_EQ(ui->leftBlinkBlurImage->Enabled(), c.ready);
-        EXPECT_EQ(ui->rightBlinkBlurImage->Enabled(), c.ready);
+        EXPECT_EQ(ui->hud->leftBlinkImage->color, look);
+        EXPECT_EQ(ui->hud->rightBlinkImage->color, look);
+        EXPECT_EQ(ui->hud->leftBlinkBlurImage->Enabled(), c.ready);
+        EXPECT_EQ(ui->hud->rightBlinkBlurImage->Enabled(), c.ready);
     }
 }
 
@@ -146,15 +149,15 @@ TEST_F(UIManagerHudTest, TheShieldBarShowsWhileTheShieldIsCarried) {
     for (const bool equipped : {false, true}) {
         SCOPED_TRACE(equipped);
         shieldBadge->equipped = equipped;
-        ui->shieldOfDeflectionSlider->SetValue(0.0f);
-        ui->UpdateShieldOfDeflectionBar();
-        EXPECT_EQ(ui->shieldOfDeflectionBar->ActiveSelf(), equipped);
-        EXPECT_FLOAT_EQ(ui->shieldOfDeflectionSlider->Value(), equipped ? 0.75f : 0.0f);
+        ui->hud->shieldOfDeflectionSlider->SetValue(0.0f);
+        ui->hud->UpdateShieldOfDeflectionBar();
+        EXPECT_EQ(ui->hud->shieldOfDeflectionBar->ActiveSelf(), equipped);
+        EXPECT_FLOAT_EQ(ui->hud->shieldOfDeflectionSlider->Value(), equipped ? 0.75f : 0.0f);
     }
 }
 
 TEST_F(UIManagerHudTest, TheStreakBarShrinksOverTheStreakTimeEvenWhileHidden) {
-    ui->streakBarFill->SetActive(false);
+    ui->hud->streakBarFill->SetActive(false);
     struct Case {
         float timer;
         float width;
@@ -162,9 +165,9 @@ TEST_F(UIManagerHudTest, TheStreakBarShrinksOverTheStreakTimeEvenWhileHidden) {
     for (const Case c : {Case{3.0f, 129.0f}, Case{1.5f, 64.5f}, Case{0.0f, 0.0f}}) {
         stats->streakTime = 3.0f;
         stats->streakTimer = c.timer;
-        ui->UpdateStreakBar();
-        EXPECT_FLOAT_EQ(ui->streakBarFillWidth, c.width);
-        EXPECT_FLOAT_EQ(Width(ui->streakBarFill), c.width);
+        ui->hud->UpdateStreakBar();
+        EXPECT_FLOAT_EQ(ui->hud->streakBarFillWidth, c.width);
+        EXPECT_FLOAT_EQ(Width(ui->hud->streakBarFill), c.width);
     }
 }
 
@@ -174,8 +177,8 @@ TEST_F(UIManagerHudTest, ThePhysicsTickRefreshesTheHudInMenusToo) {
     stats->health = 5.0f;
     stats->crystal = 4;
     Frame();
-    EXPECT_EQ(ui->healthBarWidth, 200.0f);
-    EXPECT_EQ(ui->pauseMenuCrystalText->text, "4");
+    EXPECT_EQ(ui->hud->healthBarWidth, 200.0f);
+    EXPECT_EQ(ui->hud->pauseMenuCrystalText->text, "4");
 }
 
 TEST_F(UIManagerHudTest, MainMenuBalancesAndTheCoinGain) {
@@ -188,12 +191,12 @@ TEST_F(UIManagerHudTest, MainMenuBalancesAndTheCoinGain) {
         currency->coins = 120;
         currency->crystal = 9;
         ui->CurrencyTextsUpdate();
-        EXPECT_EQ(ui->mainMenuEnergyText->text, c.text);
-        EXPECT_EQ(ui->mainMenuCoinText->text, "120");
-        EXPECT_EQ(ui->mainMenuCrystalText->text, "9");
+        EXPECT_EQ(ui->hud->mainMenuEnergyText->text, c.text);
+        EXPECT_EQ(ui->hud->mainMenuCoinText->text, "120");
+        EXPECT_EQ(ui->hud->mainMenuCrystalText->text, "9");
     }
     ui->UpdateGainCoinText(3);
-    EXPECT_EQ(ui->gainCoinText->text, "+3");
+    EXPECT_EQ(ui->hud->gainCoinText->text, "+3");
 }
 
 }  // namespace

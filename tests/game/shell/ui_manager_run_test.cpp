@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "engine/core/number_text.h"
+#include "game/balances/currency_manager.h"
+#include "game/shell/hud_view.h"
+#include "game/shell/run_session.h"
 #include "game/shell/ui_manager_fixture.h"
 #include "support/carry_badge.h"
 
@@ -22,8 +25,8 @@ TEST_F(UIManagerRunTest, TheGameOpensOnTheMainMenuWithAMenuOpen) {
           ui->merchantMenu, ui->settingsMenu, ui->badgesMenu, ui->characterMenu, ui->storyMenu}) {
         EXPECT_FALSE(s->ActiveSelf()) << s->Name();
     }
-    EXPECT_EQ(ui->healthBarUIScaler, 10.0f);
-    EXPECT_EQ(ui->mainMenuEnergyText->text, "50 / 20");
+    EXPECT_EQ(ui->hud->healthBarUIScaler, 10.0f);
+    EXPECT_EQ(ui->hud->mainMenuEnergyText->text, "50 / 20");
 }
 
 TEST_F(UIManagerRunTest, EveryScreenSwitchShowsItsRowAndSetsMenuOpen) {
@@ -48,15 +51,15 @@ TEST_F(UIManagerRunTest, EveryScreenSwitchShowsItsRowAndSetsMenuOpen) {
         {"ContinueButton", [this] { ui->ContinueButton(); }, {ui->gameButtons, ui->gameUI}, false},
         {"RestartButton", [this] { ui->RestartButton(); }, {ui->gameButtons, ui->gameUI}, false},
         {"RestartStoneOfLifeHealth",
-         [this] { ui->RestartStoneOfLifeHealth(); },
+         [this] { ui->runSession->RestartStoneOfLifeHealth(); },
          {ui->gameButtons, ui->gameUI},
          false},
         {"RestartStoneOfLifeJump",
-         [this] { ui->RestartStoneOfLifeJump(); },
+         [this] { ui->runSession->RestartStoneOfLifeJump(); },
          {ui->gameButtons, ui->gameUI},
          false},
         {"RestartStoneOfLifeBlink",
-         [this] { ui->RestartStoneOfLifeBlink(); },
+         [this] { ui->runSession->RestartStoneOfLifeBlink(); },
          {ui->gameButtons, ui->gameUI},
          false},
         {"OpenEndGameMenu", [this] { ui->OpenEndGameMenu(); }, {ui->endGameMenu}, true},
@@ -65,7 +68,10 @@ TEST_F(UIManagerRunTest, EveryScreenSwitchShowsItsRowAndSetsMenuOpen) {
          [this] { ui->OpenMerchantMenu(); },
          {ui->gameUI, ui->merchantMenu},
          true},
-        {"EndGameButton", [this] { ui->EndGameButton(); }, {ui->gameButtons, ui->gameUI}, false},
+        {"EndGameButton",
+         [this] { ui->runSession->EndGameButton(); },
+         {ui->gameButtons, ui->gameUI},
+         false},
     };
     const std::vector<engine::SceneObject*> switched = {
         ui->firstMainMenu, ui->pauseMenu, ui->endGameMenu,  ui->gameButtons,
@@ -111,8 +117,6 @@ TEST_F(UIManagerRunTest, SubScreensOpenWithAMenuOpenAndCloseKeepingItAndRefreshi
         {"shop", &UIManager::OpenShopMenu, &UIManager::CloseShopMenu, &UIManager::shopMenu, true},
         {"energy", &UIManager::OpenNotEnoughtEnergyMenu, &UIManager::CloseNotEnoughtEnergyMenu,
          &UIManager::notEnoughEnergyMenu, false},
-        {"coins", &UIManager::OpenNotEnoughtCoinsMenu, &UIManager::CloseNotEnoughtCoinsMenu,
-         &UIManager::notEnoughCoinsMenu, false},
         {"crystal", &UIManager::OpenNotEnoughtCrystalMenu, &UIManager::CloseNotEnoughtCrystalMenu,
          &UIManager::notEnoughCrystalMenu, false},
     };
@@ -129,7 +133,7 @@ TEST_F(UIManagerRunTest, SubScreensOpenWithAMenuOpenAndCloseKeepingItAndRefreshi
             std::invoke(c.close, manager());
             EXPECT_FALSE(screen->ActiveSelf());
             EXPECT_EQ(ui->menuOpen, menuOpen) << "closing never clears nor sets it";
-            EXPECT_EQ(ui->mainMenuCoinText->text, "17");
+            EXPECT_EQ(ui->hud->mainMenuCoinText->text, "17");
             currency->coins = 0;
         }
     }
@@ -156,13 +160,12 @@ TEST_F(UIManagerRunTest, SubScreenExtraSteps) {
     EXPECT_FALSE(ui->storyMenuSoundtrack->IsPlaying());
     EXPECT_EQ(store.GetInt("Active Fragment Number", -1), 4);
 
-    // Shop: opening it closes the three not-enough menus first.
+    // Shop: opening it closes the two not-enough menus first.
     ui->OpenNotEnoughtEnergyMenu();
-    ui->OpenNotEnoughtCoinsMenu();
     ui->OpenNotEnoughtCrystalMenu();
     ui->OpenShopMenu();
     EXPECT_TRUE(ui->shopMenu->ActiveSelf());
-    for (auto* s : {ui->notEnoughEnergyMenu, ui->notEnoughCoinsMenu, ui->notEnoughCrystalMenu}) {
+    for (auto* s : {ui->notEnoughEnergyMenu, ui->notEnoughCrystalMenu}) {
         EXPECT_FALSE(s->ActiveSelf()) << s->Name();
     }
 
@@ -187,7 +190,7 @@ TEST_F(UIManagerRunTest, ARunCostsFiveEnergyOrOpensTheNotEnoughEnergyMenu) {
         ui->notEnoughEnergyMenuAmountText->text.clear();
         store.DeleteAll();
         currency->energy = c.energy;
-        ui->stoneOfLifeUsed = {true, true, true};
+        ui->runSession->stoneOfLifeUsed = {true, true, true};
         ui->RestartButton();
         EXPECT_EQ(currency->energy, c.left);
         EXPECT_EQ(ui->notEnoughEnergyMenu->ActiveSelf(), !c.starts);
@@ -199,7 +202,8 @@ TEST_F(UIManagerRunTest, ARunCostsFiveEnergyOrOpensTheNotEnoughEnergyMenu) {
         if (c.starts) {
             EXPECT_EQ(store.GetInt("Currency Energy", -1), c.left);
         }
-        EXPECT_EQ(ui->stoneOfLifeUsed[0], !c.starts) << "a run start clears the used stones";
+        EXPECT_EQ(ui->runSession->stoneOfLifeUsed[0], !c.starts)
+            << "a run start clears the used stones";
     }
 }
 
@@ -221,7 +225,7 @@ TEST_F(UIManagerRunTest, GivingUpDropsHealthBelowZeroAndReturnsToTheRun) {
     PlayARun();
     ui->OpenPauseMenu();
     EXPECT_TRUE(ui->pauseMenu->ActiveSelf());
-    ui->EndGameButton();
+    ui->runSession->EndGameButton();
     EXPECT_EQ(stats->health, -1.0f);
     EXPECT_FALSE(ui->menuOpen);
 }
@@ -243,11 +247,11 @@ TEST_F(UIManagerRunTest, HostileStoredBalancesSaturateWhenARunStartsAndIsBanked)
         currency->coins = currency->crystal = currency->book = c.stored;
         stats->coin = stats->crystal = stats->book = c.run;
         ui->OpenEndGameMenu();
-        ui->EndGameMenuHomeButton();
+        ui->runSession->EndGameMenuHomeButton();
         for (const char* key : {"Currency Coin", "Currency Crystal", "Currency Book"}) {
             EXPECT_EQ(store.GetInt(key, 0), c.banked) << key;
         }
-        EXPECT_EQ(ui->storyMenuBookCountText->text, engine::FormatAmount(c.banked));
+        EXPECT_EQ(ui->hud->storyMenuBookCountText->text, engine::FormatAmount(c.banked));
     }
     // Too little energy, however negative, starts nothing and takes nothing.
     for (const int energy : {INT_MIN, -1, kRunEnergyCost - 1}) {
@@ -261,24 +265,24 @@ TEST_F(UIManagerRunTest, HostileStoredBalancesSaturateWhenARunStartsAndIsBanked)
 TEST_F(UIManagerRunTest, BankingIsInOrderAndHappensOncePerRun) {
     struct Case {
         const char* button;
-        void (UIManager::*press)();
+        void (RunSession::*press)();
         int highScore;
         std::vector<std::string> writes;
         const char* highScoreText;
     };
     const Case cases[] = {
         {"home, new high score",
-         &UIManager::EndGameMenuHomeButton,
+         &RunSession::EndGameMenuHomeButton,
          3,
          {"High Score", "Currency Coin", "Currency Crystal", "Currency Book"},
          "HIGH SCORE: 7"},
         {"home, equal score",
-         &UIManager::EndGameMenuHomeButton,
+         &RunSession::EndGameMenuHomeButton,
          7,
          {"Currency Coin", "Currency Crystal", "Currency Book"},
          "HIGH SCORE: 7"},
         {"restart, lower score",
-         &UIManager::EndGameMenuRestartButton,
+         &RunSession::EndGameMenuRestartButton,
          9,
          {"Currency Coin", "Currency Crystal", "Currency Book", "Currency Energy"},
          "HIGH SCORE: 9"},
@@ -292,20 +296,20 @@ TEST_F(UIManagerRunTest, BankingIsInOrderAndHappensOncePerRun) {
         currency->crystal = 5;
         currency->book = 1;
         stats->highScore = c.highScore;
-        stats->floor = 7;
+        stats->score = 7;
         stats->coin = 30;
         stats->crystal = 2;
         stats->book = 1;
         ui->OpenEndGameMenu();
-        std::invoke(c.press, manager());
+        std::invoke(c.press, session());
         EXPECT_EQ(store.writes, c.writes);
         EXPECT_EQ(currency->coins, 130);
         EXPECT_EQ(currency->crystal, 7);
         EXPECT_EQ(currency->book, 2);
         EXPECT_EQ(store.GetInt("Currency Coin", -1), 130);
         EXPECT_EQ(stats->highScore, std::max(7, c.highScore));
-        EXPECT_EQ(ui->mainMenuHighScoreText->text, c.highScoreText);
-        EXPECT_EQ(ui->storyMenuBookCountText->text, "2");
+        EXPECT_EQ(ui->hud->mainMenuHighScoreText->text, c.highScoreText);
+        EXPECT_EQ(ui->hud->storyMenuBookCountText->text, "2");
     }
 
     // A restart refused for lack of energy leaves the banked run's menu open: pressing either
@@ -316,16 +320,16 @@ TEST_F(UIManagerRunTest, BankingIsInOrderAndHappensOncePerRun) {
     currency->energy = 0;
     stats->coin = 30;
     ui->OpenEndGameMenu();
-    EXPECT_TRUE(ui->stoneOfLife[0].button->interactable);
-    ui->EndGameMenuRestartButton();
+    EXPECT_TRUE(ui->runSession->stoneOfLife[0].button->interactable);
+    ui->runSession->EndGameMenuRestartButton();
     EXPECT_TRUE(ui->notEnoughEnergyMenu->ActiveSelf());
     EXPECT_TRUE(ui->endGameMenu->ActiveSelf());
-    EXPECT_FALSE(ui->stoneOfLife[0].button->interactable);
+    EXPECT_FALSE(ui->runSession->stoneOfLife[0].button->interactable);
     ui->CloseNotEnoughtEnergyMenu();
     const int coins = currency->coins;
     store.writes.clear();
-    ui->EndGameMenuRestartButton();
-    ui->EndGameMenuHomeButton();
+    ui->runSession->EndGameMenuRestartButton();
+    ui->runSession->EndGameMenuHomeButton();
     EXPECT_EQ(currency->coins, coins);
     EXPECT_TRUE(store.writes.empty());
     EXPECT_TRUE(ui->firstMainMenu->ActiveSelf());
@@ -334,7 +338,7 @@ TEST_F(UIManagerRunTest, BankingIsInOrderAndHappensOncePerRun) {
     currency->energy = 5;
     ui->RestartButton();
     ui->OpenEndGameMenu();
-    ui->EndGameMenuHomeButton();
+    ui->runSession->EndGameMenuHomeButton();
     EXPECT_EQ(currency->coins, coins + 30);
 }
 
@@ -354,11 +358,11 @@ TEST_F(UIManagerRunTest, SecondChanceButtonsFollowTheCarriedAndUsedStones) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (std::size_t i = 0; i < 3; ++i) stone[i]->equipped = c.equipped[i];
-        ui->stoneOfLifeUsed = c.used;
+        ui->runSession->stoneOfLifeUsed = c.used;
         ui->OpenEndGameMenu();
         for (std::size_t i = 0; i < 3; ++i) {
             const bool available = c.equipped[i] && !c.used[i];
-            const StoneOfLifeWidgets& w = ui->stoneOfLife[i];
+            const StoneOfLifeWidgets& w = ui->runSession->stoneOfLife[i];
             EXPECT_EQ(w.button->interactable, available) << i;
             EXPECT_EQ(w.bg->color, available ? kStoneOfLifeColors[i] : black) << i;
             EXPECT_EQ(w.image->color, available ? engine::Color::White() : black) << i;
@@ -376,41 +380,41 @@ TEST_F(UIManagerRunTest, AStoneUsedOnceIsBlackAtTheNextEndOfTheSameRunAndBackInT
     currency->energy = 10;
     ui->RestartButton();
     ui->OpenEndGameMenu();
-    ui->RestartStoneOfLifeHealth();
-    EXPECT_TRUE(ui->stoneOfLifeHealthUsed());
+    ui->runSession->RestartStoneOfLifeHealth();
+    EXPECT_TRUE(ui->runSession->stoneOfLifeHealthUsed());
     ui->OpenEndGameMenu();
-    EXPECT_FALSE(ui->stoneOfLife[0].button->interactable);
-    EXPECT_EQ(ui->stoneOfLife[0].bg->color, engine::Color::Black());
-    EXPECT_TRUE(ui->stoneOfLife[1].button->interactable) << "the other stones stay available";
-    EXPECT_TRUE(ui->stoneOfLife[2].button->interactable);
-    ui->EndGameMenuRestartButton();
+    EXPECT_FALSE(ui->runSession->stoneOfLife[0].button->interactable);
+    EXPECT_EQ(ui->runSession->stoneOfLife[0].bg->color, engine::Color::Black());
+    EXPECT_TRUE(ui->runSession->stoneOfLife[1].button->interactable)
+        << "the other stones stay available";
+    EXPECT_TRUE(ui->runSession->stoneOfLife[2].button->interactable);
+    ui->runSession->EndGameMenuRestartButton();
     ui->OpenEndGameMenu();
-    EXPECT_TRUE(ui->stoneOfLife[0].button->interactable);
+    EXPECT_TRUE(ui->runSession->stoneOfLife[0].button->interactable);
 }
 
 TEST_F(UIManagerRunTest, MerchantOffersPayOnlyWithEnoughCoins) {
     stats->maxHealth = 20.0f;
     stats->blinkCooldown = 3.0f;
-    merchant->cost = {10, 12, 14};
     struct Case {
         const char* offer;
-        void (UIManager::*buy)();
+        void (RunSession::*buy)();
         int coins;
         bool bought;
         std::function<bool()> effect;
     };
     const Case cases[] = {
-        {"health, enough", &UIManager::IncreaseHealthButton, 10, true,
+        {"health, enough", &RunSession::IncreaseHealthButton, 10, true,
          [this] { return stats->health == 8.0f; }},
-        {"health, short", &UIManager::IncreaseHealthButton, 9, false,
+        {"health, short", &RunSession::IncreaseHealthButton, 9, false,
          [this] { return stats->health == 5.0f; }},
-        {"jumps, enough", &UIManager::IncreaseJumpCountMoreButton, 20, true,
+        {"jumps, enough", &RunSession::IncreaseJumpCountMoreButton, 20, true,
          [this] { return stats->maxJumpCount == 4; }},
-        {"jumps, short", &UIManager::IncreaseJumpCountMoreButton, 11, false,
+        {"jumps, short", &RunSession::IncreaseJumpCountMoreButton, 11, false,
          [this] { return stats->maxJumpCount == 2; }},
-        {"blink, enough", &UIManager::DecreaseBlinkCooldownButton, 14, true,
+        {"blink, enough", &RunSession::DecreaseBlinkCooldownButton, 14, true,
          [this] { return stats->blinkCooldown == 2.5f; }},
-        {"blink, short", &UIManager::DecreaseBlinkCooldownButton, 0, false,
+        {"blink, short", &RunSession::DecreaseBlinkCooldownButton, 0, false,
          [this] { return stats->blinkCooldown == 3.0f; }},
     };
     for (const Case& c : cases) {
@@ -420,7 +424,9 @@ TEST_F(UIManagerRunTest, MerchantOffersPayOnlyWithEnoughCoins) {
         stats->blinkCooldown = 3.0f;
         stats->coin = c.coins;
         ui->OpenMerchantMenu();
-        std::invoke(c.buy, manager());
+        // Opening draws the prices; the cases are worked out for these.
+        merchant->cost = {10, 12, 14};
+        std::invoke(c.buy, session());
         EXPECT_TRUE(c.effect());
         EXPECT_EQ(ui->merchantMenu->ActiveSelf(), !c.bought);
         EXPECT_EQ(ui->menuOpen, !c.bought);
@@ -446,10 +452,10 @@ TEST_F(UIManagerRunTest, ChestChoicesApplyTheRewardOfTheirKind) {
             ui->OpenChestMenu();
             chest->option = {1, 1, 1};
             chest->option[static_cast<std::size_t>(choice - 1)] = c.kind;
-            const std::array<void (UIManager::*)(), 3> buttons{&UIManager::ChestOption1Button,
-                                                               &UIManager::ChestOption2Button,
-                                                               &UIManager::ChestOption3Button};
-            std::invoke(buttons[static_cast<std::size_t>(choice - 1)], manager());
+            const std::array<void (RunSession::*)(), 3> buttons{&RunSession::ChestOption1Button,
+                                                                &RunSession::ChestOption2Button,
+                                                                &RunSession::ChestOption3Button};
+            std::invoke(buttons[static_cast<std::size_t>(choice - 1)], session());
             EXPECT_EQ(stats->coin, c.coin);
             EXPECT_EQ(stats->maxHealth, c.maxHealth);
             EXPECT_EQ(stats->maxJumpCount, c.maxJumpCount);
@@ -459,31 +465,7 @@ TEST_F(UIManagerRunTest, ChestChoicesApplyTheRewardOfTheirKind) {
     }
 }
 
-TEST_F(UIManagerRunTest, TheAlternativeChestRollShowsOnePictureOfTheRolledKindPerChoice) {
-    const auto& pictures = ui->chestOptionImage;
-    for (int roll = 0; roll < 20; ++roll) {
-        ui->CreateChestMenuOptions2();
-        for (std::size_t i = 0; i < 3; ++i) {
-            const int kind = chest->option[i];
-            ASSERT_GE(kind, 1);
-            ASSERT_LE(kind, 3);
-            for (std::size_t k = 0; k < 3; ++k) {
-                EXPECT_EQ(pictures[i][k]->ActiveSelf(), k + 1 == static_cast<std::size_t>(kind));
-            }
-        }
-    }
-}
-
-TEST_F(UIManagerRunTest, TheTestButtonStartsARunWithHugeHealthAndQuitQuits) {
-    currency->energy = 5;
-    ui->TestButton();
-    EXPECT_EQ(currency->energy, 0);
-    Frames(9);
-    EXPECT_NE(stats->maxHealth, 100000.0f) << "not before 0.2 s";
-    Frames(2);
-    EXPECT_EQ(stats->maxHealth, 100000.0f);
-    // The run is under way, so its drain has already taken a little.
-    EXPECT_NEAR(stats->health, 100000.0f, 1.0f);
+TEST_F(UIManagerRunTest, QuitButtonQuits) {
     EXPECT_FALSE(scene->QuitRequested());
     ui->QuitButton();
     EXPECT_TRUE(scene->QuitRequested());

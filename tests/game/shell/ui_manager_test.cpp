@@ -2,6 +2,8 @@
 #include <string>
 
 #include "game/run/run_fixture.h"
+#include "game/shell/hud_view.h"
+#include "game/shell/run_session.h"
 
 namespace game {
 namespace {
@@ -133,7 +135,7 @@ TEST_F(UIManagerTest, EveryWayToPausePausesOnlyARunInPlay) {
 
 TEST_F(UIManagerTest, RunTextsShowTheStatistics) {
     stats->maxHealth = 12.0f;
-    stats->floor = 3;
+    stats->score = 3;
     stats->coin = 41;
     stats->streakCount = 2;
     struct Case {
@@ -146,14 +148,14 @@ TEST_F(UIManagerTest, RunTextsShowTheStatistics) {
          {Case{7.9f, 2.5f, "7 / 12", "2.5 s"}, Case{-0.01f, 1.0f, "-1 / 12", "1 s"}}) {
         stats->health = c.health;
         stats->blinkCooldown = c.blinkCooldown;
-        ui->UpdateTexts();
-        EXPECT_EQ(ui->pauseMenuHealthText->text, c.healthText);
-        EXPECT_EQ(ui->pauseMenuBlinkText->text, c.blinkText);
+        ui->hud->UpdateTexts();
+        EXPECT_EQ(ui->hud->pauseMenuHealthText->text, c.healthText);
+        EXPECT_EQ(ui->hud->pauseMenuBlinkText->text, c.blinkText);
     }
-    EXPECT_EQ(ui->pauseMenuFloorText->text, "Floor: 3");
-    EXPECT_EQ(ui->endGameMenuFloorText->text, "SCORE: 3");
-    EXPECT_EQ(ui->gameUICoinText->text, "41");
-    EXPECT_EQ(ui->streakCountText->text, "2");
+    EXPECT_EQ(ui->hud->pauseMenuFloorText->text, "Floor: 3");
+    EXPECT_EQ(ui->hud->endGameMenuFloorText->text, "SCORE: 3");
+    EXPECT_EQ(ui->hud->gameUICoinText->text, "41");
+    EXPECT_EQ(ui->hud->streakCountText->text, "2");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "engine/store/memory_store.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
-#include "game/shell/currency_manager.h"
+#include "game/balances/currency_manager.h"
 #include "game/shell/ui_manager.h"
 #include "game/shop/shop_menu.h"
 

@@ -6,6 +6,8 @@
 
 #include <limits>
 
+#include "game/shell/hud_view.h"
+#include "game/shell/run_session.h"
 #include "game/shop/game_scene_fixture.h"
 #include "game/shop/reward_menu.h"
 
@@ -84,14 +86,14 @@ TEST_F(ShopMenuTest, EveryConfirmationTakesAndGivesWhatItsRowSaysAndWritesAtOnce
 
 TEST_F(ShopMenuTest, DeclinesChangeNothingAndEveryControlRedrawsTheBalances) {
     SetBalances(7, 900, 40);
-    ui->mainMenuCoinText->text = "stale";
+    ui->hud->mainMenuCoinText->text = "stale";
     shop->ConvertCoinToCrystalDeclineButton();
-    EXPECT_EQ(ui->mainMenuCoinText->text, "900");
+    EXPECT_EQ(ui->hud->mainMenuCoinText->text, "900");
     EXPECT_EQ(currency->coins, 900);
     EXPECT_FALSE(store.HasKey("Currency Coin"));
-    ui->mainMenuCrystalText->text = "stale";
+    ui->hud->mainMenuCrystalText->text = "stale";
     shop->ConvertCrystalToEnergyAcceptButton();
-    EXPECT_EQ(ui->mainMenuCrystalText->text, "34");
+    EXPECT_EQ(ui->hud->mainMenuCrystalText->text, "34");
 }
 
 TEST_F(ShopMenuTest, OpeningTheShopForgetsTheLastTypeAndHidesEveryRewardMenu) {
@@ -132,20 +134,17 @@ TEST_F(ShopMenuTest, TheFreeEnergyPackageSetsTheBalanceToExactlyOneHundred) {
         shop->TakeFreeEnergyPackageButton();
         EXPECT_EQ(currency->energy, 100);
         EXPECT_EQ(store.GetInt("Currency Energy", 0), 100);
-        EXPECT_EQ(ui->mainMenuEnergyText->text, "100 / 20");
+        EXPECT_EQ(ui->hud->mainMenuEnergyText->text, "100 / 20");
     }
 }
 
 TEST_F(ShopMenuTest, TheNotEnoughMenusLeadToTheShopAndCloseThemselves) {
-    const engine::SceneObject* const menus[] = {ui->notEnoughEnergyMenu, ui->notEnoughCoinsMenu,
-                                                ui->notEnoughCrystalMenu};
-    const char* const buttons[] = {"NotEnoughEnergyShopButton", "NotEnoughCoinsShopButton",
-                                   "NotEnoughCrystalShopButton"};
-    for (int i = 0; i < 3; ++i) {
+    const engine::SceneObject* const menus[] = {ui->notEnoughEnergyMenu, ui->notEnoughCrystalMenu};
+    const char* const buttons[] = {"NotEnoughEnergyShopButton", "NotEnoughCrystalShopButton"};
+    for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(buttons[i]);
         if (i == 0) ui->OpenNotEnoughtEnergyMenu();
-        if (i == 1) ui->OpenNotEnoughtCoinsMenu();
-        if (i == 2) ui->OpenNotEnoughtCrystalMenu();
+        if (i == 1) ui->OpenNotEnoughtCrystalMenu();
         Frames(1);
         ASSERT_TRUE(Tap(buttons[i]));
         EXPECT_TRUE(ui->shopMenu->ActiveSelf());

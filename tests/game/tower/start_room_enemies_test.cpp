@@ -11,8 +11,8 @@
 
 #include "content/tower/tower_fixture.h"
 #include "content/tower/tower_layout.h"
+#include "game/balances/currency_manager.h"
 #include "game/run/run_fixture.h"
-#include "game/shell/currency_manager.h"
 #include "game/tower/bottom_wall.h"
 #include "game/tower/region_generator.h"
 

@@ -1,16 +1,16 @@
 #pragma once
-// The one rule every enemy pauses by: while a menu is open or the hero stands on a rest floor,
-// nothing in the tower acts. And the one rule its sounds follow: an enemy is heard only near the
-// hero, since every slime and archer of the thirty live floors acts wherever the hero is.
+// The one rule every enemy pauses by: while the screens say the tower stands still (a menu is
+// open or the hero rests on a rest floor), nothing in the tower acts. And the one rule its sounds
+// follow: an enemy is heard only near the hero, since every slime and archer of the thirty live
+// floors acts wherever the hero is.
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene_object.h"
-#include "game/run/player_stats.h"
-#include "game/shell/ui_manager.h"
+#include "game/ports/screens.h"
 
 namespace game {
 
-inline bool EnemiesPaused(const UIManager& uiManager, const PlayerStats* heroStats) {
-    return uiManager.menuOpen || (heroStats && heroStats->onRestFloor);
+inline bool EnemiesPaused(const Screens& screens, const engine::SceneObject* hero) {
+    return screens.TowerPaused(hero);
 }
 
 // About what the camera shows around the hero.

@@ -10,7 +10,6 @@
 namespace game {
 
 void GoblinRiderMovementStopper::Start() {
-    heroStats_ = player ? player->Get<PlayerStats>() : nullptr;
     patrol_ = Object().Get<engine::AnimationPlayer>();
     spriteAnimation_ = spriteObject ? spriteObject->Get<engine::AnimationPlayer>() : nullptr;
     if (patrol_) patrol_->SetEnabled(false);
@@ -19,7 +18,7 @@ void GoblinRiderMovementStopper::Start() {
 
 void GoblinRiderMovementStopper::PhysicsTick(float) {
     REQUIRE_REF(uiManager);
-    const bool paused = EnemiesPaused(*uiManager, heroStats_);
+    const bool paused = EnemiesPaused(*uiManager, player);
     if (patrol_) patrol_->SetEnabled(!paused);
     PlaySprite(paused ? kIdleState : kRideState);
 }

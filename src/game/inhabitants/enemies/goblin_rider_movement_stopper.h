@@ -13,8 +13,7 @@ class SceneObject;
 
 namespace game {
 
-class PlayerStats;
-class UIManager;
+class Screens;
 
 class GoblinRiderMovementStopper : public engine::Component {
 public:
@@ -24,7 +23,7 @@ public:
     static constexpr float kBump = 5.0f;
 
     engine::SceneObject* spriteObject = nullptr;
-    UIManager* uiManager = nullptr;
+    Screens* uiManager = nullptr;
     engine::SceneObject* player = nullptr;
 
     void Start() override;
@@ -35,7 +34,6 @@ public:
 private:
     void PlaySprite(const char* state);
     // Found at the start: the parts of a clone live as long as the clone.
-    PlayerStats* heroStats_ = nullptr;
     engine::AnimationPlayer* patrol_ = nullptr;
     engine::AnimationPlayer* spriteAnimation_ = nullptr;
 };

@@ -28,7 +28,6 @@ SkeletonArcherSprite* FindSprite(const engine::SceneObject& root) {
 }  // namespace
 
 void SkeletonArcher::Start() {
-    heroStats_ = player ? player->Get<PlayerStats>() : nullptr;
     if (SkeletonArcherSprite* sprite = FindSprite(Object())) sprite->player = player;
 }
 
@@ -47,7 +46,7 @@ engine::Vec2 SkeletonArcher::ArrowImpulse(engine::Vec2 d) {
 void SkeletonArcher::ShootArrow() {
     REQUIRE_REF(uiManager);
     REQUIRE_REF(player);
-    if (EnemiesPaused(*uiManager, heroStats_)) return;
+    if (EnemiesPaused(*uiManager, player)) return;
     const engine::Vec2 at = Object().Position();
     const engine::Vec2 d = player->Position() - at;
     engine::SceneObject& arrow = GetScene().Clone(arrowPrefab, at);

@@ -14,8 +14,7 @@ class SceneObject;
 
 namespace game {
 
-class PlayerStats;
-class UIManager;
+class Screens;
 
 class SkeletonArcher : public engine::Component {
 public:
@@ -25,7 +24,7 @@ public:
 
     engine::SceneObject* player = nullptr;
     engine::Template arrowPrefab;
-    UIManager* uiManager = nullptr;
+    Screens* uiManager = nullptr;
     // The bow's twang, heard near the hero (scene data).
     engine::AudioSource* bowSound = nullptr;
 
@@ -39,9 +38,6 @@ public:
     static float ArrowAngle(engine::Vec2 d);
     // 4 × the unit vector of d, or zero when d is (almost) zero.
     static engine::Vec2 ArrowImpulse(engine::Vec2 d);
-
-private:
-    PlayerStats* heroStats_ = nullptr;
 };
 
 }  // namespace game

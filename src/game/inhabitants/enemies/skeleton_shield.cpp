@@ -14,7 +14,6 @@
 namespace game {
 
 void SkeletonShield::Start() {
-    heroStats_ = playerRef ? playerRef->Get<PlayerStats>() : nullptr;
     body_ = skeletonShieldMovement ? skeletonShieldMovement->Get<engine::RigidBody>() : nullptr;
     if (skeletonShieldSprite) {
         sprite_ = skeletonShieldSprite->Get<engine::SpriteRenderer>();
@@ -35,7 +34,7 @@ void SkeletonShield::PhysicsTick(float) {
     REQUIRE_REF(playerRef);
     REQUIRE_REF(skeletonShieldMovement);
     REQUIRE_REF(skeletonShieldSprite);
-    if (EnemiesPaused(*uiManager, heroStats_) || !aggroed) {
+    if (EnemiesPaused(*uiManager, playerRef) || !aggroed) {
         Idle();
         return;
     }

@@ -19,8 +19,7 @@ class SpriteRenderer;
 namespace game {
 
 class SkeletonShieldAttackStarted;
-class PlayerStats;
-class UIManager;
+class Screens;
 
 class SkeletonShield : public engine::Component {
 public:
@@ -32,7 +31,7 @@ public:
     static constexpr float kReach = 1.35f;  // the farthest it walks from its room's centre
 
     engine::SceneObject* playerRef = nullptr;
-    UIManager* uiManager = nullptr;
+    Screens* uiManager = nullptr;
     engine::SceneObject* aggressionBounds = nullptr;
     engine::SceneObject* skeletonShieldMovement = nullptr;
     engine::SceneObject* skeletonShieldSprite = nullptr;
@@ -67,7 +66,6 @@ private:
     void Face(bool left);
     void Play(const char* state);
     // Found at the start: the parts of a clone live as long as the clone.
-    PlayerStats* heroStats_ = nullptr;
     engine::RigidBody* body_ = nullptr;
     engine::SpriteRenderer* sprite_ = nullptr;
     engine::AnimationPlayer* animation_ = nullptr;

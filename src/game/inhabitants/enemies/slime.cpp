@@ -3,19 +3,20 @@
 #include "engine/scene/references.h"
 #include "engine/scene/scene.h"
 #include "game/inhabitants/enemies/enemy_pause.h"
+// The bottom wall hands the slime the UIManager itself; the slime asks it only as Screens.
+#include "game/shell/ui_manager.h"
 
 namespace game {
 
 void Slime::Start() {
     cooldown = kCooldown;
     timer = kCooldown;
-    heroStats_ = player ? player->Get<PlayerStats>() : nullptr;
 }
 
 void Slime::PhysicsTick(float dt) {
     REQUIRE_REF(uiManager);
     REQUIRE_REF(player);
-    if (EnemiesPaused(*uiManager, heroStats_)) return;
+    if (EnemiesPaused(*uiManager, player)) return;
     timer -= dt;
     if (timer > 0.0f) return;
     GetScene().Clone(slimePiecePrefab, Object().Position());

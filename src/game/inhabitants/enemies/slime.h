@@ -13,7 +13,6 @@ class SceneObject;
 
 namespace game {
 
-class PlayerStats;
 class UIManager;
 
 class Slime : public engine::Component {
@@ -31,9 +30,6 @@ public:
     void Start() override;
     void PhysicsTick(float dt) override;
     void VisitReferences(engine::References& refs) override;
-
-private:
-    PlayerStats* heroStats_ = nullptr;
 };
 
 }  // namespace game

@@ -12,10 +12,10 @@
 #include "game/badges/badge_upgrade.h"
 #include "game/inhabitants/particles/blue_particle_generator.h"
 #include "game/inhabitants/particles/green_particle_generator.h"
-#include "game/inhabitants/particles/level_up_particle_generator.h"
 #include "game/inhabitants/particles/particle_fade.h"
 #include "game/inhabitants/particles/red_particle_generator.h"
 #include "game/inhabitants/particles/shield_of_deflection_object.h"
+#include "game/progression/level_up_particle_generator.h"
 
 namespace game {
 namespace {

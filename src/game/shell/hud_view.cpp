@@ -1,6 +1,6 @@
-// The head-up display, recomputed from the run statistics on every physics tick, in menus too;
-// the bars whose object is hidden skip their work. Widths are horizontal sizes of the objects'
-// rectangles, keeping their anchors.
+#include "game/shell/hud_view.h"
+
+// A bar's width is the horizontal size of its object's rectangle, keeping its anchors.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/number_text.h"
+#include "engine/render/animation_player.h"
 #include "engine/scene/references.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_image.h"
@@ -15,13 +16,12 @@
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_text.h"
 #include "game/badges/badge.h"
+#include "game/balances/currency_manager.h"
 #include "game/inhabitants/particles/shield_of_deflection_object.h"
 #include "game/progression/character_menu.h"
 #include "game/progression/character_stats.h"
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
-#include "game/shell/currency_manager.h"
-#include "game/shell/ui_manager.h"
 #include "game/widgets.h"
 
 namespace game {
@@ -56,6 +56,8 @@ bool Shown(const engine::SceneObject* object, Where where = Where::current()) {
 // The largest integer not above the value, as the pause menu shows health.
 int FloorToInt(float value) { return static_cast<int>(std::floor(value)); }
 
+constexpr const char* kGainCoinState = "Gain Coin";
+
 constexpr engine::Color kTransparent{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr engine::Color kSlotBorder{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr engine::Color kBlinkReady{1.0f, 1.0f, 1.0f, 0.4f};
@@ -63,7 +65,68 @@ constexpr engine::Color kBlinkCooling{0.4f, 0.4f, 0.4f, 0.4f};
 
 }  // namespace
 
-void UIManager::PhysicsTick(float) {
+void HudView::VisitReferences(engine::References& refs) {
+    refs.Required("playerControl", playerControl)
+        .Required("playerStats", playerStats)
+        .Required("characterStats", characterStats)
+        .Required("characterMenuLogic", characterMenuLogic)
+        .Required("currencyManager", currencyManager)
+        .Required("mainMenuHighScoreText", mainMenuHighScoreText)
+        .Required("storyMenuBookCountText", storyMenuBookCountText)
+        .Required("expBar", expBar)
+        .Required("expBarBorder", expBarBorder)
+        .Required("expBarBG", expBarBG)
+        .Required("expBarFill", expBarFill)
+        .Required("expBarSlider", expBarSlider)
+        .Required("levelIndicatorText", levelIndicatorText)
+        .Required("levelUpTokenAvailableIndicator", levelUpTokenAvailableIndicator)
+        .Required("healthBar", healthBar)
+        .Required("healthBarBorder", healthBarBorder)
+        .Required("healthBarBG", healthBarBG)
+        .Required("healthBarFill", healthBarFill)
+        .Required("healthBarSlider", healthBarSlider)
+        .Required("jumpBar", jumpBar)
+        .Required("jumpBarSlider", jumpBarSlider)
+        .Required("border", border)
+        .Required("fill", fill)
+        .Required("jumpOrb", jumpOrb)
+        .Required("jumpOrbBlack", jumpOrbBlack)
+        .Required("permenantSlot", permenantSlot)
+        .Required("blinkBar", blinkBar)
+        .Required("blinkBarSlider", blinkBarSlider)
+        .Required("leftBlinkImage", leftBlinkImage)
+        .Required("rightBlinkImage", rightBlinkImage)
+        .Required("leftBlinkBlurImage", leftBlinkBlurImage)
+        .Required("rightBlinkBlurImage", rightBlinkBlurImage)
+        .Required("shieldOfDeflectionBadge", shieldOfDeflectionBadge)
+        .Required("shieldOfDeflectionObject", shieldOfDeflectionObject)
+        .Required("shieldOfDeflectionBar", shieldOfDeflectionBar)
+        .Required("shieldOfDeflectionSlider", shieldOfDeflectionSlider)
+        .Required("streakCountText", streakCountText)
+        .Required("streakBarBG", streakBarBG)
+        .Required("streakBarFill", streakBarFill)
+        .Required("gainCoinText", gainCoinText)
+        .Required("endGameMenuFloorText", endGameMenuFloorText)
+        .Required("endGameMenuCoinText", endGameMenuCoinText)
+        .Required("endGameMenuCrystalText", endGameMenuCrystalText)
+        .Required("endGameMenuBookText", endGameMenuBookText)
+        .Required("gameUIFloorText", gameUIFloorText)
+        .Required("gameUICoinText", gameUICoinText)
+        .Required("gameUICrystalText", gameUICrystalText)
+        .Required("gameUIBookText", gameUIBookText)
+        .Required("gameUIDepthText", gameUIDepthText)
+        .Required("pauseMenuHealthText", pauseMenuHealthText)
+        .Required("pauseMenuJumpText", pauseMenuJumpText)
+        .Required("pauseMenuBlinkText", pauseMenuBlinkText)
+        .Required("pauseMenuFloorText", pauseMenuFloorText)
+        .Required("pauseMenuCoinText", pauseMenuCoinText)
+        .Required("pauseMenuCrystalText", pauseMenuCrystalText)
+        .Required("mainMenuEnergyText", mainMenuEnergyText)
+        .Required("mainMenuCoinText", mainMenuCoinText)
+        .Required("mainMenuCrystalText", mainMenuCrystalText);
+}
+
+void HudView::PhysicsTick(float) {
     UpdateExpBar();
     UpdateHealthBar();
     UpdateJumpBar();
@@ -75,7 +138,7 @@ void UIManager::PhysicsTick(float) {
     UpdateDepthText();
 }
 
-void UIManager::UpdateExpBar() {
+void HudView::UpdateExpBar() {
     if (!Shown(expBar)) return;
     expBarWidth = kExpBarWidth;
     SetWidth(expBar, expBarWidth);
@@ -90,7 +153,7 @@ void UIManager::UpdateExpBar() {
     Show(levelUpTokenAvailableIndicator, characterStats->LevelUpToken(n) > 0);
 }
 
-void UIManager::UpdateHealthBar() {
+void HudView::UpdateHealthBar() {
     if (!Shown(healthBar)) return;
     REQUIRE_REF(playerStats);
     healthBarWidth = playerStats->maxHealth * healthBarUIScaler;
@@ -100,7 +163,7 @@ void UIManager::UpdateHealthBar() {
     SetValue(healthBarSlider, playerStats->health / playerStats->maxHealth);
 }
 
-void UIManager::UpdateJumpBar() {
+void HudView::UpdateJumpBar() {
     for (const auto* row : {&border, &fill, &jumpOrb, &jumpOrbBlack, &permenantSlot}) {
         for (engine::UIImage* image : *row) SetColor(image, kTransparent);
     }
@@ -115,13 +178,13 @@ void UIManager::UpdateJumpBar() {
     if (Shown(jumpBar)) SetValue(jumpBarSlider, s.decreaseJumpCountTimer / s.decreaseJumpCountTime);
 }
 
-void UIManager::UpdateBlinkBar() {
+void HudView::UpdateBlinkBar() {
     if (!Shown(blinkBar)) return;
     REQUIRE_REF(playerStats);
     SetValue(blinkBarSlider, 1.0f - playerStats->blinkCooldownTimer / playerStats->blinkCooldown);
 }
 
-void UIManager::UpdateShieldOfDeflectionBar() {
+void HudView::UpdateShieldOfDeflectionBar() {
     REQUIRE_REF(shieldOfDeflectionBadge);
     Show(shieldOfDeflectionBar, shieldOfDeflectionBadge->equipped);
     if (!Shown(shieldOfDeflectionBar)) return;
@@ -130,7 +193,7 @@ void UIManager::UpdateShieldOfDeflectionBar() {
     SetValue(shieldOfDeflectionSlider, 1.0f - shield.timer / shield.cooldown);
 }
 
-void UIManager::UpdateStreakBar() {
+void HudView::UpdateStreakBar() {
     REQUIRE_REF(playerStats);
     const PlayerStats& s = *playerStats;
     // A streak time of 0 would give no width at all rather than a division by zero.
@@ -139,7 +202,7 @@ void UIManager::UpdateStreakBar() {
     SetWidth(streakBarFill, streakBarFillWidth);
 }
 
-void UIManager::UpdateBlinkButtons() {
+void HudView::UpdateBlinkButtons() {
     REQUIRE_REF(playerStats);
     const bool ready = playerStats->blinkCooldownTimer == 0.0f;
     SetColor(leftBlinkImage, ready ? kBlinkReady : kBlinkCooling);
@@ -150,10 +213,10 @@ void UIManager::UpdateBlinkButtons() {
     rightBlinkBlurImage->SetEnabled(ready);
 }
 
-void UIManager::UpdateTexts() {
+void HudView::UpdateTexts() {
     REQUIRE_REF(playerStats);
     const PlayerStats& s = *playerStats;
-    SetText(endGameMenuFloorText, "SCORE: " + FormatAmount(s.floor));
+    SetText(endGameMenuFloorText, "SCORE: " + FormatAmount(s.score));
     SetText(endGameMenuCoinText, FormatAmount(s.coin));
     SetText(gameUICoinText, FormatAmount(s.coin, kHudAmountWidth));
     SetText(pauseMenuCoinText, FormatAmount(s.coin));
@@ -162,24 +225,24 @@ void UIManager::UpdateTexts() {
     SetText(pauseMenuCrystalText, FormatAmount(s.crystal));
     SetText(endGameMenuBookText, FormatAmount(s.book));
     SetText(gameUIBookText, FormatAmount(s.book, kHudAmountWidth));
-    SetText(gameUIFloorText, FormatAmount(s.floor, kHudAmountWidth));
+    SetText(gameUIFloorText, FormatAmount(s.score, kHudAmountWidth));
     SetText(streakCountText, FormatLevel(s.streakCount));
     SetText(pauseMenuHealthText,
             FormatNumber(FloorToInt(s.health)) + " / " + FormatNumber(FloorToInt(s.maxHealth)));
     SetText(pauseMenuJumpText, FormatLevel(s.jumpCount));
     SetText(pauseMenuBlinkText, FormatNumber(s.blinkCooldown) + " s");
-    SetText(pauseMenuFloorText, "Floor: " + FormatAmount(s.floor));
+    SetText(pauseMenuFloorText, "Floor: " + FormatAmount(s.score));
 }
 
 // The word the end-of-run menu gives the floor reached, so that the two read alike. Over the
 // tower's top the hero is about to enter floor 1.
-void UIManager::UpdateDepthText() {
+void HudView::UpdateDepthText() {
     REQUIRE_REF(playerControl);
     const int floor = std::max(1, FloorAtHeight(playerControl->Object().Position().y));
     SetText(gameUIDepthText, "FLOOR " + FormatAmount(floor, kHudAmountWidth));
 }
 
-void UIManager::CurrencyTextsUpdate() {
+void HudView::CurrencyTextsUpdate() {
     REQUIRE_REF(currencyManager);
     SetText(mainMenuEnergyText, FormatAmount(currencyManager->energy) + " / 20");
     SetText(mainMenuCoinText, FormatAmount(currencyManager->coins));
@@ -187,8 +250,16 @@ void UIManager::CurrencyTextsUpdate() {
     SetText(storyMenuBookCountText, FormatAmount(currencyManager->book));
 }
 
-void UIManager::UpdateGainCoinText(int coinAmount) {
+// The text carries the animation that lifts and fades it.
+void HudView::UpdateGainCoinText(int coinAmount) {
     SetText(gainCoinText, "+" + FormatAmount(coinAmount));
+    REQUIRE_REF(gainCoinText);
+    if (auto* animation = gainCoinText->Object().Get<engine::AnimationPlayer>())
+        animation->Play(kGainCoinState);
+}
+
+void HudView::ShowHighScore(int score) {
+    SetText(mainMenuHighScoreText, "HIGH SCORE: " + FormatAmount(score));
 }
 
 }  // namespace game

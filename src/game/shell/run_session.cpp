@@ -1,7 +1,8 @@
-// The run's life from the player's side: the run start for five energy, the second chances,
-// giving up, banking the run, and the chest and merchant choices.
+#include "game/shell/run_session.h"
+
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/core/clipboard.h"
 #include "engine/core/number_text.h"
@@ -12,20 +13,19 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "game/ads/ads_manager.h"
 #include "game/badges/badge.h"
 #include "game/badges/badges_menu.h"
-#include "game/chest/chest_menu.h"
+#include "game/balances/currency_manager.h"
 #include "game/chest/chest_menu_options.h"
-#include "game/inhabitants/merchant.h"
 #include "game/progression/save_manager.h"
 #include "game/replay/run_code.h"
 #include "game/replay/run_recorder.h"
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
-#include "game/shell/currency_manager.h"
+#include "game/shell/hud_view.h"
 #include "game/shell/run_records.h"
 #include "game/shell/ui_manager.h"
+#include "game/shop/merchant.h"
 #include "game/widgets.h"
 
 namespace game {
@@ -37,38 +37,57 @@ constexpr std::array<int, kStoneOfLifeCount> kStoneBadge{
 
 }  // namespace
 
-void UIManager::EnergyGained() {
-    REQUIRE_REF(currencyManager);
-    if (currencyManager->energy >= kRunEnergyCost) CloseNotEnoughtEnergyMenu();
+void RunSession::VisitReferences(engine::References& refs) {
+    refs.Required("uiManager", uiManager)
+        .Required("hud", hud)
+        .Required("playerControl", playerControl)
+        .Required("playerStats", playerStats)
+        .Required("currencyManager", currencyManager)
+        .Required("saveManager", saveManager)
+        .Required("runRecorder", runRecorder)
+        .Required("runRecords", runRecords)
+        .Required("badgesMenuLogic", badgesMenuLogic);
+    static constexpr std::array<std::string_view, kStoneOfLifeCount> kStones{
+        "stoneOfLifeHealth", "stoneOfLifeJump", "stoneOfLifeBlink"};
+    for (std::size_t i = 0; i < kStoneOfLifeCount; ++i) {
+        const std::string name(kStones[i]);
+        refs.Required(name + "Button", stoneOfLife[i].button)
+            .Required(name + "BG", stoneOfLife[i].bg)
+            .Required(name + "Image", stoneOfLife[i].image)
+            .Required(name + "Status", stoneOfLife[i].status);
+    }
+    refs.Required("endGameMenuRunCodeText", endGameMenuRunCodeText)
+        .Required("mainMenuRunCodeText", mainMenuRunCodeText);
 }
 
-void UIManager::RestartButton() {
+void RunSession::RestartButton() {
     REQUIRE_REF(currencyManager);
+    REQUIRE_REF(uiManager);
     if (currencyManager->energy < kRunEnergyCost) {
-        SetText(notEnoughEnergyMenuAmountText, engine::FormatNumber(kRunEnergyCost));
-        OpenNotEnoughtEnergyMenu();
+        uiManager->OpenNotEnoughtEnergyMenu(kRunEnergyCost);
         return;
     }
     // Before the energy is paid: the run's replay starts from the store as it was.
     REQUIRE_REF(runRecorder);
     runRecorder->BeginRun();
     currencyManager->Change(Currency::energy, -kRunEnergyCost);
-    OpenLoadingScreen();
-    ApplyScreenSwitch(ScreenSwitchRow::RestartButton);
+    uiManager->OpenLoadingScreen();
+    uiManager->ApplyScreenSwitch(ScreenSwitchRow::RestartButton);
     stoneOfLifeUsed.fill(false);
     runBanked = false;
     CallLater(kDelayedRestartSeconds, [this] { DelayedRestart(); });
 }
 
-void UIManager::DelayedRestart() {
+void RunSession::DelayedRestart() {
     REQUIRE_REF(playerControl);
     playerControl->Restart();
 }
 
-void UIManager::RestartStoneOfLife(StoneOfLife stone) {
+void RunSession::RestartStoneOfLife(StoneOfLife stone) {
     const auto index = static_cast<std::size_t>(stone);
     if (index >= kStoneOfLifeCount) return;
-    ApplyScreenSwitch(ScreenSwitchRow::RestartStoneOfLife);
+    REQUIRE_REF(uiManager);
+    uiManager->ApplyScreenSwitch(ScreenSwitchRow::RestartStoneOfLife);
     stoneOfLifeUsed[index] = true;
     switch (stone) {
         case StoneOfLife::Health:
@@ -85,21 +104,20 @@ void UIManager::RestartStoneOfLife(StoneOfLife stone) {
     }
 }
 
-void UIManager::DelayedRestartStoneOfLifeHealth() {
+void RunSession::DelayedRestartStoneOfLifeHealth() {
     REQUIRE_REF(playerControl);
     playerControl->RestartStoneOfLifeHealth();
 }
-void UIManager::DelayedRestartStoneOfLifeJump() {
+void RunSession::DelayedRestartStoneOfLifeJump() {
     REQUIRE_REF(playerControl);
     playerControl->RestartStoneOfLifeJump();
 }
-void UIManager::DelayedRestartStoneOfLifeBlink() {
+void RunSession::DelayedRestartStoneOfLifeBlink() {
     REQUIRE_REF(playerControl);
     playerControl->RestartStoneOfLifeBlink();
 }
 
-void UIManager::OpenEndGameMenu() {
-    ApplyScreenSwitch(ScreenSwitchRow::OpenEndGameMenu);
+void RunSession::ShowEndOfRun() {
     UpdateStoneOfLifeButtons();
     REQUIRE_REF(runRecords);
     runRecords->ShowEndOfRun();
@@ -107,12 +125,12 @@ void UIManager::OpenEndGameMenu() {
     SetText(endGameMenuRunCodeText, "RUN CODE  " + runRecorder->RunCodeText());
 }
 
-void UIManager::WatchLastSecondsButton() {
+void RunSession::WatchLastSecondsButton() {
     REQUIRE_REF(runRecorder);
     runRecorder->WatchLastSecondsButton();
 }
 
-void UIManager::CopyRunCodeButton() {
+void RunSession::CopyRunCodeButton() {
     REQUIRE_REF(runRecorder);
     engine::Clipboard* clipboard = GetScene().GetClipboard();
     if (!clipboard) return;
@@ -120,7 +138,7 @@ void UIManager::CopyRunCodeButton() {
     SetText(endGameMenuRunCodeText, "COPIED  " + runRecorder->RunCodeText());
 }
 
-void UIManager::RunCodeButton() {
+void RunSession::RunCodeButton() {
     REQUIRE_REF(runRecorder);
     const engine::Clipboard* clipboard = GetScene().GetClipboard();
     const RunCodeReadResult read =
@@ -138,7 +156,7 @@ void UIManager::RunCodeButton() {
     if (runRecorder->RunsBegun() == runs) runRecorder->nextRunSeed.reset();
 }
 
-void UIManager::UpdateStoneOfLifeButtons() {
+void RunSession::UpdateStoneOfLifeButtons() {
     REQUIRE_REF(badgesMenuLogic);
     for (std::size_t i = 0; i < kStoneOfLifeCount; ++i) {
         const Badge* badge = badgesMenuLogic->BadgeOfNumber(kStoneBadge[i]);
@@ -157,23 +175,25 @@ void UIManager::UpdateStoneOfLifeButtons() {
     }
 }
 
-void UIManager::EndGameButton() {
+void RunSession::EndGameButton() {
     REQUIRE_REF(playerStats);
     playerStats->health = -1.0f;
-    ContinueButton();
+    REQUIRE_REF(uiManager);
+    uiManager->ContinueButton();
 }
 
-void UIManager::BankRun() {
+void RunSession::BankRun() {
     if (runBanked) return;
     REQUIRE_REF(playerStats);
     REQUIRE_REF(saveManager);
     REQUIRE_REF(currencyManager);
+    REQUIRE_REF(hud);
     runBanked = true;
     // A banked run lands whole: the score with every balance it raised.
     const engine::PreferenceStore::Batch batch(GetScene().Store());
     PlayerStats& stats = *playerStats;
-    if (stats.highScore < stats.floor) {
-        stats.highScore = stats.floor;
+    if (stats.highScore < stats.score) {
+        stats.highScore = stats.score;
         GetScene().Store().SetInt(saveManager->highScore, stats.highScore);
     }
     REQUIRE_REF(runRecords);
@@ -182,41 +202,34 @@ void UIManager::BankRun() {
     c.Change(Currency::coins, stats.coin);
     c.Change(Currency::crystal, stats.crystal);
     c.Change(Currency::book, stats.book);
-    CurrencyTextsUpdate();
-    SetText(mainMenuHighScoreText, "HIGH SCORE: " + engine::FormatAmount(stats.highScore));
+    hud->CurrencyTextsUpdate();
+    SetHighScore(stats.highScore);
     UpdateStoneOfLifeButtons();
     REQUIRE_REF(runRecorder);
     runRecorder->EndRun();
 }
 
-void UIManager::EndGameMenuHomeButton() {
+void RunSession::EndGameMenuHomeButton() {
     BankRun();
-    OpenFirstMainMenu();
+    REQUIRE_REF(uiManager);
+    uiManager->OpenFirstMainMenu();
 }
 
-void UIManager::EndGameMenuRestartButton() {
+void RunSession::EndGameMenuRestartButton() {
     BankRun();
     RestartButton();
 }
 
-void UIManager::BankEndedRunOnClose() {
-    if (endGameMenu && endGameMenu->ActiveInHierarchy()) BankRun();
+void RunSession::BankEndedRunOnClose() {
+    REQUIRE_REF(uiManager);
+    if (uiManager->endGameMenu && uiManager->endGameMenu->ActiveInHierarchy()) BankRun();
 }
 
-void UIManager::OpenChestMenu() {
-    REQUIRE_REF(chestMenu);
-    auto* options = chestMenu->Get<ChestMenuOptions>();
-    REQUIRE_REF(options);
-    options->CreateOptions();
-    REQUIRE_REF(secondChestPanel);
-    secondChestPanel->DealOnOpening();
-    ApplyScreenSwitch(ScreenSwitchRow::OpenChestMenu);
-}
-
-void UIManager::ChestOptionButton(int choice) {
+void RunSession::ChestOptionButton(int choice) {
     REQUIRE_REF(playerStats);
-    REQUIRE_REF(chestMenu);
-    const ChestMenuOptions* options = chestMenu->Get<ChestMenuOptions>();
+    REQUIRE_REF(uiManager);
+    REQUIRE_REF(uiManager->chestMenu);
+    const ChestMenuOptions* options = uiManager->chestMenu->Get<ChestMenuOptions>();
     REQUIRE_REF(options);
     const int kind = options->Option(choice);
     if (kind == chest_kind::gainSilverCoin) {
@@ -226,54 +239,19 @@ void UIManager::ChestOptionButton(int choice) {
     } else {
         playerStats->IncreaseMaxHealth();
     }
-    ContinueButton();
+    uiManager->ContinueButton();
 }
 
-void UIManager::IncreaseMaxHealthButton() {
-    REQUIRE_REF(playerStats);
-    playerStats->IncreaseMaxHealth();
-    ContinueButton();
-}
-
-void UIManager::IncreaseMaxJumpCountButton() {
-    REQUIRE_REF(playerStats);
-    playerStats->IncreaseMaxJumpCount();
-    ContinueButton();
-}
-
-void UIManager::GainCoinButton(int amount) {
-    REQUIRE_REF(playerStats);
-    playerStats->GainCoin(amount);
-    ContinueButton();
-}
-
-void UIManager::CreateChestMenuOptions2() {
-    REQUIRE_REF(chestMenu);
-    ChestMenuOptions* options = chestMenu->Get<ChestMenuOptions>();
-    REQUIRE_REF(options);
-    for (auto& kind : options->option)
-        kind = GetScene().Random().gameplay.Range(1, chest_kind::count + 1);
-    for (const auto& pictures : chestOptionImage) {
-        for (engine::SceneObject* picture : pictures) Show(picture, false);
-    }
-    for (std::size_t i = 0; i < chestOptionImage.size(); ++i) {
-        const int kind = options->option[i];
-        const std::size_t picture = kind == chest_kind::gainSilverCoin      ? 2
-                                    : kind == chest_kind::increaseJumpCount ? 1
-                                                                            : 0;
-        Show(chestOptionImage[i][picture], true);
-    }
-}
-
-int UIManager::MerchantCost(int offer) const {
-    REQUIRE_REF_OR(merchantMenu, -1);
-    const Merchant* merchant = merchantMenu->Get<Merchant>();
+int RunSession::MerchantCost(int offer) const {
+    REQUIRE_REF_OR(uiManager, -1);
+    REQUIRE_REF_OR(uiManager->merchantMenu, -1);
+    const Merchant* merchant = uiManager->merchantMenu->Get<Merchant>();
     REQUIRE_REF_OR(merchant, -1);
     if (offer < 1 || offer > Merchant::kOffers) return -1;
     return merchant->cost[static_cast<std::size_t>(offer - 1)];
 }
 
-bool UIManager::PayMerchant(int offer) {
+bool RunSession::PayMerchant(int offer) {
     const int price = MerchantCost(offer);
     REQUIRE_REF_OR(playerStats, false);
     if (price < 0 || playerStats->coin < price) return false;
@@ -281,41 +259,30 @@ bool UIManager::PayMerchant(int offer) {
     return true;
 }
 
-void UIManager::IncreaseHealthButton() {
+void RunSession::IncreaseHealthButton() {
     if (!PayMerchant(1)) return;
     playerStats->IncreaseHealth(kMerchantHealth);
-    ContinueButton();
+    uiManager->ContinueButton();
 }
 
-void UIManager::IncreaseJumpCountMoreButton() {
+void RunSession::IncreaseJumpCountMoreButton() {
     if (!PayMerchant(2)) return;
     playerStats->IncreaseMaxJumpCount();
     playerStats->IncreaseMaxJumpCount();
-    ContinueButton();
+    uiManager->ContinueButton();
 }
 
-void UIManager::DecreaseBlinkCooldownButton() {
+void RunSession::DecreaseBlinkCooldownButton() {
     if (!PayMerchant(3)) return;
     playerStats->DecreaseBlinkCooldown();
-    ContinueButton();
+    uiManager->ContinueButton();
 }
 
-void UIManager::WatchAdButton() {
-    REQUIRE_REF(adsManager);
-    adsManager->WatchAd();
-}
-
-void UIManager::TestButton() {
-    RestartButton();
-    CallLater(kDelayedTestSeconds, [this] { DelayedTest(); });
-}
-
-void UIManager::DelayedTest() {
+void RunSession::SetHighScore(int score) {
     REQUIRE_REF(playerStats);
-    playerStats->maxHealth = kTestHealth;
-    playerStats->health = kTestHealth;
+    REQUIRE_REF(hud);
+    playerStats->highScore = score;
+    hud->ShowHighScore(score);
 }
-
-void UIManager::QuitButton() { GetScene().Quit(); }
 
 }  // namespace game

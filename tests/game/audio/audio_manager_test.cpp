@@ -1,4 +1,4 @@
-#include "game/shell/audio_manager.h"
+#include "game/audio/audio_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ TEST_F(AudioManagerTest, ButtonsStepWithinZeroToTenAndRefreshMarksAndVolumes) {
     EXPECT_FLOAT_EQ(audio->storyMenuSoundtrack->volume, 0.0f);
     EXPECT_FLOAT_EQ(audio->firstMainMenu->Get<engine::AudioSource>()->volume, 0.0f);
     EXPECT_FLOAT_EQ(audio->buttonClick->volume, 1.0f);
-    EXPECT_FLOAT_EQ(audio->playerControl->_jumpSoundFX->volume, 1.0f);
+    EXPECT_FLOAT_EQ(assembled.Find<PlayerControl>("Player")->_jumpSoundFX->volume, 1.0f);
 
     audio->MusicVolumeUp();
     audio->MusicVolumeUp();

@@ -1,15 +1,12 @@
-#include "game/shell/audio_manager.h"
+#include "game/audio/audio_manager.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <source_location>
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/references.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_image.h"
-#include "game/run/player_control.h"
-#include "game/run/player_stats.h"
 #include "game/widgets.h"
 
 namespace game {
@@ -48,8 +45,7 @@ void ShowMarks(const std::array<engine::UIImage*, N>& marks, int step,
 }  // namespace
 
 void AudioManager::VisitReferences(engine::References& refs) {
-    refs.Required("playerControl", playerControl)
-        .Required("playerStats", playerStats)
+    refs.Required("effects", effects)
         .Required("firstMainMenu", firstMainMenu)
         .Required("gameUI", gameUI)
         .Required("buttonClick", buttonClick)
@@ -103,20 +99,10 @@ void AudioManager::UpdateSettingsUI() {
 }
 
 void AudioManager::UpdateVolumes() {
-    const float effects = EffectVolume();
+    const float effect = EffectVolume();
     const float music = MusicVolume();
-    REQUIRE_REF(playerControl);
-    REQUIRE_REF(playerStats);
-    const PlayerControl& p = *playerControl;
-    for (engine::AudioSource* s :
-         {p._jumpSoundFX, p._slimedJumpSoundFX, p._blinkSoundFX, p._doorBreakFX, p._slimeHitFX,
-          p._goblinHitFX, p._coinGainFX, p.chestOpening, p.bookSound, p.enterRestFloorGlassHit}) {
-        SetVolume(s, effects);
-    }
-    for (engine::AudioSource* s : p.doorIceBreak) SetVolume(s, effects);
-    for (engine::AudioSource* s : playerStats->glassBreak) SetVolume(s, effects);
-    for (engine::AudioSource* s : playerStats->hit) SetVolume(s, effects);
-    SetVolume(buttonClick, effects);
+    for (engine::AudioSource* s : effects) SetVolume(s, effect);
+    SetVolume(buttonClick, effect);
 
     SetMusicOn(firstMainMenu, music);
     SetVolume(gamePlayMusic, music);

@@ -2,8 +2,9 @@
 // The two volume settings, music and master (effects), whole steps from 0 to 10, and the music
 // sources. A sound plays at (step ÷ 10) of full volume: effects at masterVolume ÷ 10, music at
 // musicVolume ÷ 10; the master setting does not scale the music. Sounds not listed in
-// UpdateVolumes (enemies', pickups', particles') keep the volume the scene gave them.
+// `effects` (enemies', pickups', particles') keep the volume the scene gave them.
 #include <array>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -15,16 +16,13 @@ class UIImage;
 
 namespace game {
 
-class PlayerControl;
-class PlayerStats;
-
 inline constexpr int kVolumeSteps = 10;
 
 class AudioManager : public engine::Component {
 public:
-    // Scene references: whose sound sources are set.
-    PlayerControl* playerControl = nullptr;
-    PlayerStats* playerStats = nullptr;
+    // Scene references. The effect sources that follow the master setting besides the button
+    // click: the hero's, listed by the scene as it builds the hero.
+    std::vector<engine::AudioSource*> effects;
     // Each carries an audio source treated as music (the main menu's, the HUD's).
     engine::SceneObject* firstMainMenu = nullptr;
     engine::SceneObject* gameUI = nullptr;

@@ -1,4 +1,4 @@
-#include "game/shell/currency_manager.h"
+#include "game/balances/currency_manager.h"
 
 #include "engine/core/saturating.h"
 #include "engine/scene/scene.h"

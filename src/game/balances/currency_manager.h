@@ -11,11 +11,14 @@
 #include <cstddef>
 
 #include "engine/scene/component.h"
-#include "game/progression/save_keys.h"
+#include "game/balances/save_keys.h"
 
 namespace game {
 
 enum class Currency : std::size_t { energy, coins, crystal, book, Count };
+
+// What a run costs.
+inline constexpr int kRunEnergyCost = 5;
 
 class CurrencyManager : public engine::Component {
 public:

@@ -141,12 +141,24 @@ inline constexpr std::array<std::string_view, kSaveKeyCount> kSaveKeys = {
     "Book 10 Taken",
 };
 
+// The game's own key, beside the table: the deepest floor any run has reached (the run records
+// write it, the achievements read it).
+inline constexpr std::string_view kBestFloorKey = "Best Floor";
+
 constexpr std::string_view KeyOf(SaveKey key) { return kSaveKeys[static_cast<std::size_t>(key)]; }
 
 // Key `number` (1..count) of a numbered run that starts at `first`; empty out of range.
 constexpr std::string_view NumberedKey(SaveKey first, int count, int number) {
     if (number < 1 || number > count) return {};
     return kSaveKeys[static_cast<std::size_t>(first) + static_cast<std::size_t>(number - 1)];
+}
+
+// The badge slots' keys, slot 1..4: the badge carried in it and whether it is bought.
+constexpr std::string_view SelectedBadgeKey(int slot) {
+    return NumberedKey(SaveKey::selectedBadge1, 4, slot);
+}
+constexpr std::string_view BadgeSlotUnlockedKey(int slot) {
+    return NumberedKey(SaveKey::badgeSlot1Unlocked, 4, slot);
 }
 
 }  // namespace game

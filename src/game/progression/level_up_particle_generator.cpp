@@ -1,4 +1,4 @@
-#include "game/inhabitants/particles/level_up_particle_generator.h"
+#include "game/progression/level_up_particle_generator.h"
 
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"

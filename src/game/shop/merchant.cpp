@@ -1,4 +1,4 @@
-#include "game/inhabitants/merchant.h"
+#include "game/shop/merchant.h"
 
 #include "engine/core/number_text.h"
 #include "engine/scene/references.h"
