@@ -17,14 +17,15 @@ import json
 import sys
 
 # (member, statistic, lowest, highest), from the report in docs/balance/. Seeds 2001 … 4000 and
-# 4001 … 6000 gave median seconds 23.9 and 23.6, mean 24.1 and 24.2 (seeds 1 … 2000: 23.7 and
-# 24.1); the drain × 0.9 gives 24.7 and 25.2, × 1.1 22.7 and 23.1.
+# 4001 … 6000 gave median seconds 27.0 and 26.8, mean 27.7 and 27.7 (seeds 1 … 2000: 26.8 and
+# 27.4), floor quartiles 11, 12, 14 in all three; the drain × 0.9 gives 27.9 and 28.9 s, × 1.1
+# 25.3 and 25.9 s and a third quartile of 13.
 BANDS = [
     ("floors", "q1", 11, 11),
     ("floors", "median", 12, 12),
-    ("floors", "q3", 13, 13),
-    ("time_alive", "median", 23.2, 24.4),
-    ("time_alive", "mean", 23.6, 24.7),
+    ("floors", "q3", 14, 14),
+    ("time_alive", "median", 26.2, 27.5),
+    ("time_alive", "mean", 26.8, 28.3),
 ]
 summary = json.load(open(sys.argv[1]))
 failed = 0

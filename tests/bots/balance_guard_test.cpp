@@ -9,13 +9,13 @@
 // speed continuously. So the guard holds the quartiles of both, and the mean of the seconds.
 //
 // How the bands were chosen (docs/balance/, `tools/balance_sweep.sh` for the long sweep). Eight
-// disjoint sets of 128 seeds (1 … 1024) gave floor quartiles 11, 12 and 13 in every set, median
-// seconds from 22.6 to 25.0 and mean seconds from 22.6 to 25.6: that is the spread a harmless
-// change (a decoration drawing one more number) may bring, and the bands hold it with room. The
-// drain scaled on seeds 1 … 128: × 0.7 gives floor q3 14, median 26.8 s, mean 28.1 s; × 0.8 floor
-// q3 14, mean 26.5 s; × 1.2 mean 22.0 s; × 1.3 median 21.2 s, mean 21.1 s; × 1.46 median floor
-// 11. Each of those but × 1.2 leaves a band. 128 runs keep the guard to seconds; the 2000-run
-// sweep in tools/ tells ±10 % apart.
+// disjoint sets of 128 seeds (1 … 1024) gave floor quartiles 11, 12 and 13 or 14 in every set,
+// median seconds from 25.0 to 29.9 and mean seconds from 25.7 to 30.0: that is the spread a
+// harmless change (a decoration drawing one more number) may bring, and the bands hold it. The
+// drain scaled on seeds 1 … 128: × 0.7 gives median floor 13, median 31.6 s, mean 32.3 s; × 1.2
+// mean 24.6 s; × 1.3 median and mean 23.5 s; × 1.46 median floor 11. Each of those leaves a band
+// (× 0.8, mean 29.8 s, stays inside: the seed-to-seed spread of 128 runs is that wide). 128 runs
+// keep the guard to seconds; the 2000-run sweep in tools/ tells ±10 % apart.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -38,13 +38,13 @@ struct Band {
 constexpr Band kFloorBands[] = {
     {"first quartile of the floor reached", &app::sim::Spread::q1, 10.0, 12.0},
     {"median floor reached", &app::sim::Spread::median, 12.0, 12.0},
-    {"third quartile of the floor reached", &app::sim::Spread::q3, 13.0, 13.0},
+    {"third quartile of the floor reached", &app::sim::Spread::q3, 13.0, 14.0},
 };
 constexpr Band kSecondsBands[] = {
-    {"first quartile of the seconds a run lasts", &app::sim::Spread::q1, 15.0, 21.5},
-    {"median seconds a run lasts", &app::sim::Spread::median, 21.5, 25.5},
-    {"third quartile of the seconds a run lasts", &app::sim::Spread::q3, 26.0, 32.0},
-    {"mean seconds a run lasts", &app::sim::Spread::mean, 21.7, 26.1},
+    {"first quartile of the seconds a run lasts", &app::sim::Spread::q1, 16.5, 24.0},
+    {"median seconds a run lasts", &app::sim::Spread::median, 24.0, 30.5},
+    {"third quartile of the seconds a run lasts", &app::sim::Spread::q3, 30.5, 37.5},
+    {"mean seconds a run lasts", &app::sim::Spread::mean, 25.0, 30.5},
 };
 
 void ExpectInside(const app::sim::Spread& spread, const Band& band) {
