@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "bots/bot.h"
 #include "bots/eyes.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/scene.h"
 #include "engine/store/memory_store.h"
 #include "game/badges/badge.h"
+#include "game/badges/badge_balance.h"
 #include "game/progression/character_menu.h"
 #include "game/progression/character_stats.h"
 #include "game/progression/save_manager.h"
@@ -24,34 +26,42 @@ namespace {
 constexpr const char* kHealthDrain = "health drain";
 constexpr const char* kTimeLimit = "time limit";
 
-bool IsSaveKey(const std::string& key) {
-    return std::find(game::kSaveKeys.begin(), game::kSaveKeys.end(), key) != game::kSaveKeys.end();
-}
-
-// The number of the badge whose equipped key is `name` + " Equipped"; 0 for none.
-int BadgeNumber(const std::string& name) {
-    for (int n = 1; n <= game::badge_number::count; ++n) {
-        if (game::SaveManager::badgeEquipped(n) == name + " Equipped") return n;
+// The number of the badge `name` names, 0 for none. A name is the stem of one of the badge's
+// store keys: "Orb of Health" ("Orb of Health Level"), "Stone of Life Health" (its equipped key)
+// or "Stone of Life (Health)" (its level key). The keys are the save manager's, so a run writes
+// the level where the game reads it.
+int BadgeNumber(std::string_view name) {
+    const auto stemOf = [](std::string_view key, std::string_view suffix) {
+        return key.ends_with(suffix) ? key.substr(0, key.size() - suffix.size()) : key;
+    };
+    for (const game::badge_balance::BadgeDefinition& row : game::badge_balance::kBadges) {
+        if (stemOf(game::SaveManager::badgeLevel(row.number), " Level") == name ||
+            stemOf(game::SaveManager::badgeEquipped(row.number), " Equipped") == name)
+            return row.number;
     }
     return game::badge_number::none;
 }
 
-// The save a run starts from, written before the game opens it, as an earlier session would
-// have left it.
-void WriteSave(const RunSetup& setup, engine::PreferenceStore& store) {
+}  // namespace
+
+void WriteStartingSave(const RunSetup& setup, engine::PreferenceStore& store) {
+    if (!CheckSetup(setup).empty()) return;
     if (setup.character != 1) {
-        store.SetInt("Character " + std::to_string(setup.character) + " Unlocked", 1);
-        store.SetInt("Selected Character", setup.character);
+        store.SetInt(game::SaveManager::characterUnlocked(setup.character), 1);
+        store.SetInt(game::SaveManager::selectedCharacter, setup.character);
     }
     // Carried means held in a slot: the slots, not the equipped flags, decide what a run carries.
     int slot = 0;
     for (const BadgeChoice& badge : setup.badges) {
-        store.SetInt(badge.name + " Level", badge.level);
+        const int number = BadgeNumber(badge.name);
+        store.SetInt(game::SaveManager::badgeLevel(number), badge.level);
         ++slot;
-        store.SetInt(std::string(game::SaveManager::badgeSlotUnlocked(slot)), 1);
-        store.SetInt(std::string(game::SaveManager::selectedBadge(slot)), BadgeNumber(badge.name));
+        store.SetInt(game::SaveManager::badgeSlotUnlocked(slot), 1);
+        store.SetInt(game::SaveManager::selectedBadge(slot), number);
     }
 }
+
+namespace {
 
 std::string CauseOfDeath(const game::HitRecord& hits) {
     // Health runs out the tick after it goes below zero; only a hit that took it there killed.
@@ -66,7 +76,8 @@ std::string CheckSetup(const RunSetup& setup) {
     if (setup.character < 1 || setup.character > game::kCharacterCount)
         return "the character is a number from 1 to " + std::to_string(game::kCharacterCount);
     for (const BadgeChoice& badge : setup.badges) {
-        if (!IsSaveKey(badge.name + " Equipped")) return "no badge named '" + badge.name + "'";
+        if (BadgeNumber(badge.name) == game::badge_number::none)
+            return "no badge named '" + badge.name + "'";
         if (badge.level < 1) return "a badge's level is 1 or more";
     }
     // The fourth slot belongs to character 6.
@@ -89,7 +100,7 @@ RunResult PlayRun(const RunSetup& setup) {
     engine::Log log;
     log.SetEchoToStderr(false);
     engine::MemoryStore store;
-    WriteSave(setup, store);
+    WriteStartingSave(setup, store);
     engine::NullAudioDevice audio;
     content::LoadedScene loaded = content::BuildScene(
         {.services = {&log, &store, &audio}, .seed = setup.seed, .shared = setup.assets});

@@ -14,6 +14,9 @@
 namespace content {
 struct SharedAssets;
 }
+namespace engine {
+class PreferenceStore;
+}
 
 namespace bots {
 
@@ -63,6 +66,10 @@ struct RunResult {
 
 // Empty when the save is acceptable, else what is wrong with it (unknown badge, character).
 std::string CheckSetup(const RunSetup& setup);
+// The save a run starts from, written before the game opens it, as an earlier session would have
+// left it: the character bought and chosen, each badge at its level in a slot of its own. A setup
+// CheckSetup refuses is not written.
+void WriteStartingSave(const RunSetup& setup, engine::PreferenceStore& store);
 RunResult PlayRun(const RunSetup& setup);
 
 }  // namespace bots

@@ -6,6 +6,9 @@
 #include <thread>
 
 #include "content/game_scene.h"
+#include "engine/store/memory_store.h"
+#include "game/badges/badge_balance.h"
+#include "game/progression/save_manager.h"
 
 namespace bots {
 namespace {
@@ -82,6 +85,29 @@ TEST(RunPlayerTest, TheSaveStartsWithTheChosenCharacterAndBadges) {
     EXPECT_NE(red.timeAlive, plain.timeAlive) << "the red character has more health";
 }
 
+// Every badge, named by the stem of either of its store keys, is written at its level under the
+// key the save manager reads, in a slot of its own: the stones' level keys have brackets their
+// equipped keys lack ("Stone of Life (Health) Level", "Stone of Life Health Equipped").
+TEST(RunPlayerTest, EveryBadgeOfTheTableIsCarriedAtItsLevel) {
+    using game::SaveManager;
+    const auto stem = [](std::string_view key, std::string_view suffix) {
+        return std::string(key.substr(0, key.size() - suffix.size()));
+    };
+    for (const auto& row : game::badge_balance::kBadges) {
+        for (const std::string& name :
+             {stem(SaveManager::badgeLevel(row.number), " Level"),
+              stem(SaveManager::badgeEquipped(row.number), " Equipped")}) {
+            const RunSetup setup{.badges = {{.name = "Orb of Jump"}, {.name = name, .level = 2}}};
+            ASSERT_EQ(CheckSetup(setup), "") << name;
+            engine::MemoryStore store;
+            WriteStartingSave(setup, store);
+            EXPECT_EQ(store.GetInt(SaveManager::badgeLevel(row.number), 0), 2) << name;
+            EXPECT_EQ(store.GetInt(SaveManager::badgeSlotUnlocked(2), 0), 1) << name;
+            EXPECT_EQ(store.GetInt(SaveManager::selectedBadge(2), 0), row.number) << name;
+        }
+    }
+}
+
 TEST(RunPlayerTest, ASaveThatCannotBeMadeIsRefusedAndNotPlayed) {
     struct Case {
         RunSetup setup;
@@ -97,6 +123,9 @@ TEST(RunPlayerTest, ASaveThatCannotBeMadeIsRefusedAndNotPlayed) {
     for (const Case& c : cases) {
         EXPECT_EQ(CheckSetup(c.setup), c.why);
         EXPECT_FALSE(PlayRun(c.setup).started) << c.why;
+        engine::MemoryStore store;
+        WriteStartingSave(c.setup, store);
+        EXPECT_TRUE(store.Entries().empty()) << c.why;
     }
     EXPECT_EQ(CheckSetup({.bot = "shopper", .character = 6, .badges = {{.name = "Orb of Jump"}}}),
               "");

@@ -1,9 +1,9 @@
 #pragma once
 // summary.json: what a sweep says in numbers. Quartiles of depth, score, time alive and the
-// run's takings; the share of runs cut at the time limit; causes of death overall and by region
-// (ten floors each) with each region's main killer; the prices of the characters and badges and
-// how many runs of this bot's mean takings each one costs, counting the shop's conversion of
-// coins into crystal; and how many coins the energy of one run costs through the shop.
+// run's takings; the share of runs cut at the time limit and of runs that met a chest or a
+// merchant; causes of death overall (with the main one's share) and by region (ten floors each)
+// with each region's main killer; and the progression these takings give a player
+// (app/sim/progression.h): energy, and the runs and days to each price and milestone.
 #include <optional>
 #include <ostream>
 #include <string>

@@ -75,6 +75,10 @@ inline constexpr float kHeartHeight = 0.8f;  // above the floor surface
 inline constexpr float kHeartRadius = 0.17f;
 inline constexpr engine::Vec2 kHeartSize{0.35f, 0.35f};
 
+// A door-less room holds a heart too, beside its coins: the health a floor gives back then grows
+// with the rooms it makes the hero cross, as the drain does. Like a door wall's heart it keeps off
+// the room's middle and takes a hop (or a drop through the door above on its side).
+inline constexpr float kRoomHeartX = 0.75f;
 // Coins of a door-less room: a small arc over its middle, reached with one hop.
 inline constexpr std::array<engine::Vec2, 3> kRoomCoins{
     {{-0.4f, 0.7f}, {0.0f, 0.9f}, {0.4f, 0.7f}}};

@@ -175,6 +175,7 @@ void BuildBottomWall(SceneObject& root, int variant, const Sprites& sprites,
     slots.book = engine::HandleTo(
         &AddSlot(root, "Book", {bookX, L::kFloorTop + L::kBookSize.y / 2.0f}, recipes.book));
     if (variant == 0) {
+        AddHeart(root, L::kRoomHeartX, art, flameParticle);
         for (const Vec2& at : L::kRoomCoins) {
             SceneObject& coin = root.GetScene().Clone(roomCoin, &root);
             coin.SetLocalPosition({at.x, L::kFloorTop + at.y});

@@ -30,6 +30,7 @@ std::vector<bots::RunResult> TwoRuns() {
     bots::RunResult b = a;
     b.seed = 5;
     b.floors = 3;
+    b.chests = 0;
     b.cut = true;
     b.causeOfDeath = "time limit";
     b.hits = {{"Fire Bat", 1}};
@@ -107,17 +108,30 @@ TEST(SummaryTest, TheJsonNamesEachRegionsMainKillerAndTheRunsToEachPrice) {
     EXPECT_NE(text.find("\"main_killer_by_region\": {\"1\": \"time limit\", \"2\": \"Thorn\"}"),
               std::string::npos)
         << text;
-    // 20 coins a run; GREEN's 50 crystal from the first 5 takes two conversions of 500 coins.
-    EXPECT_NE(text.find("{\"name\": \"GREEN\", \"crystal\": 50, \"runs_to_afford\": 50}"),
+    EXPECT_NE(text.find("\"met_a_chest_or_merchant\": 0.5"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"main_cause_share\": 0.5"), std::string::npos) << text;
+    // 20 coins a run; GREEN's 50 crystal from the first 5 takes two conversions of 500 coins, or
+    // with 6 crystal an advertisement, 8 runs (5 + 48 + nothing converted yet): one day each.
+    EXPECT_NE(text.find("{\"kind\": \"character\", \"name\": \"GREEN\", \"crystal\": 50, "
+                        "\"runs\": [50, 8], \"days\": [3, 1]}"),
+              std::string::npos)
+        << text;
+    // Slot 1 (100) and the cheapest first level (100): 200 crystal.
+    EXPECT_NE(text.find("{\"kind\": \"milestone\", \"name\": \"slot 1 and a first badge\", "
+                        "\"crystal\": 200"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("{\"kind\": \"slot\", \"name\": \"SLOT 3\", \"crystal\": 900"),
               std::string::npos)
         << text;
     EXPECT_NE(text.find("\"coins_for_a_runs_energy\": 100"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"runs_a_day\": 20"), std::string::npos) << text;
 
     std::vector<bots::RunResult> empty = TwoRuns();
     for (bots::RunResult& r : empty) r.coins = 0;
     std::stringstream poor;
     WriteSummaryJson(poor, empty, std::nullopt);
-    EXPECT_NE(poor.str().find("{\"name\": \"GREEN\", \"crystal\": 50, \"runs_to_afford\": null}"),
+    EXPECT_NE(poor.str().find("\"name\": \"GREEN\", \"crystal\": 50, \"runs\": [null, 8]"),
               std::string::npos)
         << "runs that take nothing never afford a character\n"
         << poor.str();

@@ -95,9 +95,11 @@ TEST_F(TowerTemplatesTest, BottomWallsHoldAllTheirSlotsSwitchedOff) {
             EXPECT_NE(coin->Get<game::Coin>(), nullptr);
             EXPECT_FALSE(coin->Get<Collider>()->Enabled());
         }
+        // Every room offers one heart, so a floor gives back more the more rooms it crosses.
         SceneObject* heart = root.FindChild("Heart");
-        EXPECT_EQ(heart != nullptr, variant != 0);
-        if (!door || !heart) continue;
+        ASSERT_NE(heart, nullptr) << variant;
+        EXPECT_EQ(ChildrenNamed(root, "Heart").size(), 1u) << variant;
+        if (!door) continue;
         bool solid = false;
         bool trigger = false;
         for (Collider* c : CollidersOf(*door)) (c->IsTrigger() ? trigger : solid) = true;
@@ -154,6 +156,13 @@ TEST_F(TowerTemplatesTest, PickupsInARoomTakeAHop) {
     ASSERT_TRUE(hopper.Jump(true));
     Frames(25);
     EXPECT_TRUE(hopper.Touched("Coin_(Clone)"));
+    EXPECT_FALSE(hopper.Touched("Heart"));
+    scene->Destroy(hopper.Object());
+    ProbeHero& toTheHeart = MakeProbeHero(*scene, {0.0f, standing});
+    Frames(2);
+    ASSERT_TRUE(toTheHeart.Jump(true));
+    Frames(25);
+    EXPECT_TRUE(toTheHeart.Touched("Heart"));
 }
 
 class TowerRestFloorTest : public TowerTemplatesTest {
