@@ -75,11 +75,13 @@ void WalkReferences(const SceneObject& root,
     for (const auto& child : root.Children()) WalkReferences(*child, visit);
 }
 
-std::string ComponentName(const Component& component) {
+std::string ComponentName(const Component& component) { return ClassName(typeid(component)); }
+
+std::string ClassName(const std::type_info& type) {
     int status = 0;
     const std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(typeid(component).name(), nullptr, nullptr, &status), &std::free);
-    const std::string full = status == 0 ? name.get() : typeid(component).name();
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    const std::string full = status == 0 ? name.get() : type.name();
     const auto colons = full.rfind("::");
     return colons == std::string::npos ? full : full.substr(colons + 2);
 }

@@ -23,6 +23,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/handle.h"
@@ -116,7 +117,8 @@ struct ReferenceSite {
 void WalkReferences(const SceneObject& root,
                     const std::function<void(const ReferenceSite&)>& visit);
 void WalkReferences(Component& component, const std::function<void(const ReferenceSite&)>& visit);
-// The component's class name without its namespaces ("SkeletonArcher").
+// A class name without its namespaces ("SkeletonArcher"), of a type or of a component.
+std::string ClassName(const std::type_info& type);
 std::string ComponentName(const Component& component);
 
 // Debug and sanitizer builds: stops the program at the first required reference under `root`

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/references.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -157,6 +158,12 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
     components_.push_back(std::move(c));
     scene_.Register(ref);
     if (awake_ && activeInHierarchy_ && !Destroyed()) scene_.EnableComponent(ref);
+}
+
+void SceneObject::ReportMissing(const std::type_info& type,
+                                const std::source_location& where) const {
+    const std::string what = ClassName(type) + " of " + ObjectPath(*this);
+    ReferenceWired(false, what.c_str(), where.file_name(), static_cast<int>(where.line()));
 }
 
 std::string ObjectPath(const SceneObject& object) {

@@ -3,9 +3,11 @@
 // children and components. World values are derived from the parent chain on demand.
 #include <cstddef>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/block_pool.h"
@@ -101,6 +103,16 @@ public:
         }
         return nullptr;
     }
+    // The component T that the scene data puts on this object beside the caller's. Absent, it is
+    // a wiring fault reported like REQUIRE_REF (debug and sanitizer builds stop; a release build
+    // logs the place once) and the result is null, so that the caller returns. An optional
+    // sibling keeps Get and a plain `if`.
+    template <class T>
+    T* Require(std::source_location where = std::source_location::current()) const {
+        T* t = Get<T>();
+        if (!t) ReportMissing(typeid(T), where);
+        return t;
+    }
     template <class T>
     T* GetInParents() const {
         for (const SceneObject* o = this; o; o = o->parent_) {
@@ -120,6 +132,7 @@ private:
     friend class Component;
 
     void Attach(std::unique_ptr<Component> c);
+    void ReportMissing(const std::type_info& type, const std::source_location& where) const;
     void RefreshHierarchyActive(bool parentActive);
     void RunPendingBuild();
     void NotifyTransformChanged();

@@ -11,12 +11,12 @@ namespace game {
 namespace {
 void ShowSprite(const engine::ObjectHandle& holder, bool shown) {
     REQUIRE_REF(holder);
-    if (auto* renderer = holder->Get<engine::SpriteRenderer>()) renderer->SetEnabled(shown);
+    if (auto* renderer = holder->Require<engine::SpriteRenderer>()) renderer->SetEnabled(shown);
 }
 
 void PlayOn(const engine::ObjectHandle& holder, const char* state) {
     REQUIRE_REF(holder);
-    if (auto* player = holder->Get<engine::AnimationPlayer>()) player->Play(state);
+    if (auto* player = holder->Require<engine::AnimationPlayer>()) player->Play(state);
 }
 }  // namespace
 
@@ -37,7 +37,7 @@ void Chest::Start() {
 void Chest::CrackChest() {
     PlayOn(leftSprite, kOpenLeftState);
     PlayOn(rightSprite, kOpenRightState);
-    if (auto* collider = Object().Get<engine::Collider>()) collider->SetEnabled(false);
+    if (auto* collider = Object().Require<engine::Collider>()) collider->SetEnabled(false);
     for (const engine::ObjectHandle& g : glow) {
         REQUIRE_REF(g);
         g->SetActive(false);

@@ -10,7 +10,7 @@ void Coin::Start() {
 }
 
 void Coin::ColliderActivate() {
-    if (auto* collider = Object().Get<engine::Collider>()) collider->SetEnabled(true);
+    if (auto* collider = Object().Require<engine::Collider>()) collider->SetEnabled(true);
 }
 
 }  // namespace game

@@ -19,7 +19,7 @@ void Fragment::UpdateFragment() {
 void Fragment::TextFadeIn() {
     if (fragmentUnlocked) return;
     REQUIRE_REF(fragmentText);
-    if (auto* animation = fragmentText->Object().Get<engine::AnimationPlayer>()) {
+    if (auto* animation = fragmentText->Object().Require<engine::AnimationPlayer>()) {
         animation->Play(kFragmentFadeInState);
     }
     fragmentUnlocked = true;

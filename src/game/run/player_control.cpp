@@ -60,7 +60,7 @@ void PlayerControl::Start() {
 void PlayerControl::PhysicsTick(float) {
     for (engine::SceneObject* sprite : characterSprite) {
         REQUIRE_REF(sprite);
-        if (auto* renderer = sprite->Get<engine::SpriteRenderer>())
+        if (auto* renderer = sprite->Require<engine::SpriteRenderer>())
             renderer->flipX = !directionRight;
     }
     CalculateCurrentFloor();
@@ -134,7 +134,7 @@ void PlayerControl::PlayOnActiveSprites(std::string_view CharacterAnimationNames
         engine::SceneObject* sprite = characterSprite[i];
         REQUIRE_REF(sprite);
         if (!sprite->ActiveInHierarchy()) continue;
-        if (auto* animation = sprite->Get<engine::AnimationPlayer>())
+        if (auto* animation = sprite->Require<engine::AnimationPlayer>())
             animation->Play(kCharacterAnimations[i].*state);
     }
 }

@@ -254,7 +254,7 @@ void HudView::CurrencyTextsUpdate() {
 void HudView::UpdateGainCoinText(int coinAmount) {
     SetText(gainCoinText, "+" + FormatAmount(coinAmount));
     REQUIRE_REF(gainCoinText);
-    if (auto* animation = gainCoinText->Object().Get<engine::AnimationPlayer>())
+    if (auto* animation = gainCoinText->Object().Require<engine::AnimationPlayer>())
         animation->Play(kGainCoinState);
 }
 

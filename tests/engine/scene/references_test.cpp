@@ -160,7 +160,20 @@ TEST_F(SceneCheckTest, PiecesBuiltOutsideTheGamesStepsAreNotChecked) {
     EXPECT_EQ(NeedyOf(byHand).target, nullptr);
 }
 
+TEST_F(SceneCheckTest, RequireGivesTheSiblingTheDataPutsThere) {
+    SceneObject& holder = scene->CreateObject("Holder");
+    Needy& needy = holder.Add<Needy>();
+    EXPECT_EQ(holder.Require<Needy>(), &needy);
+}
+
 #ifndef NDEBUG
+TEST_F(SceneCheckTest, AMissingRequiredSiblingStopsTheDebugBuild) {
+    SceneObject& root = scene->CreateObject("Game");
+    SceneObject& holder = scene->CreateObject("Holder", &root);
+    EXPECT_DEATH(holder.Require<Needy>(),
+                 "fatal: scene reference Needy of Game/Holder is not wired \\(.*references_test");
+}
+
 TEST_F(SceneCheckTest, AnUnsetRequiredReferenceOfTheAssembledSceneStopsTheDebugBuild) {
     SceneObject& root = scene->CreateObject("Game");
     scene->CreateObject("Holder", &root).Add<Needy>();

@@ -51,10 +51,10 @@ void SkeletonArcher::ShootArrow() {
     const engine::Vec2 d = player->Position() - at;
     engine::SceneObject& arrow = GetScene().Clone(arrowPrefab, at);
     arrow.SetRotation(ArrowAngle(d));
-    if (auto* body = arrow.Get<engine::RigidBody>()) body->AddImpulse(ArrowImpulse(d));
-    if (auto* shot = arrow.Get<Arrow>()) shot->player = player;
+    if (auto* body = arrow.Require<engine::RigidBody>()) body->AddImpulse(ArrowImpulse(d));
+    if (auto* shot = arrow.Require<Arrow>()) shot->player = player;
     if (at.x > player->Position().x) {
-        if (auto* sprite = arrow.Get<engine::SpriteRenderer>()) sprite->flipX = true;
+        if (auto* sprite = arrow.Require<engine::SpriteRenderer>()) sprite->flipX = true;
     }
     PlayNearHero(bowSound, Object(), player);
 }

@@ -11,8 +11,8 @@ namespace game {
 void SkeletonArcherSprite::Start() {
     attackCooldown = kAttackCooldown;
     timer = kAttackCooldown;
-    animation_ = Object().Get<engine::AnimationPlayer>();
-    sprite_ = Object().Get<engine::SpriteRenderer>();
+    animation_ = Object().Require<engine::AnimationPlayer>();
+    sprite_ = Object().Require<engine::SpriteRenderer>();
 }
 
 void SkeletonArcherSprite::PhysicsTick(float dt) {
@@ -20,10 +20,10 @@ void SkeletonArcherSprite::PhysicsTick(float dt) {
     REQUIRE_REF(player);
     timer -= dt;
     if (timer <= 0.0f) {
-        if (auto* animation = Object().Get<engine::AnimationPlayer>())
+        if (auto* animation = Object().Require<engine::AnimationPlayer>())
             animation->Play(kAttackState);
         timer = attackCooldown;
-        if (auto* archer = skeletonArcher->Get<SkeletonArcher>()) archer->DelayedShootArrow();
+        if (auto* archer = skeletonArcher->Require<SkeletonArcher>()) archer->DelayedShootArrow();
     }
     if (sprite_) sprite_->flipX = player->Position().x < Object().Position().x;
 }

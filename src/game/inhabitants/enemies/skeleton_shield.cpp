@@ -14,11 +14,11 @@
 namespace game {
 
 void SkeletonShield::Start() {
-    body_ = skeletonShieldMovement ? skeletonShieldMovement->Get<engine::RigidBody>() : nullptr;
+    body_ = skeletonShieldMovement ? skeletonShieldMovement->Require<engine::RigidBody>() : nullptr;
     if (skeletonShieldSprite) {
-        sprite_ = skeletonShieldSprite->Get<engine::SpriteRenderer>();
-        animation_ = skeletonShieldSprite->Get<engine::AnimationPlayer>();
-        attackRunning_ = skeletonShieldSprite->Get<SkeletonShieldAttackStarted>();
+        sprite_ = skeletonShieldSprite->Require<engine::SpriteRenderer>();
+        animation_ = skeletonShieldSprite->Require<engine::AnimationPlayer>();
+        attackRunning_ = skeletonShieldSprite->Require<SkeletonShieldAttackStarted>();
     }
     speed = kSpeed;
     aggroed = false;
@@ -68,7 +68,7 @@ void SkeletonShield::PhysicsTick(float) {
 
 void SkeletonShield::KeepOffGap(float gapLeft, float gapRight) {
     const engine::Collider* part =
-        skeletonShieldMovement ? skeletonShieldMovement->Get<engine::Collider>() : nullptr;
+        skeletonShieldMovement ? skeletonShieldMovement->Require<engine::Collider>() : nullptr;
     const float halfWidth = part ? part->GetShape().size.x / 2.0f : 0.0f;
     if (gapLeft >= 0.0f) rightReach = std::clamp(gapLeft - halfWidth, 0.0f, rightReach);
     if (gapRight <= 0.0f) leftReach = std::clamp(-gapRight - halfWidth, 0.0f, leftReach);

@@ -9,8 +9,8 @@ namespace game {
 
 inline void StickTo(engine::SceneObject& self, engine::SceneObject& hit) {
     self.SetParent(&hit, true);
-    if (auto* collider = self.Get<engine::Collider>()) collider->SetEnabled(false);
-    if (auto* body = self.Get<engine::RigidBody>()) body->Remove();
+    if (auto* collider = self.Require<engine::Collider>()) collider->SetEnabled(false);
+    if (auto* body = self.Require<engine::RigidBody>()) body->Remove();
 }
 
 }  // namespace game

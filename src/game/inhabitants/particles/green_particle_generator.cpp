@@ -16,8 +16,9 @@ void GreenParticleGenerator::Explode() {
         const float y = g.y + random.Range(-0.07f, 0.07f);
         engine::SceneObject& particle = scene.Clone(variant, {x, y});
         const float gravity = random.Range(0.2f, 0.6f);
-        if (auto* body = particle.Get<engine::RigidBody>()) body->SetGravityScale(gravity);
-        if (auto* sprite = particle.Get<engine::SpriteRenderer>()) sprite->color.a = 0.33333334f;
+        if (auto* body = particle.Require<engine::RigidBody>()) body->SetGravityScale(gravity);
+        if (auto* sprite = particle.Require<engine::SpriteRenderer>())
+            sprite->color.a = 0.33333334f;
     }
 }
 

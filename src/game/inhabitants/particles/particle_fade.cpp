@@ -13,8 +13,8 @@ void ParticleFade::PhysicsTick(float dt) {
         return;
     }
     if (tintsImage_) {
-        if (auto* image = Object().Get<engine::UIImage>()) image->color.a = Alpha();
-    } else if (auto* sprite = Object().Get<engine::SpriteRenderer>()) {
+        if (auto* image = Object().Require<engine::UIImage>()) image->color.a = Alpha();
+    } else if (auto* sprite = Object().Require<engine::SpriteRenderer>()) {
         sprite->color.a = Alpha();
     }
     timer -= dt;

@@ -13,7 +13,7 @@ void RedParticleGenerator::Explode() {
         engine::SceneObject& particle = scene.Clone(variant, Object().Position());
         const float sx = random.Range(-5.0f, 5.0f);
         const float sy = random.Range(-5.0f, 5.0f);
-        if (auto* body = particle.Get<engine::RigidBody>()) body->AddImpulse({sx, sy});
+        if (auto* body = particle.Require<engine::RigidBody>()) body->AddImpulse({sx, sy});
     }
 }
 
