@@ -23,13 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 game::Replay Sample() {
     game::Replay r;
     r.gameVersion = "0.1.0";
@@ -93,8 +86,8 @@ TEST(OwnFileWrites, NothingAtTheOldTemporaryNameIsFollowedOrBlocksTheWrite) {
             log.SetEchoToStderr(false);
 
             EXPECT_TRUE(w.write(data, log));
-            EXPECT_FALSE(ReadBytes(file).empty());
-            EXPECT_EQ(ReadBytes(victim), "not the game's");
+            EXPECT_FALSE(test_support::ReadBytes(file).empty());
+            EXPECT_EQ(test_support::ReadBytes(victim), "not the game's");
             std::vector<std::string> after = Listing(data);
             // Only the file written, and the replay a run also writes, are new.
             std::erase_if(after, [&](const std::string& name) {
@@ -147,7 +140,7 @@ TEST(OwnFileWrites, LogIsNeverAFifoOrADevice) {
     log.SetEchoToStderr(false);
     ASSERT_TRUE(log.OpenFile(dir.Path() / "game.log"));
     log.Info("kept");
-    EXPECT_EQ(ReadBytes(dir.Path() / "game.log"), "info: kept\n");
+    EXPECT_EQ(test_support::ReadBytes(dir.Path() / "game.log"), "info: kept\n");
 }
 
 }  // namespace

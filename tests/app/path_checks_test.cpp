@@ -16,13 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 // Every refusal comes before a window opens or a file is touched.
 TEST(PathChecks, FilesThatWouldBeDestroyedAreRefused) {
     const test_support::TempDir dir;
@@ -99,12 +92,12 @@ TEST(PathChecks, FilesThatWouldBeDestroyedAreRefused) {
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
     }
     // Compared as truths: a store that was opened is binary and too long to print.
-    EXPECT_TRUE(ReadBytes(store) == "saved progress");
-    EXPECT_TRUE(ReadBytes(store + "-wal") == "its journal");
-    EXPECT_TRUE(ReadBytes(script) == "start\n");
-    EXPECT_TRUE(ReadBytes(data + "/replays/best.replay") == "the best run");
-    EXPECT_TRUE(ReadBytes(data + "/window.txt") == "the window");
-    EXPECT_TRUE(ReadBytes(ghost) == "a ghost");
+    EXPECT_TRUE(test_support::ReadBytes(store) == "saved progress");
+    EXPECT_TRUE(test_support::ReadBytes(store + "-wal") == "its journal");
+    EXPECT_TRUE(test_support::ReadBytes(script) == "start\n");
+    EXPECT_TRUE(test_support::ReadBytes(data + "/replays/best.replay") == "the best run");
+    EXPECT_TRUE(test_support::ReadBytes(data + "/window.txt") == "the window");
+    EXPECT_TRUE(test_support::ReadBytes(ghost) == "a ghost");
     EXPECT_FALSE(fs::exists("l.txt"));
 }
 

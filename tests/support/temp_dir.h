@@ -1,12 +1,23 @@
 #pragma once
-// A fresh directory under the system's temp directory, removed with its contents at the end.
+// A fresh directory under the system's temp directory, removed with its contents at the end;
+// and a file's bytes, read whole.
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <system_error>
 
 namespace test_support {
+
+// Empty when the file cannot be read.
+inline std::string ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
 
 class TempDir {
 public:

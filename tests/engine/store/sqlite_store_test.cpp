@@ -16,13 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 void WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
@@ -103,7 +96,7 @@ TEST_F(SqliteStoreTest, DamagedFileIsMovedAsideWhole) {
         test_support::TempDir dir;
         const fs::path file = dir.Path() / SqliteStore::kFileName;
         c.damage(file);
-        const std::string original = ReadBytes(file);
+        const std::string original = test_support::ReadBytes(file);
         const fs::path journal = fs::path(file.string() + "-wal");
         if (c.withJournal) WriteBytes(journal, "old journal");
         Log log;
@@ -121,9 +114,9 @@ TEST_F(SqliteStoreTest, DamagedFileIsMovedAsideWhole) {
             }
         }
         ASSERT_EQ(aside.size(), 1u);
-        EXPECT_EQ(ReadBytes(aside[0]), original);
+        EXPECT_EQ(test_support::ReadBytes(aside[0]), original);
         if (c.withJournal) {
-            EXPECT_EQ(ReadBytes(aside[0].string() + "-wal"), "old journal");
+            EXPECT_EQ(test_support::ReadBytes(aside[0].string() + "-wal"), "old journal");
         }
         EXPECT_EQ(LinesWith(log, file.string() + "'", aside[0].string()), 1u);
 

@@ -30,13 +30,6 @@ using Rows = std::vector<std::pair<std::string, int>>;
 const Rows kSaved = {{"coins", 120}, {"crystal", 7}};
 constexpr int kPageSize = 4096;
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 void WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
@@ -97,7 +90,7 @@ int IndexPage(const fs::path& file) { return RootPage(file, "sqlite_autoindex_pr
 void MisspellKeyInTheTable(const fs::path& file) {
     const int page = RootPage(file, "prefs");
     ASSERT_GT(page, 1);
-    std::string bytes = ReadBytes(file);
+    std::string bytes = test_support::ReadBytes(file);
     const size_t at = bytes.find("coins", static_cast<size_t>(page - 1) * kPageSize);
     ASSERT_LT(at, static_cast<size_t>(page) * kPageSize);
     bytes[at + 4] = 'z';
@@ -259,7 +252,7 @@ TEST_F(StoreFaultsTest, DamagedFileIsMovedAsideWithWhatCanBeRead) {
         }
         c.damage(file);
         const bool wasRegular = fs::is_regular_file(fs::symlink_status(file));
-        const std::string damaged = wasRegular ? ReadBytes(file) : std::string();
+        const std::string damaged = wasRegular ? test_support::ReadBytes(file) : std::string();
 
         OpenResult store = OpenSqliteStore(dir.Path(), log);
         ASSERT_NE(store, nullptr);
@@ -270,7 +263,7 @@ TEST_F(StoreFaultsTest, DamagedFileIsMovedAsideWithWhatCanBeRead) {
             ASSERT_FALSE(aside.empty());
             EXPECT_TRUE(HasLine(log, Quoted(aside.front())));
             if (wasRegular) {
-                EXPECT_EQ(ReadBytes(aside.front()), damaged);
+                EXPECT_EQ(test_support::ReadBytes(aside.front()), damaged);
             }
         } else {
             EXPECT_TRUE(aside.empty());
@@ -309,7 +302,7 @@ TEST_F(StoreFaultsTest, KillDuringSalvageLosesNoSalvagedValue) {
     const int page = IndexPage(File());
     ASSERT_GT(page, 1);
     Scribble(File(), std::streamoff{page - 1} * kPageSize, kPageSize);
-    const std::string damaged = ReadBytes(File());
+    const std::string damaged = test_support::ReadBytes(File());
     long steps = 0;
     {
         test_support::TempDir dir;
@@ -362,8 +355,8 @@ TEST_F(StoreFaultsTest, JournalsWithoutTheirFileAreKeptAside) {
     EXPECT_TRUE(store->Entries().empty());
     const std::vector<fs::path> aside = AsideFiles(dir_.Path());
     ASSERT_EQ(aside.size(), 2u);
-    EXPECT_EQ(ReadBytes(aside[0]), "an older journal");
-    EXPECT_EQ(ReadBytes(aside[1]), "the last of the progress");
+    EXPECT_EQ(test_support::ReadBytes(aside[0]), "an older journal");
+    EXPECT_EQ(test_support::ReadBytes(aside[1]), "the last of the progress");
     EXPECT_TRUE(HasLine(log_, "found journal files of " + Quoted(File()) + " without the file"));
 }
 
@@ -510,7 +503,7 @@ TEST_F(StoreFaultsTest, UnwritableStoreShowsItsValuesAndKeepsTheFile) {
          kShown},
         {"a newer file format", false,
          [](const fs::path& f, test_support::FullDiskVfs&) {
-             std::string bytes = ReadBytes(f);
+             std::string bytes = test_support::ReadBytes(f);
              bytes[18] = 3;  // the version that may write the file
              WriteBytes(f, bytes);
          },
@@ -533,14 +526,14 @@ TEST_F(StoreFaultsTest, UnwritableStoreShowsItsValuesAndKeepsTheFile) {
             for (const auto& [key, value] : kSaved) store->SetInt(key, value);
         }
         c.take(file, disk);
-        const std::string before = ReadBytes(file);
+        const std::string before = test_support::ReadBytes(file);
         OpenResult store = OpenSqliteStore(dir.Path(), log);
         ASSERT_NE(store, nullptr);
         EXPECT_EQ(store->Entries(), kSaved);
         store->SetInt("coins", 999);
         EXPECT_TRUE(HasLine(log, c.line));
         store.reset();
-        EXPECT_EQ(ReadBytes(file), before);
+        EXPECT_EQ(test_support::ReadBytes(file), before);
         c.give(file, disk);
         EXPECT_TRUE(AsideFiles(dir.Path()).empty());
     }
