@@ -39,6 +39,8 @@ std::string UsageText() {
            "  --data-dir DIR       keep the saved progress in DIR\n"
            "  --seed N             seed the random numbers with N (default: from the clock)\n"
            "  --ads=fail           every advertisement fails to load\n"
+           "  --payments=simulated buy the packages on a simulated payment platform\n"
+           "                       (default: none, the packages are not available)\n"
            "  --screenshot FILE    save the window as a PNG after the frames, then exit\n"
            "  --frames N           play N frames, then exit (60 with --screenshot)\n"
            "  --log FILE           also write the log to FILE\n"
@@ -61,9 +63,9 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
         const std::string_view arg = option.name;
         std::string_view v;
         const bool takesValue = arg == "--data-dir" || arg == "--seed" || arg == "--ads" ||
-                                arg == "--screenshot" || arg == "--frames" || arg == "--log" ||
-                                arg == "--press" || arg == "--run-code" || arg == "--ghost" ||
-                                arg == "--renderer";
+                                arg == "--payments" || arg == "--screenshot" || arg == "--frames" ||
+                                arg == "--log" || arg == "--press" || arg == "--run-code" ||
+                                arg == "--ghost" || arg == "--renderer";
         if (option.inlineValue && !takesValue) return Fail(std::string(arg) + " takes no value");
         if (takesValue && (v = cli::TakeValue(option, args, i)).empty())
             return Fail(std::string(arg) + " needs a value");
@@ -114,6 +116,9 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
         } else if (arg == "--ads") {
             if (v != "fail") return BadValue(arg, v, "'fail'");
             options.adsFail = true;
+        } else if (arg == "--payments") {
+            if (v != "simulated") return BadValue(arg, v, "'simulated'");
+            options.simulatedPayments = true;
         } else if (arg == "scenario" && !scenario) {
             if (i + 1 >= args.size() || args[i + 1].empty()) return Fail("scenario needs a FILE");
             scenario = true;

@@ -28,6 +28,7 @@ struct Options {
     std::string dataDir{};  // empty: the usual place
     std::optional<uint64_t> seed{};
     bool adsFail = false;
+    bool simulatedPayments = false;
     std::string screenshotPath{};  // empty: no screenshot
     std::optional<int> frames{};   // play this many frames, then exit
     std::string logPath{};

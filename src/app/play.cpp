@@ -136,6 +136,7 @@ int Play(const Options& options, const std::filesystem::path& dataDir, std::ostr
         content::BuildScene({.services = {&log, store.get(), audio.get(), &clock, &clipboard},
                              .seed = seed,
                              .adsFail = options.adsFail,
+                             .simulatedPayments = options.simulatedPayments,
                              .debugMenu = options.debugMenu});
 
     engine::Scene& scene = *loaded.scene;

@@ -10,6 +10,7 @@
 #include "content/tower/tower_templates.h"
 #include "content/ui/ui_kit.h"
 #include "engine/ads/simulated_ads_sdk.h"
+#include "engine/payments/simulated_payments_platform.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
@@ -106,6 +107,9 @@ LoadedScene BuildScene(const SceneSetup& setup) {
     auto ads = std::make_unique<engine::SimulatedAdsSdk>(scene);
     ads->SetFailLoads(setup.adsFail);
     loaded.ads = std::move(ads);
+    if (setup.simulatedPayments) {
+        loaded.payments = std::make_unique<engine::SimulatedPaymentsPlatform>(scene);
+    }
 
     // Everything is built asleep under one root and woken at the end, fully wired, in this
     // order: managers (the store loads), tower, hero, camera, screens.
@@ -197,6 +201,7 @@ LoadedScene BuildScene(const SceneSetup& setup) {
                   .managers = &m,
                   .hero = &hero,
                   .ads = loaded.ads.get(),
+                  .payments = loaded.payments.get(),
                   .debugMenu = setup.debugMenu});
 
     // Keys and controllers reach the buttons of a menu; in play the arrows are the hero's.

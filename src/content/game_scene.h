@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/ads/ads_sdk.h"
+#include "engine/payments/payments_platform.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 
@@ -18,6 +19,8 @@ struct SceneSetup {
     engine::SceneServices services;
     uint64_t seed = 0;
     bool adsFail = false;
+    // Off: this build has no payment platform, so the packages cannot be bought.
+    bool simulatedPayments = false;
     bool debugMenu = false;
     // Art and sounds made once for many scenes (a sweep of the simulator builds thousands).
     // Unset, the scene makes its own.
@@ -35,8 +38,8 @@ struct SharedAssets {
     std::unique_ptr<SoundBank> sounds;
 };
 
-// Members are destroyed bottom up: the advertisements go before the scene they live in, and the
-// sprites, sounds and templates outlast every component that points at them.
+// Members are destroyed bottom up: the payments and advertisements go before the scene they live
+// in, and the sprites, sounds and templates outlast every component that points at them.
 struct LoadedScene {
     LoadedScene();
     LoadedScene(LoadedScene&&) noexcept;
@@ -50,6 +53,7 @@ struct LoadedScene {
     std::unique_ptr<TowerTemplates> tower;
     std::unique_ptr<engine::Scene> scene;
     std::unique_ptr<engine::AdsSdk> ads;
+    std::unique_ptr<engine::PaymentsPlatform> payments;  // null: no payment platform
 };
 
 LoadedScene BuildScene(const SceneSetup& setup);

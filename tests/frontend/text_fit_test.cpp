@@ -161,14 +161,16 @@ class TextFitTest : public ::testing::TestWithParam<std::optional<int>> {
 protected:
     // What a run's statistics are set to: the store's value, or nothing.
     int Value() const { return GetParam().value_or(0); }
-    void Start(bool energyForARun) {
+    void Start(bool energyForARun, bool simulatedPayments = false) {
         log.SetEchoToStderr(false);
         if (GetParam()) {
             for (std::string_view key : game::kSaveKeys) store.SetInt(key, *GetParam());
         }
         if (energyForARun) store.SetInt("Currency Energy", 10);
         loaded = content::BuildScene(
-            {.services = {.log = &log, .store = &store, .clipboard = &clipboard}, .seed = 7});
+            {.services = {.log = &log, .store = &store, .clipboard = &clipboard},
+             .seed = 7,
+             .simulatedPayments = simulatedPayments});
         scene = loaded.scene.get();
         ui = scene->Find("UIManager")->Get<game::UIManager>();
         Frame();
@@ -298,7 +300,9 @@ const char* const kBadges[] = {"OrbOfJump",       "OrbOfBlink",        "OrbOfHea
 const std::pair<const char*, const char*> kShopOffers[] = {
     {"ConvertCoinToCrystalButton", "ConvertCoinToCrystalDeclineButton"},
     {"ConvertCoinToEnergyButton", "ConvertCoinToEnergyDeclineButton"},
-    {"ConvertCrystalToEnergyButton", "ConvertCrystalToEnergyDeclineButton"},
+    {"ConvertCrystalToEnergyButton", "ConvertCrystalToEnergyDeclineButton"}};
+// The same for the packages, which open only on a payment platform.
+const std::pair<const char*, const char*> kShopPackages[] = {
     {"BuyEnergyPackage1Button", "buyEnergyPackage1MenuCloseButton"},
     {"BuyEnergyPackage6Button", "buyEnergyPackage6MenuCloseButton"},
     {"BuyCrystalPackage1Button", "buyCrystalPackage1MenuCloseButton"},
@@ -346,7 +350,7 @@ TEST_P(TextFitTest, EveryMenuFits) {
     Tap("CloseStoryMenuButton");
 
     Tap("OpenShopMenuButton");
-    Check("the shop");
+    Check("the shop without a payment platform");
     for (const auto& [offer, leave] : kShopOffers) Visit(offer, leave);
     Tap("CloseShopMenuButton");
 
@@ -367,6 +371,19 @@ TEST_P(TextFitTest, EveryMenuFits) {
     Wait(0.5f);
     ASSERT_NE(scene->Find("Advertisement Overlay"), nullptr);
     Check("an advertisement");
+}
+
+TEST_P(TextFitTest, TheShopOnTheSimulatedPaymentPlatformFits) {
+    Start(false, true);
+    Tap("OpenShopMenuButton");
+    Check("the shop with a payment platform");
+    for (const auto& [offer, leave] : kShopPackages) Visit(offer, leave);
+    Tap("BuyCrystalPackage6Button");
+    Tap("BuyCrystalPackage6_OkButton");
+    Frame();
+    ASSERT_NE(scene->Find("ConfirmPurchaseButton"), nullptr);
+    Check("the simulated payment platform's panel");
+    Tap("CancelPurchaseButton");
 }
 
 TEST_P(TextFitTest, EveryScreenOfARunFits) {

@@ -87,6 +87,7 @@ int RunScenarioFile(const Options& options, std::ostream& err) {
         RunScript(script.commands, log,
                   {.seed = options.seed,
                    .adsFail = options.adsFail,
+                   .simulatedPayments = options.simulatedPayments,
                    .debugMenu = options.debugMenu,
                    .store = store.get(),
                    .dataDir = options.dataDir,

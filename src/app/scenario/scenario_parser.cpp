@@ -29,6 +29,7 @@ constexpr Usage kUsages[] = {
     {Op::Seed, "seed N", When::BeforeStart},
     {Op::Store, "store NAME = VALUE", When::BeforeStart},
     {Op::AdsFail, "ads fail", When::BeforeStart},
+    {Op::PaymentsSimulated, "payments simulated", When::BeforeStart},
     {Op::Ghost, "ghost FILE", When::Anytime},
     {Op::RunCode, "code CODE", When::Anytime},
     {Op::Clock, "clock UNIX", When::Anytime},

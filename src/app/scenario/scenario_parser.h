@@ -17,6 +17,7 @@ enum class Op {
     Seed,
     Store,
     AdsFail,
+    PaymentsSimulated,
     Clock,
     Start,
     Wait,

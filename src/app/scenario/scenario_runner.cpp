@@ -39,10 +39,12 @@ std::optional<Watcher::Control> ControlOfKey(engine::Key key) {
 // sound device outlasts the scene that plays on it.
 struct Session {
     Session(engine::Log& log, engine::PreferenceStore& store, const engine::WallClock& clock,
-            uint64_t seed, bool adsFail, const RunSettings& settings, PlayModes modes)
+            uint64_t seed, bool adsFail, bool simulatedPayments, const RunSettings& settings,
+            PlayModes modes)
         : loaded(settings.build({.services = {&log, &store, &audio, &clock},
                                  .seed = seed,
                                  .adsFail = adsFail,
+                                 .simulatedPayments = simulatedPayments,
                                  .debugMenu = settings.debugMenu})),
           frames(*loaded.scene, kFrameTime) {
         // A small scene of a test's own has no runs to play beside.
@@ -82,6 +84,7 @@ public:
         : log_(log),
           settings_(settings),
           adsFail_(settings.adsFail),
+          simulatedPayments_(settings.simulatedPayments),
           store_(settings.store ? *settings.store : ownStore_) {}
 
     // The failure text of one command, or nothing.
@@ -95,6 +98,9 @@ public:
                 break;
             case Op::AdsFail:
                 adsFail_ = true;
+                break;
+            case Op::PaymentsSimulated:
+                simulatedPayments_ = true;
                 break;
             case Op::Clock:
                 clock_.Set(c.unixSeconds);
@@ -117,7 +123,8 @@ public:
             case Op::Restart:
                 session_.reset();
                 session_ = std::make_unique<Session>(
-                    log_, store_, clock_, settings_.seed.value_or(seed_), adsFail_, settings_,
+                    log_, store_, clock_, settings_.seed.value_or(seed_), adsFail_,
+                    simulatedPayments_, settings_,
                     PlayModes{.ghost = std::exchange(ghost_, std::nullopt),
                               .runCode = std::exchange(runCode_, std::nullopt),
                               .dataDir = settings_.dataDir});
@@ -204,6 +211,7 @@ private:
             case Op::Seed:
             case Op::Store:
             case Op::AdsFail:
+            case Op::PaymentsSimulated:
             case Op::Clock:
             case Op::Ghost:
             case Op::RunCode:
@@ -221,6 +229,7 @@ private:
     RunSettings settings_;
     uint64_t seed_ = kDefaultSeed;
     bool adsFail_;
+    bool simulatedPayments_;
     engine::FixedWallClock clock_{kDefaultClock};
     std::optional<game::Replay> ghost_;
     std::optional<game::RunCode> runCode_;

@@ -37,6 +37,7 @@ struct Failure {
 struct RunSettings {
     std::optional<uint64_t> seed{};  // set: replaces the script's seed
     bool adsFail = false;
+    bool simulatedPayments = false;
     bool debugMenu = false;
     // Null: a store in memory of the run's own. Must outlive the run.
     engine::PreferenceStore* store = nullptr;

@@ -123,7 +123,7 @@ void BuildScreens(const ScreenSetup& setup) {
     m.saveManager->achievementsMenu = ui.achievementsMenuLogic;
     s::BuildLeaderboard(canvas, ui);
     s::BuildPermenantUpgradesMenu(canvas, ui);
-    game::ShopMenu& shop = s::BuildShopMenu(canvas, ui, art);
+    game::ShopMenu& shop = s::BuildShopMenu(canvas, ui, art, setup.payments);
     s::BuildNotEnoughMenus(canvas, ui, art);
     s::BuildLoadingScreen(canvas, ui);
     BuildShopAndAds({.parent = canvas.Parent(),

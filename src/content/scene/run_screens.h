@@ -11,7 +11,8 @@
 
 namespace engine {
 class AdsSdk;
-}
+class PaymentsPlatform;
+}  // namespace engine
 
 namespace game {
 class UIManager;
@@ -32,6 +33,7 @@ struct ScreenSetup {
     const Managers* managers = nullptr;
     const Hero* hero = nullptr;
     engine::AdsSdk* ads = nullptr;
+    engine::PaymentsPlatform* payments = nullptr;  // null: no payment platform
     bool debugMenu = false;
 };
 

@@ -1,11 +1,13 @@
 // The shop. The screen leaves the main menu's balances showing above it, so every grant is seen
 // the moment it lands, and keeps the banner strip at the bottom free. Each offer is a card: a
 // picture of what it gives, the amount, and what it costs (an advertisement, a price, or a
-// simulated purchase). A card opens its reward menu, a panel over the shop that says in words
-// what the player gets and confirms it; every control of a reward menu also closes it.
+// purchase). A card opens its reward menu, a panel over the shop that says in words what the
+// player gets and confirms it; every control of a reward menu also closes it.
 //
-// The twelve packages would be bought through a payment platform; this build has none, so they
-// are labelled "simulated purchase" on the shop and on their menus and cost nothing.
+// The twelve packages are bought through the payment platform. This build ships none: then
+// their cards say so, take no press, and one line of the shop tells why. With the simulated
+// platform a package's confirmation hands over to the platform's own panel, which charges
+// nothing.
 #include "content/screens/shop_screen.h"
 
 #include <array>
@@ -112,7 +114,6 @@ constexpr std::array<const char*, static_cast<std::size_t>(Currency::Count)> kWo
 const char* IconOf(Currency currency) { return kIcons[static_cast<std::size_t>(currency)]; }
 const char* WordOf(Currency currency) { return kWords[static_cast<std::size_t>(currency)]; }
 
-bool IsPackage(int type) { return type >= 7; }
 bool IsConversion(int type) { return type >= 4 && type <= 6; }
 
 // A pile of `count` icons centred in `o`, each a little behind the one before: the bigger the
@@ -143,18 +144,18 @@ void Picture(SceneObject& o, const Art& art, int type, float size) {
         Pile(to, art, IconOf(offer.gainCurrency), 1, size);
         return;
     }
-    const int heap = IsPackage(type) ? 1 + (type - 7) % 6 : 1;
+    const int heap = game::IsPackage(type) ? 1 + (type - 7) % 6 : 1;
     Pile(o, art, IconOf(offer.gainCurrency), heap, size);
 }
 
 // What the card says it costs.
-std::string CostText(int type) {
+std::string CostText(int type, bool purchases) {
     const game::RewardOffer& offer = *game::RewardOfferOf(type);
     if (type < game::kFirstInstantRewardMenuType) return "WATCH AD";
     if (IsConversion(type)) {
         return engine::FormatNumber(offer.price) + " " + WordOf(offer.priceCurrency);
     }
-    return "SIMULATED";
+    return purchases ? "SIMULATED" : "UNAVAILABLE";
 }
 
 std::string GainText(int type) {
@@ -164,18 +165,20 @@ std::string GainText(int type) {
 
 engine::UIButton& Card(SceneObject& parent, const Art& art, int type, float x, float y,
                        ShopMenu& shop) {
+    const bool purchases = shop.PurchasesAvailable();
     const RewardScreen& r = kRewardScreens[static_cast<std::size_t>(type - 1)];
     SceneObject& card = At(parent, r.offerName, x, y, kCardWidth, kCardHeight);
     auto& button = card.Add<engine::UIButton>();
     button.normalColor = palette::kCard;
     button.pressedColor = palette::kCardPressed;
     button.onClick = [&shop, op = r.offer] { (shop.*op)(); };
+    button.interactable = !game::IsPackage(type) || purchases;
     // What it costs along the top, the picture, and what it gives along the bottom.
     const Color costColor = type < game::kFirstInstantRewardMenuType ? palette::kAdText
-                            : IsPackage(type)                        ? palette::kSimulatedText
+                            : game::IsPackage(type)                  ? palette::kSimulatedText
                                                                      : palette::kTextGold;
-    Label(At(card, "Cost", 10.0f, 116.0f, kCardWidth - 20.0f, 40.0f), CostText(type), 36.0f,
-          costColor, true);
+    Label(At(card, "Cost", 10.0f, 116.0f, kCardWidth - 20.0f, 40.0f), CostText(type, purchases),
+          36.0f, costColor, true);
     SceneObject& picture = At(card, "Picture", 8.0f, 48.0f, kCardWidth - 16.0f, 68.0f);
     Picture(picture, art, type, 64.0f);
     Label(At(card, "Gain", 10.0f, 9.0f, kCardWidth - 20.0f, 40.0f), GainText(type), 40.0f,
@@ -230,7 +233,7 @@ TwoLines FinePrint(int type) {
                     WordOf(offer.priceCurrency) + ";",
                 "without them nothing changes."};
     }
-    return {"Simulated purchase: this build has no", "payment platform, nothing is charged."};
+    return {"Paid through the simulated payment", "platform: nothing is charged."};
 }
 
 void Lines(SceneObject& panel, const char* name, const TwoLines& lines, float y, float height,
@@ -250,7 +253,7 @@ SceneObject& RewardMenuScreen(SceneObject& shopScreen, const Art& art, ShopMenu&
     auto& closer = menu.Add<game::RewardMenu>();
     SceneObject& panel = ui::Panel(menu, "Panel", 960.0f, 900.0f, 60.0f);
     ui::Title(panel, r.title, 40.0f, 64.0f);
-    if (IsPackage(type)) {
+    if (game::IsPackage(type)) {
         Label(At(panel, "Simulated Purchase", 40.0f, 700.0f, 880.0f, 56.0f), "SIMULATED PURCHASE",
               40.0f, palette::kSimulatedText, true);
     }
@@ -276,7 +279,7 @@ SceneObject& RewardMenuScreen(SceneObject& shopScreen, const Art& art, ShopMenu&
                    then_close(r.decline), 48.0f);
         MenuButton(panel, r.confirmName, 500.0f, 60.0f, 400.0f, 130.0f, confirmLabel,
                    then_close(r.confirm), 52.0f);
-    } else if (IsPackage(type)) {
+    } else if (game::IsPackage(type)) {
         MenuButton(
             panel, std::string(offer.menu) + "CloseButton", 60.0f, 60.0f, 400.0f, 130.0f, "CANCEL",
             [&closer] { closer.CloseRewardMenu(); }, 48.0f);
@@ -292,11 +295,15 @@ SceneObject& RewardMenuScreen(SceneObject& shopScreen, const Art& art, ShopMenu&
 
 }  // namespace
 
-ShopMenu& BuildShopMenu(SceneObject& canvas, game::UIManager& ui, const Art& art) {
+ShopMenu& BuildShopMenu(SceneObject& canvas, game::UIManager& ui, const Art& art,
+                        engine::PaymentsPlatform* payments) {
     SceneObject& screen = ui::Fill(canvas, "shopMenu");
     screen.SetActive(false);
     ui.shopMenu = &screen;
     auto& shop = screen.Add<ShopMenu>();
+    shop.payments = payments;
+    const char* packagesNote =
+        shop.PurchasesAvailable() ? "simulated purchase" : "not available in this version";
     // Under the balances only: presses above it reach nothing of the main menu's.
     ui::Image(At(screen, "Backdrop", 0.0f, 0.0f, 1080.0f, kPanelTop + 5.0f), palette::kBackdrop);
 
@@ -309,9 +316,9 @@ ShopMenu& BuildShopMenu(SceneObject& canvas, game::UIManager& ui, const Art& art
     top -= 100.0f;
     top = CardRow(panel, art, shop, 1, Section(panel, "FREE", "watch an advertisement", top));
     top = CardRow(panel, art, shop, 4, Section(panel, "CONVERT", nullptr, top));
-    top = Section(panel, "ENERGY", "simulated purchase", top);
+    top = Section(panel, "ENERGY", packagesNote, top);
     top = CardRow(panel, art, shop, 10, CardRow(panel, art, shop, 7, top));
-    top = Section(panel, "CRYSTAL", "simulated purchase", top);
+    top = Section(panel, "CRYSTAL", packagesNote, top);
     CardRow(panel, art, shop, 16, CardRow(panel, art, shop, 13, top));
     MenuButton(panel, "CloseShopMenuButton", (kPanelWidth - 420.0f) / 2.0f, 20.0f, 420.0f, 100.0f,
                "CLOSE", Call(ui, &game::UIManager::CloseShopMenu), 52.0f);

@@ -5,6 +5,10 @@
 // other references by the scene.
 #include "engine/scene/scene_object.h"
 
+namespace engine {
+class PaymentsPlatform;
+}
+
 namespace game {
 class UIManager;
 class ShopMenu;
@@ -16,7 +20,9 @@ class Art;
 
 namespace screens {
 
-game::ShopMenu& BuildShopMenu(engine::SceneObject& canvas, game::UIManager& ui, const Art& art);
+// Without a payment platform the package cards say they are not available and take no press.
+game::ShopMenu& BuildShopMenu(engine::SceneObject& canvas, game::UIManager& ui, const Art& art,
+                              engine::PaymentsPlatform* payments);
 
 }  // namespace screens
 }  // namespace content

@@ -49,6 +49,12 @@ static_assert(kRewardOffers[0].menu == "freeEnergyRewardMenu");
 static_assert(kRewardOffers[5].menu == "convertCrystalToEnergyRewardMenu");
 static_assert(kRewardOffers[17].menu == "buyCrystalPackage6Menu");
 
+// Types 7 … 18: the energy and crystal packages, paid through the payment platform.
+inline constexpr int kFirstPackageRewardMenuType = 7;
+constexpr bool IsPackage(int type) {
+    return type >= kFirstPackageRewardMenuType && type <= kRewardMenuTypeCount;
+}
+
 // The offer of a type, or null for a type outside 1 … 18.
 constexpr const RewardOffer* RewardOfferOf(int type) {
     if (type < 1 || type > kRewardMenuTypeCount) return nullptr;

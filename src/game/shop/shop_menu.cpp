@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/number_text.h"
+#include "engine/payments/payments_platform.h"
 #include "engine/scene/references.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -17,8 +19,11 @@ void ShopMenu::VisitReferences(engine::References& refs) {
         .Required("saveManager", saveManager)
         .Required("currencyManager", currencyManager)
         .Required("uiManager", uiManager)
+        .Optional("payments", payments)
         .Required("rewardMenus", rewardMenus);
 }
+
+bool ShopMenu::PurchasesAvailable() const { return payments && payments->Available(); }
 
 void ShopMenu::OpenMenuSetup() {
     selectedRewardMenuType = 1;
@@ -50,20 +55,40 @@ void ShopMenu::OfferButton(int type) {
 }
 
 void ShopMenu::ConfirmButton(int type) {
-    REQUIRE_REF(currencyManager);
     REQUIRE_REF(uiManager);
     if (const RewardOffer* offer = RewardOfferOf(type)) {
-        CurrencyManager& c = *currencyManager;
-        const int balance =
-            c.*CurrencyManager::kBalances[static_cast<std::size_t>(offer->priceCurrency)].field;
-        if (offer->price == 0 || balance >= offer->price) {
-            // A conversion keeps both sides or neither: never the price paid without the gain.
-            const engine::PreferenceStore::Batch batch(GetScene().Store());
-            if (offer->price != 0) c.Change(offer->priceCurrency, -offer->price);
-            c.Change(offer->gainCurrency, offer->gain);
+        if (IsPackage(type)) {
+            Purchase(type, *offer);
+        } else {
+            Grant(*offer);
         }
     }
     uiManager->CurrencyTextsUpdate();
+}
+
+void ShopMenu::Grant(const RewardOffer& offer) {
+    REQUIRE_REF(currencyManager);
+    CurrencyManager& c = *currencyManager;
+    const int balance =
+        c.*CurrencyManager::kBalances[static_cast<std::size_t>(offer.priceCurrency)].field;
+    if (offer.price != 0 && balance < offer.price) return;
+    // A conversion keeps both sides or neither: never the price paid without the gain.
+    const engine::PreferenceStore::Batch batch(GetScene().Store());
+    if (offer.price != 0) c.Change(offer.priceCurrency, -offer.price);
+    c.Change(offer.gainCurrency, offer.gain);
+}
+
+void ShopMenu::Purchase(int type, const RewardOffer& offer) {
+    if (!PurchasesAvailable()) return;
+    const char* word = offer.gainCurrency == Currency::energy ? "energy" : "crystal";
+    payments->Purchase(std::string(offer.menu), engine::FormatNumber(offer.gain) + " " + word,
+                       [shop = engine::HandleTo(this), type](bool paid) {
+                           ShopMenu* s = shop.Get();
+                           if (!paid || !s) return;
+                           s->Grant(*RewardOfferOf(type));
+                           REQUIRE_REF(s->uiManager);
+                           s->uiManager->CurrencyTextsUpdate();
+                       });
 }
 
 void ShopMenu::DeclineButton() {

@@ -7,7 +7,8 @@
 // declining are written once, by type; the named operations the controls call are one-line
 // wrappers. Every confirmation changes the balances through the currency manager, which writes
 // each at once and stops at the largest balance the store can hold, and then redraws the main
-// menu's currency texts.
+// menu's currency texts. The packages are paid through the payment platform: without one they
+// grant nothing, and with one only what the platform reports paid.
 #include <array>
 
 #include "engine/scene/component.h"
@@ -16,8 +17,9 @@
 #include "game/shop/reward_offers.h"
 
 namespace engine {
+class PaymentsPlatform;
 class SceneObject;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -35,6 +37,7 @@ public:
     SaveManager* saveManager = nullptr;
     CurrencyManager* currencyManager = nullptr;
     Screens* uiManager = nullptr;
+    engine::PaymentsPlatform* payments = nullptr;  // null: this build has no payment platform
 
     int selectedRewardMenuType = 1;
     // The reward menu objects by type − 1: freeEnergyRewardMenu … buyCrystalPackage6Menu.
@@ -42,6 +45,8 @@ public:
 
     void VisitReferences(engine::References& refs) override;
     void Start() override { OpenMenuSetup(); }
+
+    bool PurchasesAvailable() const;
 
     void OpenMenuSetup();
     void OpenSelectedRewardMenu() override;
@@ -101,6 +106,8 @@ public:
 
 private:
     void HideRewardMenus();
+    void Grant(const RewardOffer& offer);
+    void Purchase(int type, const RewardOffer& offer);
 };
 
 }  // namespace game

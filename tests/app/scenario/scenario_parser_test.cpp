@@ -113,6 +113,8 @@ TEST(ScenarioParser, NamesTheFirstMalformedLineAndWhy) {
         {"expect active Title", {1, "expect needs a started scene: start first"}},
         {"restart", {1, "restart needs a started scene: start first"}},
         {"start\nads fail", {2, "ads must come before start"}},
+        {"start\npayments simulated", {2, "payments must come before start"}},
+        {"payments", {1, "usage: payments simulated"}},
         {"ads", {1, "usage: ads fail"}},
         {"clock -1", {1, "'-1' is not a time (whole seconds since 1970 UTC, from 0)"}},
         {"expect log \"x\" = lots", {1, "'lots' is not a stored value (a 32-bit whole number)"}},

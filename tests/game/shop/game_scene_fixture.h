@@ -24,11 +24,13 @@ class GameSceneTest : public ::testing::Test {
 protected:
     static constexpr int64_t kNow = 1798761600;  // 2027-01-01 00:00 UTC
 
-    void Build(bool adsFail = false) {
+    void Build(bool adsFail = false, bool simulatedPayments = false) {
         log.SetEchoToStderr(false);
         loaded = {};  // the game before goes first, as it shares the store
-        loaded = content::BuildScene(
-            {.services = {&log, &store, nullptr, &clock}, .seed = 7, .adsFail = adsFail});
+        loaded = content::BuildScene({.services = {&log, &store, nullptr, &clock},
+                                      .seed = 7,
+                                      .adsFail = adsFail,
+                                      .simulatedPayments = simulatedPayments});
         scene = loaded.scene.get();
         Frames(1);
         ui = scene->Find("UIManager")->Get<UIManager>();

@@ -16,6 +16,8 @@ namespace {
 
 class ShopMenuTest : public testing::GameSceneTest {
 protected:
+    // The packages are bought on the simulated payment platform.
+    void SetUp() override { Build(false, true); }
     void SetBalances(int energy, int coins, int crystal) {
         currency->energy = energy;
         currency->coins = coins;
@@ -71,6 +73,10 @@ TEST_F(ShopMenuTest, EveryConfirmationTakesAndGivesWhatItsRowSaysAndWritesAtOnce
         SetBalances(c.energy, c.coins, c.crystal);
         store.DeleteAll();
         shop->ConfirmButton(c.type);
+        if (IsPackage(c.type)) {
+            Frames(1);
+            ASSERT_TRUE(Tap("ConfirmPurchaseButton"));
+        }
         EXPECT_EQ(currency->energy, c.energyAfter);
         EXPECT_EQ(currency->coins, c.coinsAfter);
         EXPECT_EQ(currency->crystal, c.crystalAfter);
