@@ -155,7 +155,7 @@ std::string CostText(int type, bool purchases) {
     if (IsConversion(type)) {
         return engine::FormatNumber(offer.price) + " " + WordOf(offer.priceCurrency);
     }
-    return purchases ? "SIMULATED" : "UNAVAILABLE";
+    return purchases ? "SIMULATED" : "NOT SOLD";
 }
 
 std::string GainText(int type) {
@@ -303,7 +303,7 @@ ShopMenu& BuildShopMenu(SceneObject& canvas, game::UIManager& ui, const Art& art
     auto& shop = screen.Add<ShopMenu>();
     shop.payments = payments;
     const char* packagesNote =
-        shop.PurchasesAvailable() ? "simulated purchase" : "not available in this version";
+        shop.PurchasesAvailable() ? "simulated purchase" : "not sold in this version";
     // Under the balances only: presses above it reach nothing of the main menu's.
     ui::Image(At(screen, "Backdrop", 0.0f, 0.0f, 1080.0f, kPanelTop + 5.0f), palette::kBackdrop);
 

@@ -57,7 +57,7 @@ TEST_F(ShopPurchaseTest, WithoutAPaymentPlatformNoPackageCanBeBoughtOrGrants) {
     }
     EXPECT_EQ(store.Entries(), storeBefore);
     EXPECT_EQ(scene->Find(kPackageCards.at(7))->FindChild("Cost")->Get<engine::UIText>()->text,
-              "UNAVAILABLE");
+              "NOT SOLD");
 }
 
 TEST_F(ShopPurchaseTest, OnTheSimulatedPlatformOnlyAConfirmedPaymentGrantsThePackage) {
