@@ -68,8 +68,8 @@ void AddSlime(engine::SceneObject& slot, const Sprites& sprites, const engine::T
               const EnemySounds& sounds);
 engine::Template Slime(const Sprites& sprites, const engine::Template& piece,
                        const EnemySounds& sounds);
-engine::Template SlimePiece(const Sprites& sprites);  // clones: "Slime Piece(Clone)"
-engine::Template Arrow(const Sprites& sprites, const EnemySounds& sounds);  // "Arrow(Clone)"
+engine::Template SlimePiece(const Sprites& sprites);
+engine::Template Arrow(const Sprites& sprites, const EnemySounds& sounds);
 engine::Template SkeletonArcher(const Sprites& sprites, const engine::Template& arrow,
                                 const EnemySounds& sounds);
 engine::Template GoblinRider(const Sprites& sprites);
