@@ -9,6 +9,7 @@
 #include "content/tower/tower_fixture.h"
 #include "engine/physics/collider.h"
 #include "game/inhabitants/book.h"
+#include "game/piece_names.h"
 #include "game/tower/bottom_wall.h"
 #include "game/tower/direction_sign_generator.h"
 #include "game/tower/mid_wall.h"
@@ -44,7 +45,7 @@ protected:
         EXPECT_EQ(doors, 1);
         EXPECT_EQ(static_cast<int>(ChildrenNamed(*floor, "Back Wall(Clone)").size()), rooms);
         EXPECT_EQ(static_cast<int>(ChildrenWith<MidWall>(*floor).size()), rest ? 0 : rooms - 1);
-        EXPECT_EQ(ChildrenNamed(*floor, "Rest Floor(Clone)").size(), rest ? 1u : 0u);
+        EXPECT_EQ(ChildrenNamed(*floor, game::pieces::kRestFloor.Clone()).size(), rest ? 1u : 0u);
         const size_t covers = coverWalls ? 1u : 0u;
         EXPECT_EQ(ChildrenNamed(*floor, "Left Cover Wall(Clone)").size(), covers);
         EXPECT_EQ(ChildrenNamed(*floor, "Right Cover Wall(Clone)").size(), covers);
@@ -107,7 +108,7 @@ TEST_F(RegionGeneratorTest, PiecesSitWhereTheRoomGridPutsThem) {
     SceneObject& floor21 = *Entry(21);
     near(xsOf(ChildrenNamed(floor21, "Left Cover Wall(Clone)"), -67.65f), {-3.6f});
     near(xsOf(ChildrenNamed(floor21, "Right Cover Wall(Clone)"), -67.65f), {3.6f});
-    near(xsOf(ChildrenNamed(*Entry(30), "Rest Floor(Clone)"), -99.0f), {0.0f});
+    near(xsOf(ChildrenNamed(*Entry(30), game::pieces::kRestFloor.Clone()), -99.0f), {0.0f});
 }
 
 // One sub-region step straight after Restart: what it destroys, keeps and builds.
@@ -276,11 +277,11 @@ TEST_F(RegionGeneratorTest, RollsOverALongRunKeepTheirRules) {
             }
             return false;
         };
-        for (const SceneObject* chest : ChildrenNamed(floor, "Chest(Clone)")) {
+        for (const SceneObject* chest : ChildrenNamed(floor, game::pieces::kChest.Clone())) {
             EXPECT_TRUE(besideADoorlessWall(*chest, 0.25f)) << "floor " << n;
             ++t.chests;
         }
-        for (const SceneObject* merchant : ChildrenNamed(floor, "Merchant(Clone)")) {
+        for (const SceneObject* merchant : ChildrenNamed(floor, game::pieces::kMerchant.Clone())) {
             EXPECT_TRUE(besideADoorlessWall(*merchant, 0.33f)) << "floor " << n;
             ++t.merchants;
         }
