@@ -28,6 +28,9 @@ struct PieceName {
 namespace pieces {
 
 // Cloned from templates.
+inline constexpr PieceName kBackWall{"Back Wall"};
+inline constexpr PieceName kLeftCoverWall{"Left Cover Wall"};
+inline constexpr PieceName kRightCoverWall{"Right Cover Wall"};
 inline constexpr PieceName kChest{"Chest"};
 inline constexpr PieceName kMerchant{"Merchant"};
 inline constexpr PieceName kRestFloor{"Rest Floor"};

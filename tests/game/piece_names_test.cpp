@@ -19,7 +19,12 @@ struct Pinned {
 };
 
 TEST(PieceNames, KeepTheirExactStrings) {
-    const std::array<Pinned, 12> cases{{
+    const std::array<Pinned, 15> cases{{
+        {kBackWall.Template(), kBackWall.Clone(), "Back Wall", "Back Wall(Clone)"},
+        {kLeftCoverWall.Template(), kLeftCoverWall.Clone(), "Left Cover Wall",
+         "Left Cover Wall(Clone)"},
+        {kRightCoverWall.Template(), kRightCoverWall.Clone(), "Right Cover Wall",
+         "Right Cover Wall(Clone)"},
         {kChest.Template(), kChest.Clone(), "Chest", "Chest(Clone)"},
         {kMerchant.Template(), kMerchant.Clone(), "Merchant", "Merchant(Clone)"},
         {kRestFloor.Template(), kRestFloor.Clone(), "Rest Floor", "Rest Floor(Clone)"},

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
@@ -36,7 +37,7 @@ std::array<float, 7> SlotPositions(std::optional<float> doorX);
 
 engine::Template SideWall(const Sprites& sprites);
 // outward: -1 for the left cover wall, +1 for the right one.
-engine::Template CoverWall(const char* name, float outward, const Sprites& sprites);
+engine::Template CoverWall(std::string_view name, float outward, const Sprites& sprites);
 engine::Template TowerTop(const Sprites& sprites);
 engine::Template TowerLid(const Sprites& sprites);
 // variant 0: solid; 1 … 4: the door walls.

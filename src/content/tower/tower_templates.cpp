@@ -4,6 +4,7 @@
 #include "content/tower/tower_parts.h"
 #include "content/tower/tower_sprites.h"
 #include "engine/scene/scene_object.h"
+#include "game/piece_names.h"
 #include "game/tower/decoration_generator.h"
 #include "game/tower/direction_sign_generator.h"
 #include "game/tower/enemy_generator.h"
@@ -36,8 +37,8 @@ TowerTemplates MakeTowerTemplates(const Art& art, const SoundBank* bank) {
     t.goblinRider = parts::GoblinRider(sprites);
     t.skeletonShield = parts::SkeletonShield(sprites, sounds);
     t.sideWall = parts::SideWall(sprites);
-    t.leftCoverWall = parts::CoverWall("Left Cover Wall", -1.0f, sprites);
-    t.rightCoverWall = parts::CoverWall("Right Cover Wall", 1.0f, sprites);
+    t.leftCoverWall = parts::CoverWall(game::pieces::kLeftCoverWall.Template(), -1.0f, sprites);
+    t.rightCoverWall = parts::CoverWall(game::pieces::kRightCoverWall.Template(), 1.0f, sprites);
     t.towerTop = parts::TowerTop(sprites);
     t.towerLid = parts::TowerLid(sprites);
     for (size_t v = 0; v < t.bottomWall.size(); ++v) {

@@ -273,8 +273,8 @@ engine::Template SideWall(const Sprites& sprites) {
             }};
 }
 
-engine::Template CoverWall(const char* name, float outward, const Sprites& sprites) {
-    return {name, [sprites, outward](SceneObject& root) {
+engine::Template CoverWall(std::string_view name, float outward, const Sprites& sprites) {
+    return {std::string(name), [sprites, outward](SceneObject& root) {
                 root.SetStatic(true);
                 AddStaticBody(root);
                 // The generator puts the piece at the outer room's centre; it covers only the
@@ -342,7 +342,7 @@ engine::Template MidWall(int variant, const Sprites& sprites) {
 
 engine::Template BackWall(const Sprites& sprites) {
     return {
-        "Back Wall", [sprites](SceneObject& root) {
+        std::string(game::pieces::kBackWall.Template()), [sprites](SceneObject& root) {
             const TowerSprites& art = *sprites;
             root.SetStatic(true);
             kit::AddTiles(root, art.backWall, {L::kRoomWidth, L::kRoomHeight}, L::order::kBackWall);
