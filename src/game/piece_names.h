@@ -44,6 +44,15 @@ inline constexpr PieceName kSkeletonArcher{"Skeleton Archer"};
 inline constexpr PieceName kGoblinRider{"Goblin Rider"};
 inline constexpr PieceName kSkeletonShield{"Skeleton Shield"};
 
+// Decorations.
+inline constexpr PieceName kTorch{"Torch"};
+inline constexpr PieceName kCandle4{"Candle 4"};
+inline constexpr PieceName kCandle5{"Candle 5"};
+inline constexpr PieceName kBanner1{"Banner 1"};
+inline constexpr PieceName kBanner2{"Banner 2"};
+inline constexpr PieceName kBanner4{"Banner 4"};
+inline constexpr PieceName kBanner5{"Banner 5"};
+
 // Parts inside a cloned piece, found by their own names.
 inline constexpr char kDoor[] = "Door";
 

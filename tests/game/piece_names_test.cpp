@@ -19,7 +19,14 @@ struct Pinned {
 };
 
 TEST(PieceNames, KeepTheirExactStrings) {
-    const std::array<Pinned, 15> cases{{
+    const std::array<Pinned, 22> cases{{
+        {kTorch.Template(), kTorch.Clone(), "Torch", "Torch(Clone)"},
+        {kCandle4.Template(), kCandle4.Clone(), "Candle 4", "Candle 4(Clone)"},
+        {kCandle5.Template(), kCandle5.Clone(), "Candle 5", "Candle 5(Clone)"},
+        {kBanner1.Template(), kBanner1.Clone(), "Banner 1", "Banner 1(Clone)"},
+        {kBanner2.Template(), kBanner2.Clone(), "Banner 2", "Banner 2(Clone)"},
+        {kBanner4.Template(), kBanner4.Clone(), "Banner 4", "Banner 4(Clone)"},
+        {kBanner5.Template(), kBanner5.Clone(), "Banner 5", "Banner 5(Clone)"},
         {kBackWall.Template(), kBackWall.Clone(), "Back Wall", "Back Wall(Clone)"},
         {kLeftCoverWall.Template(), kLeftCoverWall.Clone(), "Left Cover Wall",
          "Left Cover Wall(Clone)"},

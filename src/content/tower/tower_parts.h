@@ -60,7 +60,7 @@ engine::Template Candle4(const Sprites& sprites);
 engine::Template Candle5(const Sprites& sprites);
 engine::Template Decoration07(const Sprites& sprites);
 // look 0 … 3: banner_1, banner_2, banner_4, banner_5
-engine::Template Banner(const char* name, size_t look, const Sprites& sprites);
+engine::Template Banner(std::string_view name, size_t look, const Sprites& sprites);
 engine::Template DirectionSign(const Sprites& sprites);
 
 // The slime of a slime slot, built into the slot object (into its "Sound" child, if it has one, the

@@ -55,8 +55,10 @@ TowerTemplates MakeTowerTemplates(const Art& art, const SoundBank* bank) {
     t.candle4 = parts::Candle4(sprites);
     t.candle5 = parts::Candle5(sprites);
     t.decoration07 = parts::Decoration07(sprites);
-    t.banner = {parts::Banner("Banner 1", 0, sprites), parts::Banner("Banner 2", 1, sprites),
-                parts::Banner("Banner 4", 2, sprites), parts::Banner("Banner 5", 3, sprites)};
+    t.banner = {parts::Banner(game::pieces::kBanner1.Template(), 0, sprites),
+                parts::Banner(game::pieces::kBanner2.Template(), 1, sprites),
+                parts::Banner(game::pieces::kBanner4.Template(), 2, sprites),
+                parts::Banner(game::pieces::kBanner5.Template(), 3, sprites)};
     t.directionSign = parts::DirectionSign(sprites);
     return t;
 }
