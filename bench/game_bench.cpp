@@ -11,11 +11,13 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 
 #include "content/game_scene.h"
 #include "engine/core/log.h"
 #include "engine/physics/physics_world.h"
 #include "engine/store/memory_store.h"
+#include "game/piece_names.h"
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
 #include "game/shell/ui_manager.h"
@@ -23,7 +25,7 @@
 
 namespace {
 
-int CountNamed(const engine::SceneObject& o, const std::string& name) {
+int CountNamed(const engine::SceneObject& o, std::string_view name) {
     if (o.Destroyed()) return 0;
     int n = o.Name() == name ? 1 : 0;
     for (const auto& c : o.Children()) n += CountNamed(*c, name);
@@ -65,16 +67,16 @@ struct DeepRun {
         state.counters["objects"] = static_cast<double>(scene.ObjectCount());
         state.counters["bodies"] = static_cast<double>(scene.Physics().BodyCount());
         state.counters["components"] = static_cast<double>(scene.ComponentCount());
-        auto count = [&](const char* name) {
+        auto count = [&](std::string_view name) {
             int n = 0;
             for (const auto& root : scene.Roots()) n += CountNamed(*root, name);
             return static_cast<double>(n);
         };
-        state.counters["archers"] = count("Skeleton Archer(Clone)");
-        state.counters["riders"] = count("Goblin Rider(Clone)");
-        state.counters["shields"] = count("Skeleton Shield(Clone)");
-        state.counters["arrows"] = count("Arrow(Clone)");
-        state.counters["slimePieces"] = count("Slime Piece(Clone)");
+        state.counters["archers"] = count(game::pieces::kSkeletonArcher.Clone());
+        state.counters["riders"] = count(game::pieces::kGoblinRider.Clone());
+        state.counters["shields"] = count(game::pieces::kSkeletonShield.Clone());
+        state.counters["arrows"] = count(game::pieces::kArrow.Clone());
+        state.counters["slimePieces"] = count(game::pieces::kSlimePiece.Clone());
     }
 };
 

@@ -10,11 +10,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "content/game_scene.h"
 #include "engine/core/log.h"
 #include "engine/physics/physics_world.h"
 #include "engine/store/memory_store.h"
+#include "game/piece_names.h"
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
 #include "game/shell/ui_manager.h"
@@ -27,14 +29,14 @@ constexpr int kFramesPerReport = 30 * 60;
 constexpr int kHeroFloor = 205;
 constexpr float kRoomHeight = 3.3f;
 
-int CountNamed(const engine::SceneObject& o, const char* name) {
+int CountNamed(const engine::SceneObject& o, std::string_view name) {
     if (o.Destroyed()) return 0;
     int n = o.Name() == name ? 1 : 0;
     for (const auto& c : o.Children()) n += CountNamed(*c, name);
     return n;
 }
 
-int Count(const engine::Scene& scene, const char* name) {
+int Count(const engine::Scene& scene, std::string_view name) {
     int n = 0;
     for (const auto& root : scene.Roots()) n += CountNamed(*root, name);
     return n;
@@ -70,12 +72,13 @@ int main(int argc, char** argv) {
         if (ui->menuOpen && f > 60) ui->ContinueButton();
         scene.Step(kFrame);
         if (f % kFramesPerReport == 0) {
-            const int enemies = Count(scene, "Skeleton Archer(Clone)") +
-                                Count(scene, "Goblin Rider(Clone)") +
-                                Count(scene, "Skeleton Shield(Clone)");
+            const int enemies = Count(scene, game::pieces::kSkeletonArcher.Clone()) +
+                                Count(scene, game::pieces::kGoblinRider.Clone()) +
+                                Count(scene, game::pieces::kSkeletonShield.Clone());
             std::printf("%8d %6d %8zu %7zu %8d %7d %7d\n", f / 60, control->currentFloor,
                         scene.ObjectCount(), scene.Physics().BodyCount(), enemies,
-                        Count(scene, "Arrow(Clone)"), Count(scene, "Slime Piece(Clone)"));
+                        Count(scene, game::pieces::kArrow.Clone()),
+                        Count(scene, game::pieces::kSlimePiece.Clone()));
         }
     }
     return 0;

@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_text.h"
+#include "game/piece_names.h"
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
 #include "game/tower/region_generator.h"
@@ -26,25 +27,25 @@ struct NamedKind {
 // Every name a bot reacts to. Enemies are listed by the names the tower gives them, so a kind of
 // enemy counts for the bots from the day it appears in the tower.
 constexpr std::array<NamedKind, 25> kNames{{
-    {"Door", ThingKind::Door},
+    {game::pieces::kDoor, ThingKind::Door},
     {"Heart", ThingKind::Heart},
-    {"Coin(Clone)", ThingKind::Coin},
-    {"Coin_(Clone)", ThingKind::Coin},
-    {"Max Health Upgrade(Clone)", ThingKind::Pickup},
-    {"Max Jump Count Upgrade(Clone)", ThingKind::Pickup},
+    {game::pieces::kStompCoin.Clone(), ThingKind::Coin},
+    {game::pieces::kRoomCoin.Clone(), ThingKind::Coin},
+    {game::pieces::kMaxHealthUpgrade.Clone(), ThingKind::Pickup},
+    {game::pieces::kMaxJumpCountUpgrade.Clone(), ThingKind::Pickup},
     {"Crystal", ThingKind::Pickup},
     {"Book", ThingKind::Pickup},
-    {"Chest(Clone)", ThingKind::Chest},
-    {"Merchant(Clone)", ThingKind::Merchant},
+    {game::pieces::kChest.Clone(), ThingKind::Chest},
+    {game::pieces::kMerchant.Clone(), ThingKind::Merchant},
     {"Thorn", ThingKind::Hazard},
     {"Slime", ThingKind::Enemy},
-    {"Slime Piece(Clone)", ThingKind::Enemy},
+    {game::pieces::kSlimePiece.Clone(), ThingKind::Enemy},
     {"Goblin Rider", ThingKind::Enemy},
     {"Skeleton Shield", ThingKind::Enemy},
     {"Attack Collider Right", ThingKind::Enemy},
     {"Attack Collider Left", ThingKind::Enemy},
     {"Skeleton Archer", ThingKind::Enemy},
-    {"Arrow(Clone)", ThingKind::Enemy},
+    {game::pieces::kArrow.Clone(), ThingKind::Enemy},
     {"Wall Left", ThingKind::Wall},
     {"Wall Right", ThingKind::Wall},
     {"Arch", ThingKind::Wall},

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "bots/controls.h"
 #include "content/game_scene.h"
 #include "engine/core/log.h"
 #include "engine/store/memory_store.h"
+#include "game/piece_names.h"
 #include "game/run/player_stats.h"
 
 namespace bots {
@@ -16,15 +18,20 @@ namespace {
 
 TEST(EyesTest, NamesAreSortedIntoWhatTheyAreToABot) {
     struct Case {
-        const char* name;
+        std::string_view name;
         std::optional<ThingKind> kind;
     };
     const Case cases[] = {
-        {"Door", ThingKind::Door},          {"Heart", ThingKind::Heart},
-        {"Coin_(Clone)", ThingKind::Coin},  {"Chest(Clone)", ThingKind::Chest},
-        {"Thorn", ThingKind::Hazard},       {"Goblin Rider", ThingKind::Enemy},
-        {"Arrow(Clone)", ThingKind::Enemy}, {"Ledge", ThingKind::Wall},
-        {"Back Wall", std::nullopt},        {"Jump Count Restart", std::nullopt},
+        {"Door", ThingKind::Door},
+        {"Heart", ThingKind::Heart},
+        {game::pieces::kRoomCoin.Clone(), ThingKind::Coin},
+        {game::pieces::kChest.Clone(), ThingKind::Chest},
+        {"Thorn", ThingKind::Hazard},
+        {"Goblin Rider", ThingKind::Enemy},
+        {game::pieces::kArrow.Clone(), ThingKind::Enemy},
+        {"Ledge", ThingKind::Wall},
+        {"Back Wall", std::nullopt},
+        {"Jump Count Restart", std::nullopt},
     };
     for (const Case& c : cases) {
         const ThingKind* kind = KindOfName(c.name);

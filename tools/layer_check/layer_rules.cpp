@@ -80,7 +80,7 @@ std::optional<int> TargetLayer(std::string_view file, const Include& include) {
 
 // game/'s subsystems, lowest first: each may include the ones before it. The interfaces and the
 // data everyone reads sit at the bottom, the screens at the top (docs/architecture.md says why).
-// Files directly in game/ (widgets.h, unbuilt.h) are below them all.
+// Files directly in game/ (widgets.h, unbuilt.h, piece_names.h) are below them all.
 constexpr std::array<std::string_view, 13> kSubsystems = {
     "ports", "balances", "audio", "badges", "progression", "inhabitants", "tower",
     "run",   "chest",    "ads",   "shop",   "replay",      "shell"};

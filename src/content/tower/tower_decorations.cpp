@@ -4,6 +4,7 @@
 #include "content/tower/tower_layout.h"
 #include "content/tower/tower_parts.h"
 #include "content/tower/tower_sprites.h"
+#include "game/piece_names.h"
 #include "game/tower/direction_sign.h"
 
 namespace content::parts {
@@ -25,9 +26,9 @@ const engine::Sprite* FirstFrame(const engine::AnimationState& state) {
 
 // A light source: its flickering picture and a soft glow behind it. `flicker` points into the
 // shared sprites, which the recipe keeps alive.
-engine::Template Light(const char* name, const Sprites& sprites,
+engine::Template Light(std::string_view name, const Sprites& sprites,
                        const engine::AnimationState* flicker, engine::Vec2 size, float glowSize) {
-    return {name, [sprites, flicker, size, glowSize](SceneObject& root) {
+    return {std::string(name), [sprites, flicker, size, glowSize](SceneObject& root) {
                 SceneObject& glow = kit::Child(root, "Glow", {0.0f, size.y * 0.25f});
                 kit::AddSprite(glow, sprites->glow, {glowSize, glowSize}, L::order::kLight - 1,
                                palette::kLightGlow);
@@ -39,15 +40,18 @@ engine::Template Light(const char* name, const Sprites& sprites,
 }  // namespace
 
 engine::Template Torch(const Sprites& sprites) {
-    return Light("Torch", sprites, &sprites->torchFlicker, kTorchSize, 1.0f);
+    return Light(game::pieces::kTorch.Template(), sprites, &sprites->torchFlicker, kTorchSize,
+                 1.0f);
 }
 
 engine::Template Candle4(const Sprites& sprites) {
-    return Light("Candle 4", sprites, &sprites->candle4Flicker, kCandle4Size, 0.9f);
+    return Light(game::pieces::kCandle4.Template(), sprites, &sprites->candle4Flicker, kCandle4Size,
+                 0.9f);
 }
 
 engine::Template Candle5(const Sprites& sprites) {
-    return Light("Candle 5", sprites, &sprites->candle5Flicker, kCandle5Size, 1.0f);
+    return Light(game::pieces::kCandle5.Template(), sprites, &sprites->candle5Flicker, kCandle5Size,
+                 1.0f);
 }
 
 engine::Template Decoration07(const Sprites& sprites) {
@@ -58,9 +62,9 @@ engine::Template Decoration07(const Sprites& sprites) {
             }};
 }
 
-engine::Template Banner(const char* name, size_t look, const Sprites& sprites) {
+engine::Template Banner(std::string_view name, size_t look, const Sprites& sprites) {
     const engine::Sprite* picture = look < sprites->banner.size() ? sprites->banner[look] : nullptr;
-    return {name, [sprites, picture](SceneObject& root) {
+    return {std::string(name), [sprites, picture](SceneObject& root) {
                 kit::AddSprite(root, picture, kBannerSize, L::order::kBanner);
             }};
 }

@@ -31,6 +31,7 @@
 #include "game/inhabitants/enemies/skeleton_shield_attack_started.h"
 #include "game/inhabitants/enemies/slime.h"
 #include "game/inhabitants/enemies/slime_piece.h"
+#include "game/piece_names.h"
 
 namespace content::parts {
 
@@ -206,7 +207,7 @@ engine::Template Slime(const Sprites& sprites, const engine::Template& piece,
 }
 
 engine::Template SlimePiece(const Sprites& sprites) {
-    return {"Slime Piece", [sprites](SceneObject& root) {
+    return {std::string(game::pieces::kSlimePiece.Template()), [sprites](SceneObject& root) {
                 root.Add<game::SlimePiece>();
                 auto& body = root.Add<engine::RigidBody>(engine::BodyType::Dynamic);
                 body.SetMass(L::kSlimePieceMass);
@@ -219,22 +220,25 @@ engine::Template SlimePiece(const Sprites& sprites) {
 }
 
 engine::Template Arrow(const Sprites& sprites, const EnemySounds& sounds) {
-    return {"Arrow", [sprites, sounds](SceneObject& root) { BuildArrow(root, *sprites, sounds); }};
+    return {std::string(game::pieces::kArrow.Template()),
+            [sprites, sounds](SceneObject& root) { BuildArrow(root, *sprites, sounds); }};
 }
 
 engine::Template SkeletonArcher(const Sprites& sprites, const engine::Template& arrow,
                                 const EnemySounds& sounds) {
-    return {"Skeleton Archer", [sprites, arrow, sounds](SceneObject& root) {
+    return {std::string(game::pieces::kSkeletonArcher.Template()),
+            [sprites, arrow, sounds](SceneObject& root) {
                 BuildArcher(root, *sprites, arrow, sounds);
             }};
 }
 
 engine::Template GoblinRider(const Sprites& sprites) {
-    return {"Goblin Rider", [sprites](SceneObject& root) { BuildRider(root, *sprites); }};
+    return {std::string(game::pieces::kGoblinRider.Template()),
+            [sprites](SceneObject& root) { BuildRider(root, *sprites); }};
 }
 
 engine::Template SkeletonShield(const Sprites& sprites, const EnemySounds& sounds) {
-    return {"Skeleton Shield",
+    return {std::string(game::pieces::kSkeletonShield.Template()),
             [sprites, sounds](SceneObject& root) { BuildShield(root, *sprites, sounds); }};
 }
 

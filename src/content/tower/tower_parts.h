@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
@@ -36,7 +37,7 @@ std::array<float, 7> SlotPositions(std::optional<float> doorX);
 
 engine::Template SideWall(const Sprites& sprites);
 // outward: -1 for the left cover wall, +1 for the right one.
-engine::Template CoverWall(const char* name, float outward, const Sprites& sprites);
+engine::Template CoverWall(std::string_view name, float outward, const Sprites& sprites);
 engine::Template TowerTop(const Sprites& sprites);
 engine::Template TowerLid(const Sprites& sprites);
 // variant 0: solid; 1 … 4: the door walls.
@@ -59,7 +60,7 @@ engine::Template Candle4(const Sprites& sprites);
 engine::Template Candle5(const Sprites& sprites);
 engine::Template Decoration07(const Sprites& sprites);
 // look 0 … 3: banner_1, banner_2, banner_4, banner_5
-engine::Template Banner(const char* name, size_t look, const Sprites& sprites);
+engine::Template Banner(std::string_view name, size_t look, const Sprites& sprites);
 engine::Template DirectionSign(const Sprites& sprites);
 
 // The slime of a slime slot, built into the slot object (into its "Sound" child, if it has one, the
@@ -68,8 +69,8 @@ void AddSlime(engine::SceneObject& slot, const Sprites& sprites, const engine::T
               const EnemySounds& sounds);
 engine::Template Slime(const Sprites& sprites, const engine::Template& piece,
                        const EnemySounds& sounds);
-engine::Template SlimePiece(const Sprites& sprites);  // clones: "Slime Piece(Clone)"
-engine::Template Arrow(const Sprites& sprites, const EnemySounds& sounds);  // "Arrow(Clone)"
+engine::Template SlimePiece(const Sprites& sprites);
+engine::Template Arrow(const Sprites& sprites, const EnemySounds& sounds);
 engine::Template SkeletonArcher(const Sprites& sprites, const engine::Template& arrow,
                                 const EnemySounds& sounds);
 engine::Template GoblinRider(const Sprites& sprites);

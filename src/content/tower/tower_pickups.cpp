@@ -9,6 +9,7 @@
 #include "game/inhabitants/chest.h"
 #include "game/inhabitants/coin.h"
 #include "game/inhabitants/particles/particle_fade.h"
+#include "game/piece_names.h"
 
 namespace content::parts {
 
@@ -51,7 +52,7 @@ void BuildCoin(SceneObject& root, const TowerSprites& art) {
 }  // namespace
 
 engine::Template Chest(const Sprites& sprites) {
-    return {"Chest", [sprites](SceneObject& root) {
+    return {std::string(game::pieces::kChest.Template()), [sprites](SceneObject& root) {
                 const TowerSprites& art = *sprites;
                 auto& chest = root.Add<game::Chest>();
                 kit::Box(root, L::kChestSize, {0.0f, L::kChestLift}, true);
@@ -67,7 +68,7 @@ engine::Template Chest(const Sprites& sprites) {
 }
 
 engine::Template Merchant(const Sprites& sprites) {
-    return {"Merchant", [sprites](SceneObject& root) {
+    return {std::string(game::pieces::kMerchant.Template()), [sprites](SceneObject& root) {
                 kit::Box(root, L::kMerchantSize, {0.0f, L::kMerchantLift}, true);
                 SceneObject& figure = kit::Child(root, "Figure", {0.0f, L::kMerchantLift});
                 kit::AddSprite(figure, FirstFrame(sprites->merchantIdle), L::kMerchantSize,
@@ -77,11 +78,12 @@ engine::Template Merchant(const Sprites& sprites) {
 }
 
 engine::Template RoomCoin(const Sprites& sprites) {
-    return {"Coin_", [sprites](SceneObject& root) { BuildCoin(root, *sprites); }};
+    return {std::string(game::pieces::kRoomCoin.Template()),
+            [sprites](SceneObject& root) { BuildCoin(root, *sprites); }};
 }
 
 engine::Template StompCoin(const Sprites& sprites, const EnemySounds& sounds) {
-    return {"Coin", [sprites, sounds](SceneObject& root) {
+    return {std::string(game::pieces::kStompCoin.Template()), [sprites, sounds](SceneObject& root) {
                 BuildCoin(root, *sprites);
                 if (!sounds.stomp) return;
                 auto& stomp = root.Add<engine::AudioSource>();

@@ -4,6 +4,7 @@
 #include "content/tower/tower_parts.h"
 #include "content/tower/tower_sprites.h"
 #include "engine/scene/scene_object.h"
+#include "game/piece_names.h"
 #include "game/tower/decoration_generator.h"
 #include "game/tower/direction_sign_generator.h"
 #include "game/tower/enemy_generator.h"
@@ -36,8 +37,8 @@ TowerTemplates MakeTowerTemplates(const Art& art, const SoundBank* bank) {
     t.goblinRider = parts::GoblinRider(sprites);
     t.skeletonShield = parts::SkeletonShield(sprites, sounds);
     t.sideWall = parts::SideWall(sprites);
-    t.leftCoverWall = parts::CoverWall("Left Cover Wall", -1.0f, sprites);
-    t.rightCoverWall = parts::CoverWall("Right Cover Wall", 1.0f, sprites);
+    t.leftCoverWall = parts::CoverWall(game::pieces::kLeftCoverWall.Template(), -1.0f, sprites);
+    t.rightCoverWall = parts::CoverWall(game::pieces::kRightCoverWall.Template(), 1.0f, sprites);
     t.towerTop = parts::TowerTop(sprites);
     t.towerLid = parts::TowerLid(sprites);
     for (size_t v = 0; v < t.bottomWall.size(); ++v) {
@@ -54,8 +55,10 @@ TowerTemplates MakeTowerTemplates(const Art& art, const SoundBank* bank) {
     t.candle4 = parts::Candle4(sprites);
     t.candle5 = parts::Candle5(sprites);
     t.decoration07 = parts::Decoration07(sprites);
-    t.banner = {parts::Banner("Banner 1", 0, sprites), parts::Banner("Banner 2", 1, sprites),
-                parts::Banner("Banner 4", 2, sprites), parts::Banner("Banner 5", 3, sprites)};
+    t.banner = {parts::Banner(game::pieces::kBanner1.Template(), 0, sprites),
+                parts::Banner(game::pieces::kBanner2.Template(), 1, sprites),
+                parts::Banner(game::pieces::kBanner4.Template(), 2, sprites),
+                parts::Banner(game::pieces::kBanner5.Template(), 3, sprites)};
     t.directionSign = parts::DirectionSign(sprites);
     return t;
 }

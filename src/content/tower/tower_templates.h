@@ -31,6 +31,7 @@ namespace content {
 class Art;
 class SoundBank;
 
+// The names the hero, the bots and the tests know a piece by come from game/piece_names.h.
 struct TowerTemplates {
     engine::Template sideWall;
     engine::Template leftCoverWall;
@@ -41,9 +42,9 @@ struct TowerTemplates {
     std::array<engine::Template, 5> bottomWall;  // 0: solid; 1 … 4: door walls
     std::array<engine::Template, 4> midWall;
     engine::Template backWall;
-    engine::Template restFloor;  // clones: "Rest Floor(Clone)"
-    engine::Template chest;      // clones: "Chest(Clone)"
-    engine::Template merchant;   // clones: "Merchant(Clone)"
+    engine::Template restFloor;
+    engine::Template chest;
+    engine::Template merchant;
     engine::Template torch;
     engine::Template candle4;
     engine::Template candle5;
@@ -51,11 +52,11 @@ struct TowerTemplates {
     std::array<engine::Template, 4> banner;  // banner_1, banner_2, banner_4, banner_5
     engine::Template directionSign;
     game::ParticleVariants flameParticle;  // the flame diamond's burst
-    engine::Template roomCoin;    // "Coin_": the coins lying in rooms (clones "Coin_(Clone)")
-    engine::Template stompCoin;   // "Coin": the coin a stomped enemy drops (clones "Coin(Clone)")
-    engine::Template slimePiece;  // clones: "Slime Piece(Clone)"
-    engine::Template slime;       // a slime on its own, as the slime slots hold one
-    engine::Template arrow;       // clones: "Arrow(Clone)"
+    engine::Template roomCoin;             // the coins lying in rooms
+    engine::Template stompCoin;            // the coin a stomped enemy drops
+    engine::Template slimePiece;
+    engine::Template slime;  // a slime on its own, as the slime slots hold one
+    engine::Template arrow;
     engine::Template skeletonArcher;  // the enemies the enemy generator places
     engine::Template goblinRider;
     engine::Template skeletonShield;

@@ -19,6 +19,7 @@
 #include "game/inhabitants/book.h"
 #include "game/inhabitants/flame_diamond.h"
 #include "game/inhabitants/thorn.h"
+#include "game/piece_names.h"
 #include "game/tower/bottom_wall.h"
 #include "game/tower/mid_wall.h"
 #include "game/tower/side_wall.h"
@@ -141,7 +142,7 @@ void BuildBottomWall(SceneObject& root, int variant, const Sprites& sprites,
         const float gapRight = layout.doorX + L::kDoorWidth / 2.0f;
         AddWallPart(root, "Wall Left", -half, gapLeft, art);
         AddWallPart(root, "Wall Right", gapRight, half, art);
-        SceneObject& door = kit::Child(root, "Door", {layout.doorX, 0.0f});
+        SceneObject& door = kit::Child(root, game::pieces::kDoor, {layout.doorX, 0.0f});
         kit::Box(door, {L::kDoorWidth, L::kWallThickness});
         kit::Box(door, L::kDoorTrigger, {}, true);
         kit::AddSprite(door, art.iceDoor, {L::kDoorWidth, L::kWallThickness}, L::order::kDoor);
@@ -272,8 +273,8 @@ engine::Template SideWall(const Sprites& sprites) {
             }};
 }
 
-engine::Template CoverWall(const char* name, float outward, const Sprites& sprites) {
-    return {name, [sprites, outward](SceneObject& root) {
+engine::Template CoverWall(std::string_view name, float outward, const Sprites& sprites) {
+    return {std::string(name), [sprites, outward](SceneObject& root) {
                 root.SetStatic(true);
                 AddStaticBody(root);
                 // The generator puts the piece at the outer room's centre; it covers only the
@@ -341,7 +342,7 @@ engine::Template MidWall(int variant, const Sprites& sprites) {
 
 engine::Template BackWall(const Sprites& sprites) {
     return {
-        "Back Wall", [sprites](SceneObject& root) {
+        std::string(game::pieces::kBackWall.Template()), [sprites](SceneObject& root) {
             const TowerSprites& art = *sprites;
             root.SetStatic(true);
             kit::AddTiles(root, art.backWall, {L::kRoomWidth, L::kRoomHeight}, L::order::kBackWall);
@@ -349,7 +350,7 @@ engine::Template BackWall(const Sprites& sprites) {
 }
 
 engine::Template RestFloor(const Sprites& sprites) {
-    return {"Rest Floor", [sprites](SceneObject& root) {
+    return {std::string(game::pieces::kRestFloor.Template()), [sprites](SceneObject& root) {
                 const TowerSprites& art = *sprites;
                 root.SetStatic(true);
                 kit::Box(root, L::kRestTrigger, {0.0f, L::kRestTriggerY}, true);

@@ -74,7 +74,7 @@ SceneObject& Scene::Clone(const Template& t, Vec2 worldPosition, SceneObject* pa
 SceneObject& Scene::CloneAt(const Template& t, SceneObject* parent, const Vec2* worldPosition) {
     if (parent && parent->Destroyed()) parent = nullptr;
     const bool wake = parent ? parent->awake_ : true;
-    SceneObject& root = CreateObject(t.name + "(Clone)", parent);
+    SceneObject& root = CreateObject(t.name + std::string(kCloneSuffix), parent);
     root.awake_ = false;
     if (t.build) t.build(root);
     if (worldPosition) root.SetPosition(*worldPosition);

@@ -4,10 +4,14 @@
 // so the clone's hooks see its final place, as if it had been copied from stored scene data.
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
 class SceneObject;
+
+// What a clone's name adds to its template's.
+inline constexpr std::string_view kCloneSuffix = "(Clone)";
 
 // What a template does to the object it is built into.
 using Recipe = std::function<void(SceneObject& root)>;

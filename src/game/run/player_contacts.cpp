@@ -18,6 +18,7 @@
 #include "game/inhabitants/chest.h"
 #include "game/inhabitants/enemies/skeleton_shield.h"
 #include "game/inhabitants/flame_diamond.h"
+#include "game/piece_names.h"
 #include "game/ports/screens.h"
 #include "game/progression/character_stats.h"
 #include "game/progression/save_manager.h"
@@ -54,11 +55,11 @@ void Remove(engine::SceneObject& object) { object.GetScene().Destroy(object); }
 
 const std::array<PlayerControl::ContactEntry, 20>& PlayerControl::ContactBeginTable() {
     static const std::array<ContactEntry, 20> table{{
-        {"Chest(Clone)", &PlayerControl::TouchChest},
-        {"Merchant(Clone)", &PlayerControl::TouchMerchant},
+        {pieces::kChest.Clone(), &PlayerControl::TouchChest},
+        {pieces::kMerchant.Clone(), &PlayerControl::TouchMerchant},
         {"Heart", &PlayerControl::TouchHeart},
-        {"Door", &PlayerControl::TouchDoor},
-        {"Rest Floor(Clone)", &PlayerControl::EnterRestFloor},
+        {pieces::kDoor, &PlayerControl::TouchDoor},
+        {pieces::kRestFloor.Clone(), &PlayerControl::EnterRestFloor},
         {"Mantis Claw", &PlayerControl::GrabMantisClaw},
         {"Jump Count Restart", &PlayerControl::TouchJumpCountRestart},
         {"Amulet of True Sight Trigger", &PlayerControl::TurnAmuletSign},
@@ -68,12 +69,12 @@ const std::array<PlayerControl::ContactEntry, 20>& PlayerControl::ContactBeginTa
         {"Skeleton Shield", &PlayerControl::TouchSkeletonShield},
         {"Attack Collider Right", &PlayerControl::TouchAttackColliderRight},
         {"Attack Collider Left", &PlayerControl::TouchAttackColliderLeft},
-        {"Coin_(Clone)", &PlayerControl::TouchSmallCoin},
+        {pieces::kRoomCoin.Clone(), &PlayerControl::TouchSmallCoin},
         {"Crystal", &PlayerControl::TouchCrystal},
         {"Book", &PlayerControl::TouchBook},
-        {"Max Health Upgrade(Clone)", &PlayerControl::TouchMaxHealthUpgrade},
-        {"Coin(Clone)", &PlayerControl::TouchCoin},
-        {"Max Jump Count Upgrade(Clone)", &PlayerControl::TouchMaxJumpCountUpgrade},
+        {pieces::kMaxHealthUpgrade.Clone(), &PlayerControl::TouchMaxHealthUpgrade},
+        {pieces::kStompCoin.Clone(), &PlayerControl::TouchCoin},
+        {pieces::kMaxJumpCountUpgrade.Clone(), &PlayerControl::TouchMaxJumpCountUpgrade},
     }};
     return table;
 }
@@ -89,7 +90,7 @@ const std::array<PlayerControl::ContactEntry, 2>& PlayerControl::ContactStayTabl
 const std::array<PlayerControl::ContactEntry, 3>& PlayerControl::ContactEndTable() {
     static const std::array<ContactEntry, 3> table{{
         {"Mantis Claw", &PlayerControl::LeaveMantisClaw},
-        {"Rest Floor(Clone)", &PlayerControl::LeaveRestFloor},
+        {pieces::kRestFloor.Clone(), &PlayerControl::LeaveRestFloor},
         {"Skeleton Shield Aggression Bounds", &PlayerControl::LeaveSkeletonShieldBounds},
     }};
     return table;
@@ -97,8 +98,8 @@ const std::array<PlayerControl::ContactEntry, 3>& PlayerControl::ContactEndTable
 
 const std::array<PlayerControl::ContactEntry, 2>& PlayerControl::CollisionBeginTable() {
     static const std::array<ContactEntry, 2> table{{
-        {"Arrow(Clone)", &PlayerControl::HitByArrow},
-        {"Slime Piece(Clone)", &PlayerControl::HitBySlimePiece},
+        {pieces::kArrow.Clone(), &PlayerControl::HitByArrow},
+        {pieces::kSlimePiece.Clone(), &PlayerControl::HitBySlimePiece},
     }};
     return table;
 }

@@ -4,11 +4,12 @@
 
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
+#include "game/piece_names.h"
 
 namespace game {
 
 std::optional<DoorGap> DoorGapOf(const engine::SceneObject& bottomWall) {
-    const engine::SceneObject* door = bottomWall.FindChild(kDoorName);
+    const engine::SceneObject* door = bottomWall.FindChild(pieces::kDoor);
     if (!door || door->Destroyed()) return std::nullopt;
     // The door fills its gap: its widest box is the hole it leaves.
     float width = 0.0f;

@@ -10,8 +10,6 @@ class SceneObject;
 
 namespace game {
 
-inline constexpr const char* kDoorName = "Door";
-
 // x from the wall's centre.
 struct DoorGap {
     float left;

@@ -17,7 +17,7 @@ bool ProbeHero::Jump(bool right) {
     return true;
 }
 
-bool ProbeHero::Touched(const std::string& name) const {
+bool ProbeHero::Touched(std::string_view name) const {
     for (const std::string& n : begun) {
         if (n == name) return true;
     }
@@ -95,7 +95,7 @@ TowerTest::TowerTest() {
 TowerTest::~TowerTest() = default;
 
 std::vector<engine::SceneObject*> ChildrenNamed(const engine::SceneObject& parent,
-                                                const std::string& name) {
+                                                std::string_view name) {
     std::vector<engine::SceneObject*> found;
     for (const auto& c : parent.Children()) {
         if (!c->Destroyed() && c->Name() == name) found.push_back(c.get());

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/art/art.h"
@@ -42,7 +43,7 @@ public:
 
     // A left or right jump if the budget and the claws allow it.
     bool Jump(bool right);
-    bool Touched(const std::string& name) const;
+    bool Touched(std::string_view name) const;
     engine::RigidBody& Body() const { return *Object().Get<engine::RigidBody>(); }
 
     void ContactBegin(engine::Collider& other) override;
@@ -100,7 +101,7 @@ std::vector<engine::SceneObject*> ChildrenWith(const engine::SceneObject& parent
 }
 
 std::vector<engine::SceneObject*> ChildrenNamed(const engine::SceneObject& parent,
-                                                const std::string& name);
+                                                std::string_view name);
 // Active descendants of `root` with that name.
 int CountActive(const engine::SceneObject& root, const std::string& name);
 

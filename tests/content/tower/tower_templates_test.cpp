@@ -14,6 +14,7 @@
 #include "game/inhabitants/enemies/slime.h"
 #include "game/inhabitants/flame_diamond.h"
 #include "game/inhabitants/thorn.h"
+#include "game/piece_names.h"
 #include "game/run/hero_tuning.h"
 #include "game/tower/bottom_wall.h"
 #include "game/tower/region_generator.h"
@@ -90,8 +91,9 @@ TEST_F(TowerTemplatesTest, BottomWallsHoldAllTheirSlotsSwitchedOff) {
         EXPECT_NEAR(padWidth, variant == 0 ? 3.4f : 3.4f - L::kDoorWidth, 1e-4f);
         SceneObject* door = root.FindChild("Door");
         EXPECT_EQ(door != nullptr, variant != 0);
-        EXPECT_EQ(ChildrenNamed(root, "Coin_(Clone)").size(), variant == 0 ? 3u : 0u);
-        for (SceneObject* coin : ChildrenNamed(root, "Coin_(Clone)")) {
+        EXPECT_EQ(ChildrenNamed(root, game::pieces::kRoomCoin.Clone()).size(),
+                  variant == 0 ? 3u : 0u);
+        for (SceneObject* coin : ChildrenNamed(root, game::pieces::kRoomCoin.Clone())) {
             EXPECT_NE(coin->Get<game::Coin>(), nullptr);
             EXPECT_FALSE(coin->Get<Collider>()->Enabled());
         }
@@ -130,9 +132,9 @@ TEST_F(TowerTemplatesTest, SwitchedOffSlotsStayOutOfThePhysicsWorld) {
 }
 
 TEST_F(TowerTemplatesTest, ClonesCarryTheNamesTheHeroRecognises) {
-    EXPECT_EQ(CloneAt(Templates().chest, {}).Name(), "Chest(Clone)");
-    EXPECT_EQ(CloneAt(Templates().merchant, {}).Name(), "Merchant(Clone)");
-    EXPECT_EQ(CloneAt(Templates().restFloor, {}).Name(), "Rest Floor(Clone)");
+    EXPECT_EQ(CloneAt(Templates().chest, {}).Name(), game::pieces::kChest.Clone());
+    EXPECT_EQ(CloneAt(Templates().merchant, {}).Name(), game::pieces::kMerchant.Clone());
+    EXPECT_EQ(CloneAt(Templates().restFloor, {}).Name(), game::pieces::kRestFloor.Clone());
     EXPECT_TRUE(HasTrigger(CloneAt(Templates().merchant, {})));
     SceneObject& side = CloneAt(Templates().sideWall, {});
     const auto claws = ChildrenNamed(side, "Mantis Claw");
@@ -149,13 +151,13 @@ TEST_F(TowerTemplatesTest, PickupsInARoomTakeAHop) {
     const float standing = L::kFloorTop + 0.25f;
     ProbeHero& still = MakeProbeHero(*scene, {0.0f, standing});
     Frames(30);
-    EXPECT_FALSE(still.Touched("Coin_(Clone)"));
+    EXPECT_FALSE(still.Touched(game::pieces::kRoomCoin.Clone()));
     scene->Destroy(still.Object());
     ProbeHero& hopper = MakeProbeHero(*scene, {-1.0f, standing});
     Frames(2);
     ASSERT_TRUE(hopper.Jump(true));
     Frames(25);
-    EXPECT_TRUE(hopper.Touched("Coin_(Clone)"));
+    EXPECT_TRUE(hopper.Touched(game::pieces::kRoomCoin.Clone()));
     EXPECT_FALSE(hopper.Touched("Heart"));
     scene->Destroy(hopper.Object());
     ProbeHero& toTheHeart = MakeProbeHero(*scene, {0.0f, standing});
@@ -196,8 +198,9 @@ TEST_F(TowerRestFloorTest, EveryDoorDropsTheHeroIntoTheFloorBelow) {
             EXPECT_LT(probe.Object().Position().y,
                       -(static_cast<float>(n) + 0.5f) * L::kRoomHeight);
             if ((n + 1) % 10 == 0) {
-                EXPECT_TRUE(probe.Touched("Rest Floor(Clone)"));
-                EXPECT_EQ(std::count(probe.ended.begin(), probe.ended.end(), "Rest Floor(Clone)"),
+                EXPECT_TRUE(probe.Touched(game::pieces::kRestFloor.Clone()));
+                EXPECT_EQ(std::count(probe.ended.begin(), probe.ended.end(),
+                                     game::pieces::kRestFloor.Clone()),
                           0)
                     << "standing on the rest floor stays inside it";
             }
@@ -212,7 +215,7 @@ TEST_F(TowerRestFloorTest, CoversTheWholeHall) {
     for (float x : {-4.95f, -3.0f, -1.8f, 0.0f, 2.2f, 4.95f}) {
         ProbeHero& probe = MakeProbeHero(*scene, {x, floorSurface + 0.26f});
         Frames(5);
-        EXPECT_TRUE(probe.Touched("Rest Floor(Clone)")) << x;
+        EXPECT_TRUE(probe.Touched(game::pieces::kRestFloor.Clone())) << x;
         scene->Destroy(probe.Object());
     }
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string_view>
 
 #include "content/tower/tower_fixture.h"
 #include "engine/physics/collider.h"
@@ -12,6 +13,7 @@
 #include "game/inhabitants/coin.h"
 #include "game/inhabitants/flame_diamond.h"
 #include "game/inhabitants/thorn.h"
+#include "game/piece_names.h"
 #include "game/progression/cost_manager.h"
 #include "game/run/player_stats.h"
 #include "game/shop/merchant.h"
@@ -33,7 +35,7 @@ protected:
         probe.Body().SetGravityScale(0.0f);
         return probe;
     }
-    int Begun(const ProbeHero& probe, const std::string& name) const {
+    int Begun(const ProbeHero& probe, std::string_view name) const {
         return static_cast<int>(std::count(probe.begun.begin(), probe.begun.end(), name));
     }
     static int ShownRenderers(const SceneObject& o) {
@@ -67,13 +69,14 @@ TEST_F(InhabitantsTest, CoinCannotBeTakenInItsFirstFifthOfASecond) {
     ProbeHero& probe = StillProbe({0.0f, 0.0f});
     Frame();
     SceneObject& coin = CloneAt(Templates().roomCoin, {0.0f, 0.0f});
-    EXPECT_EQ(coin.Name(), "Coin_(Clone)");
+    EXPECT_EQ(coin.Name(), game::pieces::kRoomCoin.Clone());
     EXPECT_FALSE(coin.Get<engine::Collider>()->Enabled());
     Frames(9);  // 0.18 s
-    EXPECT_EQ(Begun(probe, "Coin_(Clone)"), 0);
+    EXPECT_EQ(Begun(probe, game::pieces::kRoomCoin.Clone()), 0);
     Frames(3);
-    EXPECT_EQ(Begun(probe, "Coin_(Clone)"), 1);
-    EXPECT_EQ(CloneAt(Templates().stompCoin, {5.0f, 5.0f}).Name(), "Coin(Clone)");
+    EXPECT_EQ(Begun(probe, game::pieces::kRoomCoin.Clone()), 1);
+    EXPECT_EQ(CloneAt(Templates().stompCoin, {5.0f, 5.0f}).Name(),
+              game::pieces::kStompCoin.Clone());
 }
 
 TEST_F(InhabitantsTest, ChestShowsExactlyOneFacing) {
@@ -92,10 +95,10 @@ TEST_F(InhabitantsTest, ChestShowsExactlyOneFacing) {
 
 TEST_F(InhabitantsTest, ChestOpensOnceAndStaysOpen) {
     SceneObject& chest = CloneAt(Templates().chest, {0.0f, 0.0f});
-    EXPECT_EQ(chest.Name(), "Chest(Clone)");
+    EXPECT_EQ(chest.Name(), game::pieces::kChest.Clone());
     ProbeHero& probe = StillProbe({0.0f, 0.2f});
     Frames(2);
-    ASSERT_EQ(Begun(probe, "Chest(Clone)"), 1);
+    ASSERT_EQ(Begun(probe, game::pieces::kChest.Clone()), 1);
     Chest& c = *chest.Get<Chest>();
     c.CrackChest();
     EXPECT_TRUE(c.leftSprite->Get<engine::AnimationPlayer>()->IsPlaying(Chest::kOpenLeftState));
@@ -107,7 +110,7 @@ TEST_F(InhabitantsTest, ChestOpensOnceAndStaysOpen) {
     Frames(2);
     probe.Object().SetPosition({0.0f, 0.2f});
     Frames(2);
-    EXPECT_EQ(Begun(probe, "Chest(Clone)"), 1);
+    EXPECT_EQ(Begun(probe, game::pieces::kChest.Clone()), 1);
     Frames(20);
     EXPECT_TRUE(c.leftSprite->Get<engine::AnimationPlayer>()->Finished());
     EXPECT_FALSE(chest.Destroyed());

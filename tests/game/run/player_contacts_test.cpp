@@ -7,6 +7,7 @@
 #include "game/inhabitants/book.h"
 #include "game/inhabitants/chest.h"
 #include "game/inhabitants/flame_diamond.h"
+#include "game/piece_names.h"
 #include "game/shell/hud_view.h"
 #include "game/shell/run_session.h"
 #include "game/tower/region_generator.h"
@@ -50,7 +51,7 @@ public:
 };
 
 struct EntryCase {
-    std::string name;
+    std::string_view name;
     engine::Vec2 at;  // where the piece lies, relative to the hero at the origin
     std::function<void(engine::SceneObject&)> prepare;
     std::function<void(PlayerContactsTableTest&, const engine::ObjectHandle& piece)> check;
@@ -69,7 +70,7 @@ TEST_F(PlayerContactsTableTest, EveryContactBeginEntryHasItsEffect) {
         };
     };
     const std::vector<EntryCase> cases = {
-        {"Chest(Clone)",
+        {game::pieces::kChest.Clone(),
          {3, 0},
          nullptr,
          [](PlayerContactsTableTest& t, const engine::ObjectHandle& piece) {
@@ -84,7 +85,7 @@ TEST_F(PlayerContactsTableTest, EveryContactBeginEntryHasItsEffect) {
              EXPECT_TRUE(piece) << "the chest stays";
          },
          &content::TowerTemplates::chest},
-        {"Merchant(Clone)",
+        {game::pieces::kMerchant.Clone(),
          {3, 0},
          nullptr,
          [gone](PlayerContactsTableTest& t, const engine::ObjectHandle& piece) {
@@ -116,7 +117,7 @@ TEST_F(PlayerContactsTableTest, EveryContactBeginEntryHasItsEffect) {
              EXPECT_TRUE(t.AnyDoorSoundPlaying());
              gone(piece);
          }},
-        {"Rest Floor(Clone)",
+        {game::pieces::kRestFloor.Clone(),
          {3, 0},
          nullptr,
          [](PlayerContactsTableTest& t, const engine::ObjectHandle& piece) {
@@ -169,7 +170,7 @@ TEST_F(PlayerContactsTableTest, EveryContactBeginEntryHasItsEffect) {
              EXPECT_EQ(t.body->Velocity(), (engine::Vec2{-5.0f, 6.0f}));
              EXPECT_FLOAT_EQ(t.stats->health, 3.0f);
          }},
-        {"Coin_(Clone)",
+        {game::pieces::kRoomCoin.Clone(),
          {3, 0},
          nullptr,
          [gone](PlayerContactsTableTest& t, const engine::ObjectHandle& piece) {
@@ -194,7 +195,7 @@ TEST_F(PlayerContactsTableTest, EveryContactBeginEntryHasItsEffect) {
              EXPECT_TRUE(t.control->bookSound->IsPlaying());
              gone(piece);
          }},
-        {"Max Health Upgrade(Clone)",
+        {game::pieces::kMaxHealthUpgrade.Clone(),
          {3, 0},
          nullptr,
          [gone](PlayerContactsTableTest& t, const engine::ObjectHandle& piece) {
@@ -202,7 +203,7 @@ TEST_F(PlayerContactsTableTest, EveryContactBeginEntryHasItsEffect) {
              EXPECT_FLOAT_EQ(t.stats->health, 5.0f);
              gone(piece);
          }},
-        {"Coin(Clone)",
+        {game::pieces::kStompCoin.Clone(),
          {3, 0},
          nullptr,
          [gone](PlayerContactsTableTest& t, const engine::ObjectHandle& piece) {
@@ -210,7 +211,7 @@ TEST_F(PlayerContactsTableTest, EveryContactBeginEntryHasItsEffect) {
              EXPECT_FALSE(t.control->_coinGainFX->IsPlaying());
              gone(piece);
          }},
-        {"Max Jump Count Upgrade(Clone)",
+        {game::pieces::kMaxJumpCountUpgrade.Clone(),
          {3, 0},
          nullptr,
          [gone](PlayerContactsTableTest& t, const engine::ObjectHandle& piece) {
@@ -223,7 +224,7 @@ TEST_F(PlayerContactsTableTest, EveryContactBeginEntryHasItsEffect) {
     std::set<std::string> tableNames;
     for (const auto& entry : PlayerControl::ContactBeginTable()) tableNames.emplace(entry.name);
     std::set<std::string> caseNames;
-    for (const EntryCase& c : cases) caseNames.insert(c.name);
+    for (const EntryCase& c : cases) caseNames.emplace(c.name);
     EXPECT_EQ(tableNames, caseNames) << "the table answers exactly these names";
 
     for (const EntryCase& c : cases) {
@@ -264,12 +265,12 @@ TEST_F(PlayerContactsTest, ADeadHeroIgnoresContactBeginOnly) {
     control->ContactBegin(Piece("Thorn", {3, 0}));
     EXPECT_FLOAT_EQ(stats->health, 10.0f);
 
-    engine::Collider& restFloor = Piece("Rest Floor(Clone)", {3, 0});
+    engine::Collider& restFloor = Piece(game::pieces::kRestFloor.Clone(), {3, 0});
     control->ContactEnd(restFloor);
     EXPECT_FALSE(stats->onRestFloor);
     EXPECT_TRUE(restFloor.Object().Destroyed()) << "the rest floor that was left goes";
 
-    control->CollisionBegin({&Piece("Arrow(Clone)", {3, 0})});
+    control->CollisionBegin({&Piece(game::pieces::kArrow.Clone(), {3, 0})});
     EXPECT_FLOAT_EQ(stats->health, 7.5f);
 }
 
@@ -316,7 +317,7 @@ TEST_F(PlayerContactsTest, StompNeedsBootsAFallAndMoreThanATenthAbove) {
             EXPECT_EQ(body->Velocity(), (engine::Vec2{0.0f, 5.0f})) << "stopped, then bounced up";
             ASSERT_EQ(static_cast<int>(region.Children().size()), coinsBefore + 1);
             const engine::SceneObject& coin = *region.Children().back();
-            EXPECT_EQ(coin.Name(), "Coin(Clone)");
+            EXPECT_EQ(coin.Name(), game::pieces::kStompCoin.Clone());
             EXPECT_FLOAT_EQ(coin.Position().x, partAt.x);
             EXPECT_FLOAT_EQ(coin.Position().y, partAt.y - 0.07f);
         } else {
@@ -389,7 +390,7 @@ TEST_F(PlayerContactsTest, SlimePieceLosesTheExtraJumpsAndSlimesTheHero) {
     stats->maxJumpCount = 8;
     stats->jumpCount = 5;
     stats->slimedCooldownTimer = -0.5f;
-    control->CollisionBegin({&Piece("Slime Piece(Clone)", {3, 0})});
+    control->CollisionBegin({&Piece(game::pieces::kSlimePiece.Clone(), {3, 0})});
     EXPECT_EQ(stats->maxJumpCount, 3);
     EXPECT_EQ(stats->jumpCount, 3);
     EXPECT_TRUE(stats->slimed);

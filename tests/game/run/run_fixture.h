@@ -103,9 +103,9 @@ public:
     }
 
     // A trigger object of the given name at a world position, as the tower's pieces are.
-    engine::Collider& Piece(std::string name, engine::Vec2 at,
+    engine::Collider& Piece(std::string_view name, engine::Vec2 at,
                             engine::SceneObject* parent = nullptr) {
-        auto& object = scene->CreateObject(std::move(name), parent);
+        auto& object = scene->CreateObject(std::string(name), parent);
         object.SetPosition(at);
         return object.Add<engine::Collider>(engine::Shape::Box({0.3f, 0.3f}), true);
     }

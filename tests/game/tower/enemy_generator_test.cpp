@@ -15,6 +15,7 @@
 #include "game/inhabitants/enemies/goblin_rider_movement_stopper.h"
 #include "game/inhabitants/enemies/skeleton_archer.h"
 #include "game/inhabitants/enemies/skeleton_shield.h"
+#include "game/piece_names.h"
 #include "game/run/hero_tuning.h"
 #include "game/tower/direction_sign_generator.h"
 #include "game/tower/region_generator.h"
@@ -26,8 +27,9 @@ using engine::SceneObject;
 using engine::Vec2;
 namespace L = content::tower_layout;
 
-const std::array<std::string, 3> kEnemies = {"Skeleton Archer(Clone)", "Goblin Rider(Clone)",
-                                             "Skeleton Shield(Clone)"};
+const std::array<std::string_view, 3> kEnemies = {game::pieces::kSkeletonArcher.Clone(),
+                                                  game::pieces::kGoblinRider.Clone(),
+                                                  game::pieces::kSkeletonShield.Clone()};
 
 class EnemyGeneratorTest : public content::testing::TowerTest {
 protected:
@@ -36,7 +38,7 @@ protected:
         std::vector<SceneObject*> found;
         for (const auto& c : floor.Children()) {
             if (c->Destroyed()) continue;
-            for (const std::string& name : kEnemies) {
+            for (std::string_view name : kEnemies) {
                 if (c->Name() == name) found.push_back(c.get());
             }
         }
@@ -67,8 +69,8 @@ TEST_F(EnemyGeneratorTest, PlacesNoEnemyHalfTheTimeOtherwiseEachKindAsOften) {
             EXPECT_NEAR(d.y, expected.y, 1e-4f) << e->Name();
         }
     }
-    for (const std::string& name : kEnemies) {
-        EXPECT_NEAR(count[name], kRooms / 6, kRooms / 30) << name;
+    for (std::string_view name : kEnemies) {
+        EXPECT_NEAR(count[std::string(name)], kRooms / 6, kRooms / 30) << name;
     }
 }
 

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "content/tower/tower_fixture.h"
+#include "game/piece_names.h"
 #include "game/tower/decoration_generator.h"
 #include "game/tower/direction_sign.h"
 #include "game/tower/direction_sign_generator.h"
@@ -69,10 +71,11 @@ TEST_F(TowerPlacementTest, DecorationsLightTheSpotAndHangBannersUnderTheWall) {
     SceneObject& wall = scene->CreateObject("Wall");
     wall.SetPosition({7.2f, -11.55f});
     const Vec2 spot{0.44f, 2.25f};
-    const std::map<std::string, std::string> kinds{
-        {"Torch(Clone)", "light"},     {"Candle 4(Clone)", "light"},  {"Candle 5(Clone)", "light"},
-        {"Banner 1(Clone)", "banner"}, {"Banner 2(Clone)", "banner"}, {"Banner 4(Clone)", "banner"},
-        {"Banner 5(Clone)", "banner"}};
+    const std::map<std::string_view, std::string> kinds{
+        {game::pieces::kTorch.Clone(), "light"},    {game::pieces::kCandle4.Clone(), "light"},
+        {game::pieces::kCandle5.Clone(), "light"},  {game::pieces::kBanner1.Clone(), "banner"},
+        {game::pieces::kBanner2.Clone(), "banner"}, {game::pieces::kBanner4.Clone(), "banner"},
+        {game::pieces::kBanner5.Clone(), "banner"}};
     std::map<std::string, int> counts;
     constexpr int kRooms = 800;
     for (int i = 0; i < kRooms; ++i) decorations.GenerateDecoration(floor, wall, spot);
@@ -91,8 +94,8 @@ TEST_F(TowerPlacementTest, DecorationsLightTheSpotAndHangBannersUnderTheWall) {
     int lights = 0;
     int banners = 0;
     for (const auto& [name, kind] : kinds) {
-        EXPECT_GT(counts[name], 0) << name;
-        (kind == "light" ? lights : banners) += counts[name];
+        EXPECT_GT(counts[std::string(name)], 0) << name;
+        (kind == "light" ? lights : banners) += counts[std::string(name)];
     }
     EXPECT_NEAR(static_cast<double>(lights) / kRooms, 0.5, 0.06);
     EXPECT_NEAR(static_cast<double>(banners) / kRooms, 0.5, 0.06);

@@ -12,6 +12,7 @@
 #include "content/tower/tower_fixture.h"
 #include "content/tower/tower_layout.h"
 #include "game/balances/currency_manager.h"
+#include "game/piece_names.h"
 #include "game/run/run_fixture.h"
 #include "game/tower/bottom_wall.h"
 #include "game/tower/region_generator.h"
@@ -22,9 +23,9 @@ namespace {
 using engine::SceneObject;
 namespace L = content::tower_layout;
 
-constexpr const char* kShield = "Skeleton Shield(Clone)";
-constexpr const char* kRider = "Goblin Rider(Clone)";
-constexpr const char* kArcher = "Skeleton Archer(Clone)";
+constexpr std::string_view kShield = game::pieces::kSkeletonShield.Clone();
+constexpr std::string_view kRider = game::pieces::kGoblinRider.Clone();
+constexpr std::string_view kArcher = game::pieces::kSkeletonArcher.Clone();
 
 // The x of a floor's door, while it stands.
 std::optional<float> DoorX(const SceneObject& floor) {

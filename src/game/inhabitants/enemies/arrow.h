@@ -16,7 +16,6 @@ namespace game {
 
 class Arrow : public engine::Component {
 public:
-    static constexpr const char* kCloneName = "Arrow(Clone)";
     static constexpr float kStuckLifetime = 1.0f;
     static constexpr float kFlightLifetime = 10.0f;
 

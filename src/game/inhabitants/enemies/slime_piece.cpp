@@ -4,6 +4,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
 #include "game/inhabitants/enemies/stick.h"
+#include "game/piece_names.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ void SlimePiece::PhysicsTick(float dt) {
 void SlimePiece::CollisionBegin(const engine::Collision& collision) {
     if (stuck_ || !collision.other) return;
     engine::SceneObject& hit = collision.other->Object();
-    if (hit.Name() == kCloneName) return;
+    if (hit.Name() == pieces::kSlimePiece.Clone()) return;
     stuck_ = true;
     StickTo(Object(), hit);
     GetScene().Destroy(Object(), kStuckLifetime);

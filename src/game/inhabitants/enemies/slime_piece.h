@@ -8,7 +8,6 @@ namespace game {
 
 class SlimePiece : public engine::Component {
 public:
-    static constexpr const char* kCloneName = "Slime Piece(Clone)";
     static constexpr float kLifetime = 7.0f;
     static constexpr float kStuckLifetime = 1.0f;
 

@@ -32,19 +32,19 @@ protected:
     }
     void Seconds(float s) { Frames(static_cast<int>(s / engine::Scene::kPhysicsStep + 0.5f)); }
     // Live objects of that name anywhere in the scene.
-    int Live(const std::string& name) const {
+    int Live(std::string_view name) const {
         int n = 0;
         for (const auto& root : scene->Roots()) n += CountAll(*root, name);
         return n;
     }
-    engine::SceneObject* FindLive(const std::string& name) const { return scene->Find(name); }
+    engine::SceneObject* FindLive(std::string_view name) const { return scene->Find(name); }
 
     engine::SceneObject* floor = nullptr;
     content::testing::ProbeHero* hero = nullptr;
     PlayerStats* stats = nullptr;
 
 private:
-    static int CountAll(const engine::SceneObject& o, const std::string& name) {
+    static int CountAll(const engine::SceneObject& o, std::string_view name) {
         if (o.Destroyed()) return 0;
         int n = o.Name() == name ? 1 : 0;
         for (const auto& c : o.Children()) n += CountAll(*c, name);

@@ -12,6 +12,7 @@
 #include "game/inhabitants/enemies/arrow.h"
 #include "game/inhabitants/enemies/enemy_fixture.h"
 #include "game/inhabitants/enemies/skeleton_archer_sprite.h"
+#include "game/piece_names.h"
 
 namespace game {
 namespace {
@@ -19,7 +20,7 @@ namespace {
 using engine::SceneObject;
 using engine::Vec2;
 
-constexpr const char* kArrow = "Arrow(Clone)";
+constexpr std::string_view kArrow = game::pieces::kArrow.Clone();
 
 struct Aim {
     const char* name;

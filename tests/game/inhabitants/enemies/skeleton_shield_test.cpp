@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/inhabitants/enemies/enemy_fixture.h"
 #include "game/inhabitants/enemies/skeleton_shield_attack_started.h"
+#include "game/piece_names.h"
 
 namespace game {
 namespace {
@@ -148,7 +149,7 @@ TEST_P(ShieldOnDoorWallTest, StopsAtTheDoorsGapAndWalksItsReachAwayFromIt) {
     const int variant = GetParam();
     SceneObject& wall = CloneAt(Templates().bottomWall[static_cast<size_t>(variant)], {0.0f, 0.0f});
     generators.enemyGenerator->GenerateSkeletonShield(*floor, wall, {});
-    auto* shield = FindLive("Skeleton Shield(Clone)")->Get<SkeletonShield>();
+    auto* shield = FindLive(game::pieces::kSkeletonShield.Clone())->Get<SkeletonShield>();
     ASSERT_NE(shield, nullptr);
     Frame();
     const float doorX = L::kDoorWalls[static_cast<size_t>(variant - 1)].doorX;

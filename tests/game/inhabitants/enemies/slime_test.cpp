@@ -8,6 +8,7 @@
 #include "engine/physics/rigid_body.h"
 #include "game/inhabitants/enemies/enemy_fixture.h"
 #include "game/inhabitants/enemies/slime_piece.h"
+#include "game/piece_names.h"
 
 namespace game {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 using engine::SceneObject;
 using engine::Vec2;
 
-constexpr const char* kPiece = "Slime Piece(Clone)";
+constexpr std::string_view kPiece = game::pieces::kSlimePiece.Clone();
 
 class SlimeTest : public testing::EnemyTest {
 protected:
