@@ -23,14 +23,14 @@ void ADController::VisitReferences(engine::References& refs) {
 }
 
 void ADController::EarlyStart() {
-    if (!Instance(GetScene())) {
-        GetScene().SetInstanceOf(*this);
-    } else {
+    if (Instance(GetScene())) {
         GetScene().Destroy(Object());
+        return;
     }
-    banner = Object().Get<BannerAD>();
-    interstitial = Object().Get<InterstitialAD>();
-    reward = Object().Get<RewardAD>();
+    GetScene().SetInstanceOf(*this);
+    banner = Object().Require<BannerAD>();
+    interstitial = Object().Require<InterstitialAD>();
+    reward = Object().Require<RewardAD>();
 }
 
 void ADController::Start() {

@@ -13,7 +13,7 @@ void FlameDiamond::Explode() {
         engine::SceneObject& particle = GetScene().Clone(PickVariant(random, flameParticle), at);
         const float s = random.Range(-kMaxImpulse, kMaxImpulse);
         const float t = random.Range(-kMaxImpulse, kMaxImpulse);
-        if (auto* body = particle.Get<engine::RigidBody>()) body->AddImpulse({s, t});
+        if (auto* body = particle.Require<engine::RigidBody>()) body->AddImpulse({s, t});
     }
 }
 

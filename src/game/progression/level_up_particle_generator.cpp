@@ -21,7 +21,8 @@ void LevelUpParticleGenerator::GenerateOneParticle() {
     const float y = g.y + random.Range(-0.4f, 0.4f);
     engine::SceneObject& spark = scene.Clone(levelUpParticle, {x, y});
     const int k = random.Range(13, 20);
-    if (auto* body = spark.Get<engine::RigidBody>()) body->AddForce({0.0f, static_cast<float>(k)});
+    if (auto* body = spark.Require<engine::RigidBody>())
+        body->AddForce({0.0f, static_cast<float>(k)});
 }
 
 }  // namespace game

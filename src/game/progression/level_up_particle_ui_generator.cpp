@@ -26,6 +26,9 @@ void LevelUpParticleUIGenerator::GenerateOneParticle() {
         spark.SetLocalPosition(offset);
     }
     spark.SetLocalScale({1.0f, 1.0f});
+    // The interface spark carries no body in the scene data, so the push leaves it where it is
+    // placed; the draw is still made, which keeps the cosmetic sequence as the scene's sparks have
+    // it.
     const int k = random.Range(13, 20);
     if (auto* body = spark.Get<engine::RigidBody>()) body->AddForce({0.0f, static_cast<float>(k)});
 }

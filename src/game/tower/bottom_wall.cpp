@@ -20,13 +20,14 @@ void DeactivateAll(const std::array<engine::ObjectHandle, N>& slots) {
     }
 }
 
-// Slot number 1 … N, checked against the table.
+// Switches on slot number 1 … N, checked against the table; the slot, or null.
 template <size_t N>
-void Activate(const std::array<engine::ObjectHandle, N>& slots, int number) {
-    if (number < 1 || number > static_cast<int>(N)) return;
+engine::SceneObject* Activate(const std::array<engine::ObjectHandle, N>& slots, int number) {
+    if (number < 1 || number > static_cast<int>(N)) return nullptr;
     const engine::ObjectHandle& slot = slots[static_cast<size_t>(number - 1)];
-    REQUIRE_REF(slot);
+    REQUIRE_REF_OR(slot, nullptr);
     slot->SetActive(true);
+    return slot.Get();
 }
 }  // namespace
 
@@ -70,12 +71,11 @@ void BottomWall::GenerateSlime() {
             for (size_t j = 0; j < i; ++j) repeated |= drawn[j] == drawn[i];
         }
     }
-    for (int number : drawn) Activate(slime, number);
-    // A slot's slime is made when the slot is first switched on, so the hero is handed to the
-    // slimes once they are there; they read him from their first tick on.
-    for (const engine::ObjectHandle& slot : slime) {
-        REQUIRE_REF(slot);
-        if (auto* s = slot->Get<Slime>()) {
+    // A slot's slime is made when the slot is first switched on, so the hero is handed to each
+    // slime as it is switched on; it reads him from its first tick on.
+    for (int number : drawn) {
+        engine::SceneObject* slot = Activate(slime, number);
+        if (auto* s = slot ? slot->Require<Slime>() : nullptr) {
             s->player = playerRef;
             s->uiManager = uiManager;
         }
@@ -94,7 +94,7 @@ void BottomWall::EnableBook(int floorNum, StoryMenu* storyMenu) {
     const int storyBook = StoryBookOfFloor(floorNum);
     if (storyBook != 0 && storyMenu->BookTaken(storyBook)) return;
     book->SetActive(true);
-    if (auto* b = book->Get<Book>()) b->SetFloorNum(floorNum);
+    if (auto* b = book->Require<Book>()) b->SetFloorNum(floorNum);
 }
 
 }  // namespace game

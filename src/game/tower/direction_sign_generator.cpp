@@ -35,7 +35,7 @@ void DirectionSignGenerator::GenerateDirectionSigns() {
         if (here.x == nextX) continue;
         engine::SceneObject& sign =
             GetScene().Clone(directionSignPrefab, {here.x + s, here.y - kSignDrop});
-        if (auto* d = sign.Get<DirectionSign>()) {
+        if (auto* d = sign.Require<DirectionSign>()) {
             const bool pointsRight = here.x < nextX;
             Show(d->leftSign, !pointsRight);
             Show(d->rightSign, pointsRight);

@@ -10,6 +10,22 @@
 
 namespace game {
 
+namespace {
+
+// Hands the hero (into the enemy's own field for him) and the screens to the enemy of kind E on
+// `root`, if it is one: 1 when it is.
+template <class E, class HeroField>
+int HandOver(engine::SceneObject& root, HeroField E::*heroField, engine::SceneObject* hero,
+             Screens* screens) {
+    auto* enemy = root.Get<E>();
+    if (!enemy) return 0;
+    enemy->*heroField = hero;
+    enemy->uiManager = screens;
+    return 1;
+}
+
+}  // namespace
+
 void EnemyGenerator::GenerateEnemy(engine::SceneObject& floor, engine::SceneObject& bottomWall,
                                    engine::Vec2 posOffset, Landing landing) {
     engine::Random& random = GetScene().Random().gameplay;
@@ -55,22 +71,12 @@ void EnemyGenerator::GenerateSkeletonShield(engine::SceneObject& floor,
 engine::SceneObject& EnemyGenerator::Place(const engine::Template& enemy,
                                            engine::SceneObject& parent, engine::Vec2 at) {
     engine::SceneObject& root = GetScene().Clone(enemy, at, &parent);
-    if (auto* archer = root.Get<SkeletonArcher>()) {
-        archer->player = playerReference;
-        archer->uiManager = uiManager;
-    }
-    if (auto* rider = root.Get<GoblinRiderMovementStopper>()) {
-        rider->player = playerReference;
-        rider->uiManager = uiManager;
-    }
-    if (auto* shield = root.Get<SkeletonShield>()) {
-        shield->playerRef = playerReference;
-        shield->uiManager = uiManager;
-    }
-    if (auto* slime = root.Get<Slime>()) {
-        slime->player = playerReference;
-        slime->uiManager = uiManager;
-    }
+    engine::SceneObject* hero = playerReference;
+    const int handed = HandOver(root, &SkeletonArcher::player, hero, uiManager) +
+                       HandOver(root, &GoblinRiderMovementStopper::player, hero, uiManager) +
+                       HandOver(root, &SkeletonShield::playerRef, hero, uiManager) +
+                       HandOver(root, &Slime::player, hero, uiManager);
+    engine::ReferenceWired(handed == 1, "one enemy on the template's root", __FILE__, __LINE__);
     return root;
 }
 

@@ -52,8 +52,9 @@ public:
     void GenerateSkeletonShield(engine::SceneObject& floor, engine::SceneObject& bottomWall,
                                 engine::Vec2 posOffset);
 
-    // Clones an enemy template at a world position as a child of `parent` and hands its root
-    // components the hero and the screen manager: the one way every enemy enters the tower.
+    // Clones an enemy template at a world position as a child of `parent` and hands the enemy on
+    // its root the hero and the screen manager: the one way every enemy enters the tower. A
+    // template whose root holds no enemy, or two, is a wiring fault (reported like REQUIRE_REF).
     engine::SceneObject& Place(const engine::Template& enemy, engine::SceneObject& parent,
                                engine::Vec2 at);
 

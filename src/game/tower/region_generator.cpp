@@ -237,7 +237,7 @@ void RegionGenerator::GenerateSideWalls(engine::SceneObject& floor, int floorNum
     const float halfWidth = static_cast<float>(numOfRooms) * roomWidth / 2.0f;
     const float y = -static_cast<float>(floorNum) * roomHeight;
     engine::SceneObject& left = GetScene().Clone(sideWallPrefab, {-halfWidth, y}, &floor);
-    if (auto* wall = left.Get<SideWall>()) wall->FlipX();
+    if (auto* wall = left.Require<SideWall>()) wall->FlipX();
     GetScene().Clone(sideWallPrefab, {halfWidth, y}, &floor);
 }
 

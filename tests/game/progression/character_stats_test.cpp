@@ -22,17 +22,26 @@ namespace {
 
 class CharacterStatsTest : public ::testing::Test {
 protected:
-    // The assembled game's character statistics; their level-up sparks get a plain name.
-    CharacterStatsTest() { particles->levelUpParticle = engine::Template{"Spark", nullptr}; }
+    // The assembled game's character statistics; their level-up sparks, the game's own, are
+    // counted as they are made (each fades within a second).
+    CharacterStatsTest() {
+        particles->levelUpParticle = {
+            "Level Up Particle",
+            [this, spark = particles->levelUpParticle.build](engine::SceneObject& root) {
+                spark(root);
+                ++sparksMade;
+            }};
+    }
 
     int Stored(const std::string& key) { return store.GetInt(key, -12345); }
 
     int SparksAfterOneSecond() {
+        sparksMade = 0;
         for (int i = 0; i < 60; ++i) scene->Step(engine::Scene::kPhysicsStep);
-        int sparks = 0;
-        for (const auto& root : scene->Roots()) sparks += root->Name() == "Spark(Clone)" ? 1 : 0;
-        return sparks;
+        return sparksMade;
     }
+
+    int sparksMade = 0;
 
     engine::MemoryStore store;
     testing_support::AssembledGame assembled{store};

@@ -99,7 +99,7 @@ TEST_F(PlayerContactsTableTest, EveryContactBeginEntryHasItsEffect) {
          }},
         {"Heart",
          {3, 0},
-         [](engine::SceneObject& o) { o.Add<FlameDiamond>(); },
+         [this](engine::SceneObject& o) { AddFlameDiamond(o); },
          [gone](PlayerContactsTableTest& t, const engine::ObjectHandle& piece) {
              EXPECT_FLOAT_EQ(t.stats->health, 8.0f);
              EXPECT_EQ(t.stats->score, 1);
@@ -403,7 +403,7 @@ TEST_F(PlayerContactsTest, SlimePieceLosesTheExtraJumpsAndSlimesTheHero) {
 TEST_F(PlayerContactsTest, HeartsWithinThreeSecondsPayOneTwoThreeCoins) {
     const auto heart = [this] {
         engine::Collider& piece = Piece("Heart", {3, 0});
-        piece.Object().Add<FlameDiamond>();
+        AddFlameDiamond(piece.Object());
         control->ContactBegin(piece);
     };
     body->SetGravityScale(0.0f);

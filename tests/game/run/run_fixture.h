@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "content/game_scene.h"
+#include "content/tower/tower_templates.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
@@ -26,6 +27,7 @@
 #include "game/badges/badge.h"
 #include "game/badges/badge_upgrade.h"
 #include "game/badges/badges_menu.h"
+#include "game/inhabitants/flame_diamond.h"
 #include "game/inhabitants/particles/blue_particle_generator.h"
 #include "game/inhabitants/particles/green_particle_generator.h"
 #include "game/inhabitants/particles/red_particle_generator.h"
@@ -108,6 +110,13 @@ public:
         auto& object = scene->CreateObject(std::string(name), parent);
         object.SetPosition(at);
         return object.Add<engine::Collider>(engine::Shape::Box({0.3f, 0.3f}), true);
+    }
+
+    // The burst a heart of the tower carries, with the tower's own flame particles.
+    FlameDiamond& AddFlameDiamond(engine::SceneObject& heart) {
+        auto& diamond = heart.Add<FlameDiamond>();
+        diamond.flameParticle = loaded.tower->flameParticle;
+        return diamond;
     }
 
     int CountNamed(std::string_view name) const {

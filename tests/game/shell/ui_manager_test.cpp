@@ -12,7 +12,12 @@ using UIManagerTest = testing::RunTest;
 
 TEST_F(UIManagerTest, KeysReachTheirMovesOnlyWhileNoMenuIsOpen) {
     int sparks = 0;
-    levelUp->levelUpParticle = {"Level Up Particle", [&sparks](engine::SceneObject&) { ++sparks; }};
+    levelUp->levelUpParticle = {
+        "Level Up Particle",
+        [&sparks, spark = levelUp->levelUpParticle.build](engine::SceneObject& root) {
+            spark(root);
+            ++sparks;
+        }};
     control->leftBoundaryX = -100.0f;
     control->rightBoundaryX = 100.0f;
     body->SetGravityScale(0.0f);

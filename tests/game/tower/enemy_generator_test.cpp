@@ -95,6 +95,15 @@ TEST_F(EnemyGeneratorTest, HandsEveryEnemyTheHeroAndTheScreenManager) {
     EXPECT_EQ(shield->uiManager, ui);
 }
 
+#ifndef NDEBUG
+TEST_F(EnemyGeneratorTest, ATemplateWithNoEnemyOnItsRootStopsTheDebugBuild) {
+    SceneObject& floor = scene->CreateObject("Floor 5");
+    const engine::Template bare{"Bare", [](SceneObject&) {}};
+    EXPECT_DEATH(generators.enemyGenerator->Place(bare, floor, {}),
+                 "one enemy on the template's root is not wired");
+}
+#endif
+
 TEST_F(EnemyGeneratorTest, OrdinaryRoomsGetEnemiesRestFloorsAndTheFirstFloorNone) {
     RegionGenerator& region = *generators.regionGenerator;
     int ordinaryWithEnemies = 0;

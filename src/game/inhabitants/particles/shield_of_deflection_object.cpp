@@ -33,11 +33,11 @@ void ShieldOfDeflectionObject::PhysicsTick(float dt) {
     }
     activated = true;
     timer = 0.0f;
-    if (auto* animation = Object().Get<engine::AnimationPlayer>()) animation->Play(kIdleState);
+    if (auto* animation = Object().Require<engine::AnimationPlayer>()) animation->Play(kIdleState);
 }
 
 void ShieldOfDeflectionObject::FrameTick(float) {
-    auto* sprite = Object().Get<engine::SpriteRenderer>();
+    auto* sprite = Object().Require<engine::SpriteRenderer>();
     if (!sprite) return;
     REQUIRE_REF(shieldOfDeflectionBadge);
     const Badge* badge = shieldOfDeflectionBadge->Get<Badge>();
@@ -45,7 +45,8 @@ void ShieldOfDeflectionObject::FrameTick(float) {
 }
 
 void ShieldOfDeflectionObject::Discharge() {
-    if (auto* animation = Object().Get<engine::AnimationPlayer>()) animation->Play(kFadeOutState);
+    if (auto* animation = Object().Require<engine::AnimationPlayer>())
+        animation->Play(kFadeOutState);
     timer = cooldown;
     activated = false;
 }

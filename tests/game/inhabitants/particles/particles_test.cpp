@@ -150,6 +150,7 @@ TEST_F(ParticleTest, DeflectionShieldRechargesAfterItsCooldown) {
     shieldBadge.badge = &badge;
     auto& object = scene->CreateObject("Shield");
     auto& renderer = object.Add<engine::SpriteRenderer>();
+    object.Add<engine::AnimationPlayer>();
     auto& shield = object.Add<ShieldOfDeflectionObject>();
     shield.shieldOfDeflectionBadge = &badgeObject;
     Frame();
