@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/piece_names.h"
+
 namespace bots {
 
 namespace {
@@ -42,11 +44,11 @@ std::optional<float> NearestWayDown(const View& view) {
     };
     for (const Thing& t : view.things) {
         if (t.kind == ThingKind::Door) consider(t.position.x);
-        if (t.name != "Wall Left") continue;
+        if (t.name != game::pieces::kWallLeft) continue;
         const float holeFrom = t.position.x + t.size.x / 2.0f;
         for (const Thing& right : view.things) {
             const float holeTo = right.position.x - right.size.x / 2.0f;
-            const bool pair = right.name == "Wall Right" &&
+            const bool pair = right.name == game::pieces::kWallRight &&
                               std::fabs(right.position.y - t.position.y) < kSamePlace &&
                               holeTo > holeFrom && holeTo - holeFrom < kWidestHole;
             if (pair) consider((holeFrom + holeTo) / 2.0f);

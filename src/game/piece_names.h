@@ -55,6 +55,21 @@ inline constexpr PieceName kBanner5{"Banner 5"};
 
 // Parts inside a cloned piece, found by their own names.
 inline constexpr char kDoor[] = "Door";
+inline constexpr char kWallLeft[] = "Wall Left";  // a door wall's two halves
+inline constexpr char kWallRight[] = "Wall Right";
+inline constexpr char kHeart[] = "Heart";
+inline constexpr char kThorn[] = "Thorn";  // a bottom wall's slots
+inline constexpr char kSlime[] = "Slime";
+inline constexpr char kBook[] = "Book";
+inline constexpr char kCrystal[] = "Crystal";
+inline constexpr char kMantisClaw[] = "Mantis Claw";
+inline constexpr char kJumpCountRestart[] = "Jump Count Restart";
+inline constexpr char kAmuletTrigger[] = "Amulet of True Sight Trigger";
+inline constexpr char kGoblinRiderBody[] = "Goblin Rider";  // the enemies' moving bodies
+inline constexpr char kSkeletonShieldBody[] = "Skeleton Shield";
+inline constexpr char kShieldAggressionBounds[] = "Skeleton Shield Aggression Bounds";
+inline constexpr char kAttackColliderRight[] = "Attack Collider Right";
+inline constexpr char kAttackColliderLeft[] = "Attack Collider Left";
 
 static_assert(kChest.Clone() == "Chest(Clone)");
 static_assert(kRoomCoin.Clone() == "Coin_(Clone)");

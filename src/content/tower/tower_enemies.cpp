@@ -107,7 +107,7 @@ void BuildRider(SceneObject& root, const TowerSprites& art) {
     engine::AnimationState patrol;
     patrol.name = "Goblin Rider Patrol";
     const float quarter = L::kRiderPatrolSeconds / 4.0f;
-    patrol.motion.push_back({"Goblin Rider",
+    patrol.motion.push_back({game::pieces::kGoblinRiderBody,
                              {{0.0f, {0.0f, 0.0f}},
                               {quarter, {L::kRiderPatrolReach, 0.0f}},
                               {3.0f * quarter, {-L::kRiderPatrolReach, 0.0f}},
@@ -115,7 +115,7 @@ void BuildRider(SceneObject& root, const TowerSprites& art) {
     kit::Loop(root, patrol);
     root.Add<engine::RigidBody>(engine::BodyType::Kinematic);
 
-    SceneObject& rider = kit::Child(root, "Goblin Rider");
+    SceneObject& rider = kit::Child(root, game::pieces::kGoblinRiderBody);
     auto& turning = rider.Add<game::GoblinRider>();
     kit::Box(rider, L::kRiderBody, {0.0f, L::kRiderBodyY});
     kit::Box(rider, L::kRiderTrigger, {0.0f, L::kRiderTriggerY}, true);
@@ -135,11 +135,11 @@ SceneObject& StrikeCollider(SceneObject& moving, const char* name, float side) {
 void BuildShield(SceneObject& root, const TowerSprites& art, const EnemySounds& sounds) {
     auto& shield = root.Add<game::SkeletonShield>();
     SceneObject& bounds =
-        kit::Child(root, "Skeleton Shield Aggression Bounds", {0.0f, L::kShieldBoundsY});
+        kit::Child(root, game::pieces::kShieldAggressionBounds, {0.0f, L::kShieldBoundsY});
     kit::Box(bounds, L::kShieldBounds, {}, true);
     shield.aggressionBounds = &bounds;
 
-    SceneObject& moving = kit::Child(root, "Skeleton Shield");
+    SceneObject& moving = kit::Child(root, game::pieces::kSkeletonShieldBody);
     moving.Add<engine::RigidBody>(engine::BodyType::Kinematic);
     kit::Box(moving, L::kShieldTrigger, {0.0f, L::kShieldTriggerY}, true);
     shield.skeletonShieldMovement = &moving;
@@ -148,8 +148,8 @@ void BuildShield(SceneObject& root, const TowerSprites& art, const EnemySounds& 
         kit::AddSprite(sprite, FirstFrame(art.shieldIdle), L::kShieldSize, L::order::kEnemy);
     auto& flag = sprite.Add<game::SkeletonShieldAttackStarted>();
     shield.skeletonShieldSprite = &sprite;
-    SceneObject& right = StrikeCollider(moving, "Attack Collider Right", 1.0f);
-    SceneObject& left = StrikeCollider(moving, "Attack Collider Left", -1.0f);
+    SceneObject& right = StrikeCollider(moving, game::pieces::kAttackColliderRight, 1.0f);
+    SceneObject& left = StrikeCollider(moving, game::pieces::kAttackColliderLeft, -1.0f);
     shield.attackColliderRight = &right;
     shield.attackColliderLeft = &left;
     engine::AudioSource* strikeSound = AddSound(moving, sounds.strike);
@@ -201,7 +201,7 @@ void AddSlime(SceneObject& slot, const Sprites& sprites, const engine::Template&
 
 engine::Template Slime(const Sprites& sprites, const engine::Template& piece,
                        const EnemySounds& sounds) {
-    return {"Slime", [sprites, piece, sounds](SceneObject& root) {
+    return {game::pieces::kSlime, [sprites, piece, sounds](SceneObject& root) {
                 BuildSlime(root, *sprites, piece, sounds);
             }};
 }

@@ -39,7 +39,7 @@ void AddStaticBody(SceneObject& root) { root.Add<engine::RigidBody>(engine::Body
 void AddClaw(SceneObject& parent, const TowerSprites& art, float faceX, float outward, float low,
              float high, std::vector<engine::Handle<engine::SpriteRenderer>>* renderers = nullptr) {
     const float x = faceX + outward * (L::kClawWidth / 2.0f - L::kClawIntoWall);
-    SceneObject& claw = kit::Child(parent, "Mantis Claw", {x, (low + high) / 2.0f});
+    SceneObject& claw = kit::Child(parent, game::pieces::kMantisClaw, {x, (low + high) / 2.0f});
     kit::Box(claw, {L::kClawWidth, high - low}, {}, true);
     auto& sprite =
         kit::AddTiles(claw, art.mantisClaw, {L::kClawArtWidth, high - low}, L::order::kClaw);
@@ -98,8 +98,8 @@ SceneObject& AddSlot(SceneObject& wall, const char* name, Vec2 at,
 // where its picture is drawn; the trigger lies on the surface below it.
 void AddJumpCountRestart(SceneObject& parent, const TowerSprites& art, float x0, float x1,
                          float surface) {
-    SceneObject& pad =
-        kit::Child(parent, "Jump Count Restart", {(x0 + x1) / 2.0f, surface + L::kJumpPadArtY});
+    SceneObject& pad = kit::Child(parent, game::pieces::kJumpCountRestart,
+                                  {(x0 + x1) / 2.0f, surface + L::kJumpPadArtY});
     kit::Box(pad, {x1 - x0, L::kJumpRestartSize.y},
              {0.0f, L::kJumpRestartSize.y / 2.0f - L::kJumpPadArtY}, true);
     kit::AddTiles(pad, art.jumpPad, {x1 - x0, L::kJumpPadArtHeight}, L::order::kJumpPad,
@@ -108,7 +108,8 @@ void AddJumpCountRestart(SceneObject& parent, const TowerSprites& art, float x0,
 
 void AddHeart(SceneObject& wall, float x, const TowerSprites& art,
               const game::ParticleVariants& flameParticle) {
-    SceneObject& heart = kit::Child(wall, "Heart", {x, L::kFloorTop + L::kHeartHeight});
+    SceneObject& heart =
+        kit::Child(wall, game::pieces::kHeart, {x, L::kFloorTop + L::kHeartHeight});
     heart.Add<game::FlameDiamond>().flameParticle = flameParticle;
     heart.Add<engine::Collider>(engine::Shape::Circle(L::kHeartRadius), true);
     kit::AddSprite(heart, art.heartGlow.frames.empty() ? nullptr : art.heartGlow.frames[0].sprite,
@@ -140,8 +141,8 @@ void BuildBottomWall(SceneObject& root, int variant, const Sprites& sprites,
         doorX = layout.doorX;
         const float gapLeft = layout.doorX - L::kDoorWidth / 2.0f;
         const float gapRight = layout.doorX + L::kDoorWidth / 2.0f;
-        AddWallPart(root, "Wall Left", -half, gapLeft, art);
-        AddWallPart(root, "Wall Right", gapRight, half, art);
+        AddWallPart(root, game::pieces::kWallLeft, -half, gapLeft, art);
+        AddWallPart(root, game::pieces::kWallRight, gapRight, half, art);
         SceneObject& door = kit::Child(root, game::pieces::kDoor, {layout.doorX, 0.0f});
         kit::Box(door, {L::kDoorWidth, L::kWallThickness});
         kit::Box(door, L::kDoorTrigger, {}, true);
@@ -163,18 +164,18 @@ void BuildBottomWall(SceneObject& root, int variant, const Sprites& sprites,
     const std::array<float, L::kSlotCount> slotX = SlotPositions(doorX);
     for (size_t i = 0; i < slotX.size(); ++i) {
         const Vec2 at{slotX[i], L::kFloorTop + L::kThornSize.y / 2.0f};
-        slots.thorn[i] = engine::HandleTo(&AddSlot(root, "Thorn", at, recipes.thorn));
+        slots.thorn[i] = engine::HandleTo(&AddSlot(root, game::pieces::kThorn, at, recipes.thorn));
         slots.underOpeningDrop[i] = std::abs(slotX[i] - L::kOpeningDropX) < L::kOpeningDropClear;
     }
     for (size_t i = 0; i < slotX.size(); ++i) {
         const Vec2 at{slotX[i], -L::kFloorTop - L::kSlimeSize.y / 2.0f};
-        SceneObject& slot = AddSlot(root, "Slime", at, recipes.slime);
+        SceneObject& slot = AddSlot(root, game::pieces::kSlime, at, recipes.slime);
         if (recipes.slimeSound) kit::Child(slot, "Sound");
         slots.slime[i] = engine::HandleTo(&slot);
     }
     const float bookX = variant == 0 ? 0.0f : L::kDoorWalls[static_cast<size_t>(variant - 1)].bookX;
-    slots.book = engine::HandleTo(
-        &AddSlot(root, "Book", {bookX, L::kFloorTop + L::kBookSize.y / 2.0f}, recipes.book));
+    slots.book = engine::HandleTo(&AddSlot(
+        root, game::pieces::kBook, {bookX, L::kFloorTop + L::kBookSize.y / 2.0f}, recipes.book));
     if (variant == 0) {
         AddHeart(root, L::kRoomHeartX, art, flameParticle);
         for (const Vec2& at : L::kRoomCoins) {

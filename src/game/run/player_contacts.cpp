@@ -57,21 +57,21 @@ const std::array<PlayerControl::ContactEntry, 20>& PlayerControl::ContactBeginTa
     static const std::array<ContactEntry, 20> table{{
         {pieces::kChest.Clone(), &PlayerControl::TouchChest},
         {pieces::kMerchant.Clone(), &PlayerControl::TouchMerchant},
-        {"Heart", &PlayerControl::TouchHeart},
+        {pieces::kHeart, &PlayerControl::TouchHeart},
         {pieces::kDoor, &PlayerControl::TouchDoor},
         {pieces::kRestFloor.Clone(), &PlayerControl::EnterRestFloor},
-        {"Mantis Claw", &PlayerControl::GrabMantisClaw},
-        {"Jump Count Restart", &PlayerControl::TouchJumpCountRestart},
-        {"Amulet of True Sight Trigger", &PlayerControl::TurnAmuletSign},
-        {"Goblin Rider", &PlayerControl::TouchGoblinRider},
-        {"Thorn", &PlayerControl::TouchThorn},
-        {"Skeleton Shield Aggression Bounds", &PlayerControl::EnterSkeletonShieldBounds},
-        {"Skeleton Shield", &PlayerControl::TouchSkeletonShield},
-        {"Attack Collider Right", &PlayerControl::TouchAttackColliderRight},
-        {"Attack Collider Left", &PlayerControl::TouchAttackColliderLeft},
+        {pieces::kMantisClaw, &PlayerControl::GrabMantisClaw},
+        {pieces::kJumpCountRestart, &PlayerControl::TouchJumpCountRestart},
+        {pieces::kAmuletTrigger, &PlayerControl::TurnAmuletSign},
+        {pieces::kGoblinRiderBody, &PlayerControl::TouchGoblinRider},
+        {pieces::kThorn, &PlayerControl::TouchThorn},
+        {pieces::kShieldAggressionBounds, &PlayerControl::EnterSkeletonShieldBounds},
+        {pieces::kSkeletonShieldBody, &PlayerControl::TouchSkeletonShield},
+        {pieces::kAttackColliderRight, &PlayerControl::TouchAttackColliderRight},
+        {pieces::kAttackColliderLeft, &PlayerControl::TouchAttackColliderLeft},
         {pieces::kRoomCoin.Clone(), &PlayerControl::TouchSmallCoin},
-        {"Crystal", &PlayerControl::TouchCrystal},
-        {"Book", &PlayerControl::TouchBook},
+        {pieces::kCrystal, &PlayerControl::TouchCrystal},
+        {pieces::kBook, &PlayerControl::TouchBook},
         {pieces::kMaxHealthUpgrade.Clone(), &PlayerControl::TouchMaxHealthUpgrade},
         {pieces::kStompCoin.Clone(), &PlayerControl::TouchCoin},
         {pieces::kMaxJumpCountUpgrade.Clone(), &PlayerControl::TouchMaxJumpCountUpgrade},
@@ -81,17 +81,17 @@ const std::array<PlayerControl::ContactEntry, 20>& PlayerControl::ContactBeginTa
 
 const std::array<PlayerControl::ContactEntry, 2>& PlayerControl::ContactStayTable() {
     static const std::array<ContactEntry, 2> table{{
-        {"Mantis Claw", &PlayerControl::SlideOnMantisClaw},
-        {"Amulet of True Sight Trigger", &PlayerControl::TurnAmuletSign},
+        {pieces::kMantisClaw, &PlayerControl::SlideOnMantisClaw},
+        {pieces::kAmuletTrigger, &PlayerControl::TurnAmuletSign},
     }};
     return table;
 }
 
 const std::array<PlayerControl::ContactEntry, 3>& PlayerControl::ContactEndTable() {
     static const std::array<ContactEntry, 3> table{{
-        {"Mantis Claw", &PlayerControl::LeaveMantisClaw},
+        {pieces::kMantisClaw, &PlayerControl::LeaveMantisClaw},
         {pieces::kRestFloor.Clone(), &PlayerControl::LeaveRestFloor},
-        {"Skeleton Shield Aggression Bounds", &PlayerControl::LeaveSkeletonShieldBounds},
+        {pieces::kShieldAggressionBounds, &PlayerControl::LeaveSkeletonShieldBounds},
     }};
     return table;
 }
