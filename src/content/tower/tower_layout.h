@@ -59,6 +59,10 @@ inline constexpr engine::Vec2 kBookSize{0.3f, 0.3f};
 inline constexpr float kDoorWidth = 1.1f;
 // The trigger spans the gap and no more: a hero who breaks the door has a foot over the hole.
 inline constexpr engine::Vec2 kDoorTrigger{kDoorWidth, 0.5f};
+// The Amulet of True Sight's trigger: the whole interior of a door's floor, centred on the door,
+// reaching the widest floor's length to either side, so that the sign points to the door from
+// wherever the hero stands on that floor.
+inline constexpr engine::Vec2 kSightTriggerSize{2.0f * 10.0f * kRoomWidth, kInteriorHeight};
 struct DoorWallLayout {
     float doorX;
     float heartX;

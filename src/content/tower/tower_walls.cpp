@@ -147,6 +147,9 @@ void BuildBottomWall(SceneObject& root, int variant, const Sprites& sprites,
         kit::Box(door, {L::kDoorWidth, L::kWallThickness});
         kit::Box(door, L::kDoorTrigger, {}, true);
         kit::AddSprite(door, art.iceDoor, {L::kDoorWidth, L::kWallThickness}, L::order::kDoor);
+        SceneObject& sight = kit::Child(root, game::pieces::kAmuletTrigger,
+                                        {layout.doorX, L::kFloorTop + L::kInteriorHeight / 2.0f});
+        kit::Box(sight, L::kSightTriggerSize, {}, true);
         AddHeart(root, layout.heartX, art, flameParticle);
     }
     // The pads stop at the door's gap, not over it: a pad over the hole would refill the jumps

@@ -106,6 +106,16 @@ TEST_F(TowerTemplatesTest, BottomWallsHoldAllTheirSlotsSwitchedOff) {
         bool trigger = false;
         for (Collider* c : CollidersOf(*door)) (c->IsTrigger() ? trigger : solid) = true;
         EXPECT_TRUE(solid && trigger);
+        // The amulet's sign points to this door from anywhere on its floor.
+        SceneObject* sight = root.FindChild(game::pieces::kAmuletTrigger);
+        ASSERT_NE(sight, nullptr);
+        EXPECT_EQ(sight->Position().x, door->Position().x);
+        ASSERT_EQ(CollidersOf(*sight).size(), 1u);
+        const Collider& area = *CollidersOf(*sight)[0];
+        EXPECT_TRUE(area.IsTrigger());
+        EXPECT_GE(area.GetShape().size.x / 2.0f, game::RegionGenerator::kMaxRooms * L::kRoomWidth);
+        EXPECT_NEAR(sight->Position().y - area.GetShape().size.y / 2.0f, L::kFloorTop, 1e-4f);
+        EXPECT_NEAR(area.GetShape().size.y, L::kInteriorHeight, 1e-4f);
         // No slot hangs over the door's gap, so nothing floats once the door is broken.
         for (const auto& slot : wall.thorn)
             EXPECT_GE(std::abs(slot->Position().x - door->Position().x), 0.7f);
