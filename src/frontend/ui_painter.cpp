@@ -57,51 +57,6 @@ void FillRect(SDL_Renderer* sdl, RenderStats& stats, SpriteTextures& sprites, co
     SDL_RenderFillRectF(sdl, &r);
 }
 
-// A rectangle with quarter-circle corners, as a triangle fan around its centre.
-void FillRoundedRect(SDL_Renderer* sdl, RenderStats& stats, const SDL_FRect& r, float radius,
-                     SDL_Color c) {
-    constexpr int kSegments = 6;
-    radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) / 2.0f);
-    const SDL_FPoint corners[4] = {{r.x + r.w - radius, r.y + radius},
-                                   {r.x + radius, r.y + radius},
-                                   {r.x + radius, r.y + r.h - radius},
-                                   {r.x + r.w - radius, r.y + r.h - radius}};
-    std::vector<SDL_Vertex> vertices;
-    vertices.push_back({{r.x + r.w / 2.0f, r.y + r.h / 2.0f}, c, {0, 0}});
-    for (int corner = 0; corner < 4; ++corner) {
-        for (int i = 0; i <= kSegments; ++i) {
-            // Corner 0 is the top right; y grows downwards, hence the minus on the sine.
-            const float angle = (corner * 90.0f + i * 90.0f / kSegments) * 3.14159265f / 180.0f;
-            vertices.push_back({{corners[corner].x + radius * std::cos(angle),
-                                 corners[corner].y - radius * std::sin(angle)},
-                                c,
-                                {0, 0}});
-        }
-    }
-    std::vector<int> indices;
-    const int ring = static_cast<int>(vertices.size()) - 1;
-    for (int i = 0; i < ring; ++i) {
-        indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % ring});
-    }
-    SDL_SetRenderDrawBlendMode(sdl, FillBlend(c));
-    ++stats.drawCalls;
-    SDL_RenderGeometry(sdl, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
-}
-
-SDL_Color Darker(SDL_Color c, float f) {
-    return {static_cast<Uint8>(c.r * f), static_cast<Uint8>(c.g * f), static_cast<Uint8>(c.b * f),
-            c.a};
-}
-
-// A button face over a darker lip along its bottom edge, so it reads as something to press.
-void DrawButton(SDL_Renderer* sdl, RenderStats& stats, const SDL_FRect& r, SDL_Color c) {
-    const float radius = std::min(r.w, r.h) * 0.22f;
-    const float lip = std::max(2.0f, r.h * 0.08f);
-    FillRoundedRect(sdl, stats, r, radius, Darker(c, 0.6f));
-    FillRoundedRect(sdl, stats, {r.x, r.y, r.w, r.h - lip}, radius, c);
-}
-
 void DrawText(SDL_Renderer* sdl, RenderStats& stats, TextCache& texts,
               const engine::UIDrawItem& item, const SDL_FRect& r, float scale) {
     const SDL_Color c = ToSdl(item.color);
@@ -190,7 +145,7 @@ void PaintUIItems(const std::vector<engine::UIDrawItem>& items, size_t first, si
                 }
                 break;
             case engine::UIDrawKind::Button:
-                DrawButton(sdl, stats, r, c);
+                paint.faces.Draw(r, c);
                 break;
             case engine::UIDrawKind::Slider: {
                 FillRect(sdl, stats, sprites, r, c);

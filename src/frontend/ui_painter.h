@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "frontend/button_faces.h"
 #include "frontend/layer_flattener.h"
 #include "frontend/render_stats.h"
 #include "frontend/sprite_textures.h"
@@ -29,6 +30,7 @@ struct UIPaint {
     SpriteTextures& sprites;
     TextCache& texts;
     LayerFlattener& layers;
+    ButtonFaces& faces;
     int width;
     int height;
     RenderStats& stats;

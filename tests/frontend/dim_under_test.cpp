@@ -56,12 +56,14 @@ protected:
         renderer = SDL_CreateSoftwareRenderer(surface);
         sprites = std::make_unique<SpriteTextures>(renderer, stats);
         texts = std::make_unique<TextCache>(renderer, log, stats);
+        faces = std::make_unique<ButtonFaces>(renderer, stats);
         sprite = {.width = 2,
                   .height = 2,
                   .pixels = {0xFF2000FFu, 0x30FF60C0u, 0x0000FF40u, 0xFFFFFF00u},
                   .id = 1};
     }
     ~DimUnderTest() override {
+        faces.reset();
         texts.reset();
         sprites.reset();
         SDL_DestroyRenderer(renderer);
@@ -72,7 +74,8 @@ protected:
     std::vector<Uint32> Paint(const WorldFrame& world, const std::vector<engine::UIDrawItem>& items,
                               size_t end) {
         PaintWorld(world, renderer, *sprites, stats);
-        const UIPaint paint{renderer, *sprites, *texts, layers, surface->w, surface->h, stats};
+        const UIPaint paint{renderer, *sprites,   *texts,     layers,
+                            *faces,   surface->w, surface->h, stats};
         PaintUIItems(items, 0, end, paint);
         SDL_RenderFlush(renderer);
         const auto* p = static_cast<const Uint32*>(surface->pixels);
@@ -85,6 +88,7 @@ protected:
     RenderStats stats;
     std::unique_ptr<SpriteTextures> sprites;
     std::unique_ptr<TextCache> texts;
+    std::unique_ptr<ButtonFaces> faces;
     LayerFlattener layers;
     engine::Sprite sprite;
 };
