@@ -55,9 +55,11 @@ bool Renderer::Draw(engine::Scene& scene, const Overlay* overlay) {
     std::vector<engine::UIDrawItem> items = engine::CollectUI(scene);
     const size_t dim = FindDim(items);
     DarkenUnder(world, items, dim);
+    UIPaint paint{sdl_, sprites_, texts_, layers_, faces_, canvasWidth_, canvasHeight_, stats_};
+    const Covered covered = FindCovered(items, paint);
+    paint.covered = &covered;
+    HideCovered(world, covered.fills);
     PaintWorld(world, sdl_, sprites_, stats_);
-    const UIPaint paint{sdl_,   sprites_,     texts_,        layers_,
-                        faces_, canvasWidth_, canvasHeight_, stats_};
     PaintUIItems(items, 0, dim, paint);
     PaintUIItems(items, dim + 1, items.size(), paint);
     PaintFocus(scene, paint);
