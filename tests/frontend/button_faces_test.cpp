@@ -20,7 +20,8 @@ protected:
         SDL_Surface* surface = nullptr;
         SDL_Renderer* renderer = nullptr;
         Target() {
-            surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+            surface =
+                SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
             renderer = SDL_CreateSoftwareRenderer(surface);
         }
         ~Target() {
