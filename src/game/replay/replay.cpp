@@ -366,7 +366,18 @@ ReplayReadResult ReadReplay(std::string_view text) {
         r.events.push_back(std::move(e));
     }
 
-    if (!in.Field("end", rest, error)) return Fail(error);
+    const Reader beforeEnd = in;
+    if (!in.Field("end", rest, error)) {
+        // An event line where the end belongs: more events than counted.
+        std::string_view next;
+        std::string ignored;
+        Reader peek = beforeEnd;
+        if (peek.Next(next, ignored) && !next.empty() && next[0] >= '0' && next[0] <= '9') {
+            return Fail(peek.Where() + "more events than the " + std::to_string(count) +
+                        " the event count says");
+        }
+        return Fail(error);
+    }
     if (!Numbers(rest, parts, 4) || !Number(parts[0], r.end.frames) ||
         !Number(parts[1], r.end.score) || !Number(parts[2], r.end.floor) ||
         !Hash(parts[3], r.end.hash)) {

@@ -122,6 +122,8 @@ TEST(ReplayTest, DamageIsRefusedInOneLineThatNamesIt) {
          "the character 2 is not the store's (3)"},
         {"another badge than the store's", Edited(good, "badge 3 12 9", "badge 3 11 9"),
          "badge 3 is not the store's (badge 12 at level 9)"},
+        {"one event more than the count", Edited(good, "events 5", "events 4"),
+         "line 24: more events than the 4 the event count says"},
         {"one event fewer than the count", Edited(good, "events 5", "events 6"),
          "the events end after 5 of the 6 the event count says"},
         {"a huge store count",
