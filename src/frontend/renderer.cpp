@@ -18,7 +18,8 @@ Renderer::Renderer(Window& window, engine::Log& log)
       sdl_(window.Renderer()),
       log_(log),
       sprites_(sdl_, stats_),
-      texts_(sdl_, log, stats_) {}
+      texts_(sdl_, log, stats_),
+      faces_(sdl_, stats_) {}
 
 Renderer::~Renderer() {
     if (canvas_) SDL_DestroyTexture(canvas_);
@@ -39,12 +40,14 @@ bool Renderer::PrepareCanvas() {
     canvasHeight_ = box.height;
     sprites_.FitBudget(canvasWidth_, canvasHeight_);
     texts_.FitBudget(canvasWidth_, canvasHeight_);
+    faces_.FitBudget(canvasWidth_, canvasHeight_);
     return true;
 }
 
 bool Renderer::Draw(engine::Scene& scene, const Overlay* overlay) {
     sprites_.BeginFrame();
     texts_.BeginFrame();
+    faces_.BeginFrame();
     if (!PrepareCanvas()) return false;
     SDL_SetRenderTarget(sdl_, canvas_);
     WorldFrame world =
@@ -52,8 +55,11 @@ bool Renderer::Draw(engine::Scene& scene, const Overlay* overlay) {
     std::vector<engine::UIDrawItem> items = engine::CollectUI(scene);
     const size_t dim = FindDim(items);
     DarkenUnder(world, items, dim);
+    UIPaint paint{sdl_, sprites_, texts_, layers_, faces_, canvasWidth_, canvasHeight_, stats_};
+    const Covered covered = FindCovered(items, paint);
+    paint.covered = &covered;
+    HideCovered(world, covered.fills);
     PaintWorld(world, sdl_, sprites_, stats_);
-    const UIPaint paint{sdl_, sprites_, texts_, layers_, canvasWidth_, canvasHeight_, stats_};
     PaintUIItems(items, 0, dim, paint);
     PaintUIItems(items, dim + 1, items.size(), paint);
     PaintFocus(scene, paint);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "frontend/button_faces.h"
 #include "frontend/layer_flattener.h"
 #include "frontend/render_stats.h"
 #include "frontend/sprite_textures.h"
@@ -57,6 +58,7 @@ private:
     SpriteTextures sprites_;
     TextCache texts_;
     LayerFlattener layers_;
+    ButtonFaces faces_;
     SDL_Texture* canvas_ = nullptr;
     int canvasWidth_ = 0;
     int canvasHeight_ = 0;

@@ -57,61 +57,28 @@ void FillRect(SDL_Renderer* sdl, RenderStats& stats, SpriteTextures& sprites, co
     SDL_RenderFillRectF(sdl, &r);
 }
 
-// A rectangle with quarter-circle corners, as a triangle fan around its centre.
-void FillRoundedRect(SDL_Renderer* sdl, RenderStats& stats, const SDL_FRect& r, float radius,
-                     SDL_Color c) {
-    constexpr int kSegments = 6;
-    radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) / 2.0f);
-    const SDL_FPoint corners[4] = {{r.x + r.w - radius, r.y + radius},
-                                   {r.x + radius, r.y + radius},
-                                   {r.x + radius, r.y + r.h - radius},
-                                   {r.x + r.w - radius, r.y + r.h - radius}};
-    std::vector<SDL_Vertex> vertices;
-    vertices.push_back({{r.x + r.w / 2.0f, r.y + r.h / 2.0f}, c, {0, 0}});
-    for (int corner = 0; corner < 4; ++corner) {
-        for (int i = 0; i <= kSegments; ++i) {
-            // Corner 0 is the top right; y grows downwards, hence the minus on the sine.
-            const float angle = (corner * 90.0f + i * 90.0f / kSegments) * 3.14159265f / 180.0f;
-            vertices.push_back({{corners[corner].x + radius * std::cos(angle),
-                                 corners[corner].y - radius * std::sin(angle)},
-                                c,
-                                {0, 0}});
-        }
-    }
-    std::vector<int> indices;
-    const int ring = static_cast<int>(vertices.size()) - 1;
-    for (int i = 0; i < ring; ++i) {
-        indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % ring});
-    }
-    SDL_SetRenderDrawBlendMode(sdl, FillBlend(c));
-    ++stats.drawCalls;
-    SDL_RenderGeometry(sdl, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
-}
+struct PlacedText {
+    TextTexture t;
+    SDL_FRect dst;
+};
 
-SDL_Color Darker(SDL_Color c, float f) {
-    return {static_cast<Uint8>(c.r * f), static_cast<Uint8>(c.g * f), static_cast<Uint8>(c.b * f),
-            c.a};
-}
-
-// A button face over a darker lip along its bottom edge, so it reads as something to press.
-void DrawButton(SDL_Renderer* sdl, RenderStats& stats, const SDL_FRect& r, SDL_Color c) {
-    const float radius = std::min(r.w, r.h) * 0.22f;
-    const float lip = std::max(2.0f, r.h * 0.08f);
-    FillRoundedRect(sdl, stats, r, radius, Darker(c, 0.6f));
-    FillRoundedRect(sdl, stats, {r.x, r.y, r.w, r.h - lip}, radius, c);
+PlacedText PlaceText(TextCache& texts, const engine::UIDrawItem& item, const SDL_FRect& r,
+                     float scale) {
+    const TextTexture t = texts.Get(TextRequestFor(item, r.w, scale));
+    if (!t.texture) return {t, {}};
+    float x = r.x;
+    if (item.alignment == engine::TextAlign::Center) x = r.x + (r.w - t.width) / 2.0f;
+    if (item.alignment == engine::TextAlign::Right) x = r.x + r.w - t.width;
+    return {t,
+            {std::round(x), std::round(r.y + (r.h - t.height) / 2.0f), float(t.width),
+             float(t.height)}};
 }
 
 void DrawText(SDL_Renderer* sdl, RenderStats& stats, TextCache& texts,
               const engine::UIDrawItem& item, const SDL_FRect& r, float scale) {
     const SDL_Color c = ToSdl(item.color);
-    const TextTexture t = texts.Get(TextRequestFor(item, r.w, scale));
+    const auto [t, dst] = PlaceText(texts, item, r, scale);
     if (!t.texture) return;
-    float x = r.x;
-    if (item.alignment == engine::TextAlign::Center) x = r.x + (r.w - t.width) / 2.0f;
-    if (item.alignment == engine::TextAlign::Right) x = r.x + r.w - t.width;
-    const SDL_FRect dst{std::round(x), std::round(r.y + (r.h - t.height) / 2.0f), float(t.width),
-                        float(t.height)};
     SDL_SetTextureAlphaMod(t.texture, c.a);
     ++stats.drawCalls;
     SDL_RenderCopyF(sdl, t.texture, nullptr, &dst);
@@ -147,7 +114,47 @@ size_t StackLength(const std::vector<engine::UIDrawItem>& items, size_t first) {
     return n;
 }
 
+bool OpaqueFill(const engine::UIDrawItem& item) {
+    return item.kind == engine::UIDrawKind::Image && !item.sprite && ToSdl(item.color).a == 255;
+}
+
+void FillParts(SDL_Renderer* sdl, RenderStats& stats, const std::vector<SDL_Rect>& parts,
+               SDL_Color c) {
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+    stats.drawCalls += parts.size();
+    SDL_RenderFillRects(sdl, parts.data(), static_cast<int>(parts.size()));
+}
+
 }  // namespace
+
+Covered FindCovered(const std::vector<engine::UIDrawItem>& items, const UIPaint& paint) {
+    const Mapping map{paint.width / engine::Canvas::kWidth, paint.height / engine::Canvas::kHeight};
+    Covered covered{std::vector<bool>(items.size(), false),
+                    std::vector<std::vector<SDL_Rect>>(items.size()),
+                    {}};
+    for (size_t i = items.size(); i > 0; --i) {
+        const engine::UIDrawItem& item = items[i - 1];
+        const SDL_FRect r = map.ToPixels(item.rect);
+        if (OpaqueFill(item)) {
+            const SDL_Rect pixels = FillPixels(r);
+            std::vector<SDL_Rect> parts = covered.fills.Uncovered(pixels);
+            covered.hidden[i - 1] = parts.empty();
+            if (parts.size() != 1 || !SDL_RectEquals(&parts[0], &pixels)) {
+                covered.parts[i - 1] = std::move(parts);
+            }
+            covered.fills.Add(pixels);
+            continue;
+        }
+        SDL_FRect bounds = r;
+        if (item.kind == engine::UIDrawKind::Text) {
+            const PlacedText placed = PlaceText(paint.texts, item, r, map.sy);
+            if (placed.t.texture) bounds = placed.dst;
+        }
+        covered.hidden[i - 1] = covered.fills.Hide(bounds);
+    }
+    return covered;
+}
 
 TextRequest TextRequestFor(const engine::UIDrawItem& item, float boxWidth, float scale) {
     return {item.text,
@@ -167,7 +174,13 @@ void PaintUIItems(const std::vector<engine::UIDrawItem>& items, size_t first, si
     last = std::min(last, items.size());
     for (size_t index = first; index < last; ++index) {
         const engine::UIDrawItem& item = items[index];
+        const Covered* covered = paint.covered;
+        if (covered && covered->hidden[index]) continue;
         const SDL_FRect r = map.ToPixels(item.rect);
+        if (covered && !covered->parts[index].empty()) {
+            FillParts(sdl, stats, covered->parts[index], ToSdl(item.color));
+            continue;
+        }
         const size_t n = std::min(StackLength(items, index), last - index);
         if (n > 1 && r.w * r.h >= LayerFlattener::kMinArea) {
             std::vector<Layer> stack;
@@ -190,7 +203,7 @@ void PaintUIItems(const std::vector<engine::UIDrawItem>& items, size_t first, si
                 }
                 break;
             case engine::UIDrawKind::Button:
-                DrawButton(sdl, stats, r, c);
+                paint.faces.Draw(r, c);
                 break;
             case engine::UIDrawKind::Slider: {
                 FillRect(sdl, stats, sprites, r, c);

@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "frontend/button_faces.h"
 #include "frontend/layer_flattener.h"
+#include "frontend/occlusion.h"
 #include "frontend/render_stats.h"
 #include "frontend/sprite_textures.h"
 #include "frontend/text_cache.h"
@@ -22,6 +24,15 @@ namespace frontend {
 // pixels per canvas unit of height, wrapping at the width of its box, `boxWidth` pixels.
 TextRequest TextRequestFor(const engine::UIDrawItem& item, float boxWidth, float scale);
 
+// What later opaque fills leave of each item of the draw list to draw (occlusion.h).
+struct Covered {
+    std::vector<bool> hidden;
+    // Per item: an opaque fill cut where later fills cover it is drawn as these parts; empty
+    // for every other item.
+    std::vector<std::vector<SDL_Rect>> parts;
+    Occluders fills;  // every opaque fill of the list
+};
+
 // What painting the UI draws with, into the current render target, which is `width` x
 // `height` pixels of canvas.
 struct UIPaint {
@@ -29,10 +40,14 @@ struct UIPaint {
     SpriteTextures& sprites;
     TextCache& texts;
     LayerFlattener& layers;
+    ButtonFaces& faces;
     int width;
     int height;
     RenderStats& stats;
+    const Covered* covered = nullptr;  // null: draw every item whole
 };
+
+Covered FindCovered(const std::vector<engine::UIDrawItem>& items, const UIPaint& paint);
 
 // Draws items [first, last) of the draw list.
 void PaintUIItems(const std::vector<engine::UIDrawItem>& items, size_t first, size_t last,

@@ -133,6 +133,11 @@ WorldFrame CollectWorld(const engine::Scene& scene, int width, int height, const
     return frame;
 }
 
+void HideCovered(WorldFrame& world, const Occluders& fills) {
+    std::erase_if(world.draws,
+                  [&](const WorldDraw& d) { return d.plain && fills.Hide(d.draw.dst); });
+}
+
 void PaintWorld(const WorldFrame& world, SDL_Renderer* sdl, SpriteTextures& textures,
                 RenderStats& stats) {
     const SDL_Color bg = world.background;

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "frontend/occlusion.h"
 #include "frontend/render_stats.h"
 #include "frontend/sprite_draw.h"
 #include "frontend/sprite_textures.h"
@@ -44,6 +45,9 @@ struct WorldFrame {
 // The world of a canvas `width` x `height` pixels.
 WorldFrame CollectWorld(const engine::Scene& scene, int width, int height,
                         const GhostHero* ghost = nullptr);
+
+// Leaves out the plain sprites certainly under one of `fills`, drawn over the world.
+void HideCovered(WorldFrame& world, const Occluders& fills);
 
 // Draws into the current render target.
 void PaintWorld(const WorldFrame& world, SDL_Renderer* sdl, SpriteTextures& textures,

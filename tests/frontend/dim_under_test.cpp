@@ -56,23 +56,31 @@ protected:
         renderer = SDL_CreateSoftwareRenderer(surface);
         sprites = std::make_unique<SpriteTextures>(renderer, stats);
         texts = std::make_unique<TextCache>(renderer, log, stats);
+        faces = std::make_unique<ButtonFaces>(renderer, stats);
         sprite = {.width = 2,
                   .height = 2,
                   .pixels = {0xFF2000FFu, 0x30FF60C0u, 0x0000FF40u, 0xFFFFFF00u},
                   .id = 1};
     }
     ~DimUnderTest() override {
+        faces.reset();
         texts.reset();
         sprites.reset();
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
     }
 
-    // Paints the world and items [0, end), skipping `skip`, and reads the pixels back.
-    std::vector<Uint32> Paint(const WorldFrame& world, const std::vector<engine::UIDrawItem>& items,
-                              size_t end) {
+    // Paints the world and items [0, end) and reads the pixels back; `occluded` leaves out
+    // what later opaque fills cover, as the renderer does.
+    std::vector<Uint32> Paint(WorldFrame world, const std::vector<engine::UIDrawItem>& items,
+                              size_t end, bool occluded = false) {
+        UIPaint paint{renderer, *sprites, *texts, layers, *faces, surface->w, surface->h, stats};
+        const Covered covered = FindCovered(items, paint);
+        if (occluded) {
+            paint.covered = &covered;
+            HideCovered(world, covered.fills);
+        }
         PaintWorld(world, renderer, *sprites, stats);
-        const UIPaint paint{renderer, *sprites, *texts, layers, surface->w, surface->h, stats};
         PaintUIItems(items, 0, end, paint);
         SDL_RenderFlush(renderer);
         const auto* p = static_cast<const Uint32*>(surface->pixels);
@@ -85,6 +93,7 @@ protected:
     RenderStats stats;
     std::unique_ptr<SpriteTextures> sprites;
     std::unique_ptr<TextCache> texts;
+    std::unique_ptr<ButtonFaces> faces;
     LayerFlattener layers;
     engine::Sprite sprite;
 };
@@ -126,6 +135,36 @@ TEST_F(DimUnderTest, ADarkenedFrameIsTheFrameUnderTheDimButForRounding) {
     }
     EXPECT_LE(worst, 2) << "levels of 255 apart at worst";
     EXPECT_NE(dimmed, Paint(world, items, dim)) << "the dim darkens something";
+}
+
+// A panel with a frame over a menu: the frame as a fill under a smaller one, the menu's pictures,
+// buttons and fills under the panel, at fractions of a pixel as a small window maps them.
+TEST_F(DimUnderTest, LeavingOutWhatOpaqueFillsHideLeavesTheFrameAsItWas) {
+    WorldFrame world;
+    world.background = {40, 120, 200, 255};
+    world.draws = {{.sprite = &sprite, .draw = {.dst = {40, 100, 100, 80}}},
+                   {.sprite = &sprite, .draw = {.dst = {0, 0, 270, 30}}}};
+    engine::UIDrawItem picture = Fill({300, 700, 300, 250}, {1.0f, 1.0f, 1.0f, 1.0f});
+    picture.sprite = &sprite;
+    engine::UIDrawItem button = Fill({200.5f, 1000.3f, 470.2f, 105.1f}, {0.9f, 0.6f, 0.2f, 1.0f});
+    button.kind = engine::UIDrawKind::Button;
+    engine::UIDrawItem edgeButton = Fill({10, 150, 300, 120}, {0.2f, 0.6f, 0.9f, 1.0f});
+    edgeButton.kind = engine::UIDrawKind::Button;
+    const std::vector<engine::UIDrawItem> items = {
+        Fill({0, 0, kW, kH}, {0.1f, 0.1f, 0.2f, 1.0f}),
+        picture,
+        button,
+        edgeButton,
+        Fill({400, 400, 300, 200}, {0.3f, 0.2f, 0.1f, 0.6f}),
+        Fill({20.4f, 160.2f, 1040.5f, 1615.7f}, {0.98f, 0.84f, 0.43f, 1.0f}),
+        Fill({26.3f, 166.6f, 1028.1f, 1603.9f}, {0.08f, 0.09f, 0.14f, 1.0f}),
+        Fill({100, 900, 300, 300}, {0.5f, 0.5f, 0.5f, 1.0f}),
+    };
+    const std::vector<Uint32> whole = Paint(world, items, items.size());
+    const uint64_t drawn = stats.drawCalls;
+    const std::vector<Uint32> occluded = Paint(world, items, items.size(), true);
+    EXPECT_EQ(whole, occluded);
+    EXPECT_LT(stats.drawCalls - drawn, drawn) << "something was left out";
 }
 
 }  // namespace

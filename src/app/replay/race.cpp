@@ -23,15 +23,23 @@ void Race::AfterFrame() {
         // it is on the same tower too.
         runsSeen_ = recorder_.RunsBegun();
         ghost_ = std::make_unique<content::ReplayScene>(replay_, log_);
+        stopLogged_ = false;
         recorder_.nextRunSeed = replay_.seed;
     }
     if (ghost_ && recorder_.Recording()) ghost_->StepFrame();
+    // A replay that presses a button this game lacks stops its ghost where it is; the player's
+    // run goes on.
+    if (ghost_ && !ghost_->Player().Error().empty() && !stopLogged_) {
+        stopLogged_ = true;
+        log_.Error("the ghost stopped: " + ghost_->Player().Error());
+    }
 }
 
 const frontend::Renderer::Overlay* Race::Overlay() {
     if (!ghost_) return nullptr;
     overlay_.ghost = {&ghost_->Scene(), &ghost_->Hero()};
-    overlay_.banner = "GHOST FLOOR " + std::to_string(ghost_->HeroFloor()) + "   YOU " +
+    const std::string ghost = ghost_->Player().Error().empty() ? "GHOST FLOOR " : "GHOST STOPPED ";
+    overlay_.banner = ghost + std::to_string(ghost_->HeroFloor()) + "   YOU " +
                       std::to_string(player_.currentFloor);
     return &overlay_;
 }

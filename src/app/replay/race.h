@@ -28,7 +28,8 @@ public:
 
     // After every frame of the player's scene.
     void AfterFrame();
-    // Null before the first run.
+    // Null before the first run. The banner says GHOST STOPPED once the ghost's replay has
+    // failed (the log says why).
     const frontend::Renderer::Overlay* Overlay();
 
 private:
@@ -37,6 +38,7 @@ private:
     const game::PlayerControl& player_;
     engine::Log& log_;
     uint32_t runsSeen_;
+    bool stopLogged_ = false;
     std::unique_ptr<content::ReplayScene> ghost_;
     frontend::Renderer::Overlay overlay_;
 };

@@ -3,6 +3,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
+#include <string>
 
 #include "app/command_line.h"
 #include "app/sim/progress_bar.h"
@@ -39,8 +42,41 @@ int Write(const std::string& dir, const std::vector<bots::RunResult>& runs,
     return kExitOk;
 }
 
+// Why the sweeps cannot be merged into one: a folder given twice, a seed played twice (the same
+// sweep under two names), or runs of other bots or characters than the first folder's, which the
+// summary would count under its label. Empty when they can.
+std::string MergeFault(const std::vector<std::string>& dirs,
+                       const std::vector<std::vector<bots::RunResult>>& sweeps) {
+    std::set<std::filesystem::path> folders;
+    std::map<uint64_t, size_t> seedFolder;
+    const bots::RunResult* first = nullptr;
+    size_t firstFolder = 0;
+    for (size_t i = 0; i < dirs.size(); ++i) {
+        std::error_code ec;
+        std::filesystem::path folder = std::filesystem::weakly_canonical(dirs[i], ec);
+        if (ec) folder = dirs[i];
+        if (!folders.insert(folder).second) return dirs[i] + " is given twice";
+        for (const bots::RunResult& run : sweeps[i]) {
+            if (auto [it, fresh] = seedFolder.emplace(run.seed, i); !fresh) {
+                return "seed " + std::to_string(run.seed) + " is in both " + dirs[it->second] +
+                       " and " + dirs[i];
+            }
+            if (!first) {
+                first = &run;
+                firstFolder = i;
+            } else if (run.bot != first->bot || run.character != first->character) {
+                return dirs[i] + " holds runs of " + run.bot + " (character " +
+                       std::to_string(run.character) + ") and " + dirs[firstFolder] + " of " +
+                       first->bot + " (character " + std::to_string(first->character) +
+                       "): merge sweeps of one bot and one character";
+            }
+        }
+    }
+    return "";
+}
+
 int Merge(const SimOptions& options, std::ostream& out, std::ostream& err) {
-    std::vector<bots::RunResult> runs;
+    std::vector<std::vector<bots::RunResult>> sweeps;
     for (const std::string& dir : options.merge) {
         const std::filesystem::path path = std::filesystem::path(dir) / "runs.csv";
         std::ifstream in(path);
@@ -48,11 +84,17 @@ int Merge(const SimOptions& options, std::ostream& out, std::ostream& err) {
             err << "downspire sim: cannot read " << path.string() << "\n";
             return kExitFailure;
         }
-        if (std::string why = ReadRunsCsv(in, runs); !why.empty()) {
+        if (std::string why = ReadRunsCsv(in, sweeps.emplace_back()); !why.empty()) {
             err << "downspire sim: " << path.string() << ": " << why << "\n";
             return kExitFailure;
         }
     }
+    if (std::string why = MergeFault(options.merge, sweeps); !why.empty()) {
+        err << "downspire sim: cannot merge: " << why << "\n";
+        return kExitFailure;
+    }
+    std::vector<bots::RunResult> runs;
+    for (const auto& sweep : sweeps) runs.insert(runs.end(), sweep.begin(), sweep.end());
     std::sort(runs.begin(), runs.end(),
               [](const bots::RunResult& a, const bots::RunResult& b) { return a.seed < b.seed; });
     return Write(options.out, runs, std::nullopt, out, err);

@@ -36,6 +36,10 @@ public:
     virtual void DeleteAll() = 0;
     // Every stored value, sorted by key.
     virtual std::vector<std::pair<std::string, int>> Entries() const = 0;
+    // Brings the file up to date with the changes written so far, a moment when nothing is timed
+    // (a menu opens): a store on a file leaves that out of the writes themselves, which happen
+    // during play. Nothing to do in memory.
+    virtual void Checkpoint() {}
 
 protected:
     // Around the outermost batch only; a store held in memory has nothing to group.

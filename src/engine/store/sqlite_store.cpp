@@ -20,8 +20,12 @@ namespace {
 // Long enough to ride out another program's read, short enough not to freeze a frame for long.
 constexpr int kBusyTimeoutMs = 100;
 
+// SQLite folds its write-ahead log into the file by itself in the commit that passes a thousand
+// pages, during play: 2 to 2.6 ms, one store write in a thousand, a hitch. The game does it at
+// its menus instead (Checkpoint), and SQLite at the close.
 constexpr const char* kSetUp =
     "PRAGMA synchronous=NORMAL;"
+    "PRAGMA wal_autocheckpoint=0;"
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL)";
 // What PRAGMA table_info gives for the table above: name, declared type, not-null, key; an
 // empty text for a new file.
@@ -360,6 +364,13 @@ void SqliteStore::BeginBatch() {
     if (!saving_) return;
     beforeBatch_ = Entries();
     RunWrite(begin_.get());
+}
+
+void SqliteStore::Checkpoint() {
+    if (!Saving()) return;
+    // Whatever becomes of it, the changes stay safe in the log (a full disk leaves the log as it
+    // was; the next start replays it), so a failure changes nothing the game holds.
+    sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 void SqliteStore::CommitBatch() {

@@ -55,6 +55,7 @@ public:
 
     void SetInt(std::string_view key, int value) override;
     void DeleteAll() override;
+    void Checkpoint() override;
 
 protected:
     void BeginBatch() override;

@@ -1,7 +1,9 @@
 #pragma once
-// The names of every persisted value, spelled once. Each key has one index in SaveKey, in the
-// order of the save manager's fields; kSaveKeys holds the key strings in that order. Everything
-// here is a compile-time constant, so a key is usable before any component exists.
+// The names of the save manager's persisted values, spelled once, and the best floor's. Each key
+// has one index in SaveKey, in the order of the save manager's fields; kSaveKeys holds the key
+// strings in that order. Everything here is a compile-time constant, so a key is usable before
+// any component exists. Two values live beside the code that alone writes them:
+// FirstRunPrompts::kShownKey and FreeEnergyRefill::kReadyKey.
 #include <array>
 #include <cstddef>
 #include <string_view>

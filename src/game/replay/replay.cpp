@@ -17,6 +17,9 @@
 #include <limits>
 
 #include "engine/input/key_names.h"
+#include "game/badges/badge_balance.h"
+#include "game/progression/character_stats.h"
+#include "game/progression/save_manager.h"
 #include "game/run/state_hash.h"
 
 namespace game {
@@ -201,6 +204,36 @@ std::string WriteReplay(const Replay& r) {
     return out;
 }
 
+namespace {
+
+// A run's header is what the store it began on says (RunRecorder::BeginRun): the chosen
+// character, and the badge in each slot at the level bought.
+std::string HeaderAgainstStore(const Replay& r) {
+    const auto stored = [&](std::string_view key, int otherwise) {
+        const auto it = std::lower_bound(r.store.begin(), r.store.end(), key,
+                                         [](const std::pair<std::string, int>& entry,
+                                            std::string_view k) { return entry.first < k; });
+        return it != r.store.end() && it->first == key ? it->second : otherwise;
+    };
+    const int character = stored(SaveManager::selectedCharacter, 1);
+    if (r.character != character) {
+        return "the character " + std::to_string(r.character) + " is not the store's (" +
+               std::to_string(character) + ")";
+    }
+    for (int slot = 1; slot <= kBadgeSlotCount; ++slot) {
+        const ReplayBadge& badge = r.badges[static_cast<size_t>(slot - 1)];
+        const int number = stored(SaveManager::selectedBadge(slot), 0);
+        const int level = number > 0 ? stored(SaveManager::badgeLevel(number), 0) : 0;
+        if (badge.number != number || badge.level != level) {
+            return "badge " + std::to_string(slot) + " is not the store's (badge " +
+                   std::to_string(number) + " at level " + std::to_string(level) + ")";
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
 ReplayReadResult ReadReplay(std::string_view text) {
     if (text.size() > kMaxReplayBytes) return Fail("the file is too large to be a replay");
     Reader in(text);
@@ -238,8 +271,9 @@ ReplayReadResult ReadReplay(std::string_view text) {
     r.startsBeforeFrame = rest == "tap";
 
     if (!in.Field("character", rest, error)) return Fail(error);
-    if (!Number(rest, r.character) || r.character < 1 || r.character > 99) {
-        return Fail(in.Where() + "the character is not a number from 1 to 99");
+    if (!Number(rest, r.character) || r.character < 1 || r.character > kCharacterCount) {
+        return Fail(in.Where() + "the character is not a number from 1 to " +
+                    std::to_string(kCharacterCount));
     }
 
     std::vector<std::string_view> parts;
@@ -248,9 +282,19 @@ ReplayReadResult ReadReplay(std::string_view text) {
         ReplayBadge& badge = r.badges[static_cast<size_t>(slot - 1)];
         int number = 0;
         if (!Numbers(rest, parts, 3) || !Number(parts[0], number) || number != slot ||
-            !Number(parts[1], badge.number) || !Number(parts[2], badge.level) || badge.number < 0 ||
-            badge.number > 99 || badge.level < 0 || badge.level > 99) {
+            !Number(parts[1], badge.number) || !Number(parts[2], badge.level)) {
             return Fail(in.Where() + "not 'badge " + std::to_string(slot) + " NUMBER LEVEL'");
+        }
+        if (badge.number < 0 || badge.number > static_cast<int>(badge_balance::kBadges.size())) {
+            return Fail(in.Where() + "the badge is not a number from 1 to " +
+                        std::to_string(badge_balance::kBadges.size()) + ", or 0 for none");
+        }
+        const int cap = badge.number > 0
+                            ? badge_balance::kBadges[static_cast<size_t>(badge.number - 1)].Cap()
+                            : 0;
+        if (badge.level < 0 || badge.level > cap) {
+            return Fail(in.Where() + "the badge's level is not a level from 0 to " +
+                        std::to_string(cap));
         }
     }
 
@@ -272,6 +316,8 @@ ReplayReadResult ReadReplay(std::string_view text) {
         r.store.emplace_back(std::string(key), value);
     }
 
+    if (std::string why = HeaderAgainstStore(r); !why.empty()) return Fail(why);
+
     if (!in.Field("events", rest, error)) return Fail(error);
     if (!Number(rest, count) || count > kMaxReplayEvents) {
         return Fail(in.Where() + "the event count is not a number up to " +
@@ -283,6 +329,10 @@ ReplayReadResult ReadReplay(std::string_view text) {
         const auto [frameText, afterFrame] = Split(line);
         const auto [word, argument] = Split(afterFrame);
         ReplayEvent e;
+        if (frameText == "end") {
+            return Fail(in.Where() + "the events end after " + std::to_string(i) + " of the " +
+                        std::to_string(count) + " the event count says");
+        }
         if (!Number(frameText, e.frame) || e.frame >= kMaxReplayFrames) {
             return Fail(in.Where() + "the frame is not a number below " +
                         std::to_string(kMaxReplayFrames));
@@ -316,7 +366,18 @@ ReplayReadResult ReadReplay(std::string_view text) {
         r.events.push_back(std::move(e));
     }
 
-    if (!in.Field("end", rest, error)) return Fail(error);
+    const Reader beforeEnd = in;
+    if (!in.Field("end", rest, error)) {
+        // An event line where the end belongs: more events than counted.
+        std::string_view next;
+        std::string ignored;
+        Reader peek = beforeEnd;
+        if (peek.Next(next, ignored) && !next.empty() && next[0] >= '0' && next[0] <= '9') {
+            return Fail(peek.Where() + "more events than the " + std::to_string(count) +
+                        " the event count says");
+        }
+        return Fail(error);
+    }
     if (!Numbers(rest, parts, 4) || !Number(parts[0], r.end.frames) ||
         !Number(parts[1], r.end.score) || !Number(parts[2], r.end.floor) ||
         !Hash(parts[3], r.end.hash)) {

@@ -164,7 +164,7 @@ void PlayerControl::TouchHeart(engine::Collider& other) {
     REQUIRE_REF(uiManager);
     uiManager->OpenStreakMenu();
     playerStats->UpdateStreak();
-    playerStats->health = std::min(playerStats->maxHealth, playerStats->health + kHeartHealth);
+    playerStats->IncreaseHealthBy(kHeartHealth);
     playerStats->GainCoin(playerStats->streakCount);
     playerStats->score += 1;
     if (auto* diamond = other.Object().Get<FlameDiamond>()) diamond->Explode();

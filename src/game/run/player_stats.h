@@ -34,7 +34,7 @@ class SaveManager;
 class ShieldOfDeflectionObject;
 class Screens;
 
-class PlayerStats : public engine::Component {
+class PlayerStats final : public engine::Component {
 public:
     static constexpr float kHealthDecrament = 0.65f;
     static constexpr float kDecreaseJumpCountTime = 5.0f;

@@ -6,6 +6,7 @@
 #include "engine/scene/references.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/store/preference_store.h"
 #include "game/audio/audio_manager.h"
 #include "game/balances/currency_manager.h"
 #include "game/chest/chest_menu.h"
@@ -146,6 +147,7 @@ void UIManager::OpenFirstMainMenu() {
     CurrencyTextsUpdate();
     ApplyScreenSwitch(ScreenSwitchRow::OpenFirstMainMenu);
     Show(storyMenu, false);
+    GetScene().Store().Checkpoint();
 }
 
 // Every way to pause (Escape, the pause button, a lost focus) comes here. A pause menu over a
@@ -191,6 +193,8 @@ void UIManager::OpenEndGameMenu() {
     ApplyScreenSwitch(ScreenSwitchRow::OpenEndGameMenu);
     REQUIRE_REF(runSession);
     runSession->ShowEndOfRun();
+    // After the run's bank, before the next run: the store's file catches up off the run.
+    GetScene().Store().Checkpoint();
 }
 
 void UIManager::OpenChestMenu() {

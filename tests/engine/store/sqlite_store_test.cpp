@@ -78,6 +78,26 @@ TEST_F(SqliteStoreTest, ValuesAndErasureSurviveReopening) {
     EXPECT_TRUE(store->Entries().empty());
 }
 
+// SQLite folds its log into the file only when the game says so (a menu opens), never inside
+// a write during play; what was written is there either way.
+TEST_F(SqliteStoreTest, TheLogIsFoldedIntoTheFileAtACheckpointOnly) {
+    OpenResult store = Open();
+    ASSERT_NE(store, nullptr);
+    // More commits than the thousand pages after which SQLite would checkpoint by itself.
+    constexpr int kWrites = 1200;
+    for (int i = 0; i < kWrites; ++i) store->SetInt("coins", i);
+    const fs::path wal = File().string() + "-wal";
+    const auto walPages = [&] { return fs::file_size(wal) / 4096; };
+    EXPECT_GT(walPages(), static_cast<uintmax_t>(kWrites)) << "no checkpoint during the writes";
+    store->Checkpoint();
+    EXPECT_EQ(fs::file_size(wal), 0u) << "the log is folded into the file";
+    store->SetInt("crystal", 7);
+    store = Open();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->Entries(),
+              (std::vector<std::pair<std::string, int>>{{"coins", kWrites - 1}, {"crystal", 7}}));
+}
+
 TEST_F(SqliteStoreTest, DamagedFileIsMovedAsideWhole) {
     struct Case {
         const char* name;

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+
+#include "game/progression/save_manager.h"
 
 namespace game {
 namespace {
@@ -17,8 +20,16 @@ Replay Sample() {
     r.phase = 0.0123456789;
     r.startsBeforeFrame = true;
     r.character = 3;
-    r.badges = {{.number = 5, .level = 2}, {}, {.number = 12, .level = 9}, {}};
-    r.store = {{"Character 1 Upgraded Level", 4}, {"Currency Coin", -7}};
+    r.badges = {{.number = 3, .level = 2}, {}, {.number = 12, .level = 9}, {}};
+    // What the header says, as the store the run began on holds it.
+    r.store = {{"Character 1 Upgraded Level", 4},
+               {"Currency Coin", -7},
+               {std::string(SaveManager::selectedCharacter), 3},
+               {std::string(SaveManager::selectedBadge(1)), 3},
+               {std::string(SaveManager::selectedBadge(3)), 12},
+               {std::string(SaveManager::badgeLevel(3)), 2},
+               {std::string(SaveManager::badgeLevel(12)), 9}};
+    std::sort(r.store.begin(), r.store.end());
     using K = ReplayEvent::Kind;
     r.events = {{.frame = 0, .kind = K::KeyPress, .key = engine::Key::Shift, .button = {}},
                 {.frame = 3, .kind = K::KeyRelease, .key = engine::Key::Shift, .button = {}},
@@ -35,6 +46,13 @@ TEST(ReplayTest, EveryFieldReadsBackAsWritten) {
     ASSERT_TRUE(read.replay) << read.error;
     EXPECT_EQ(*read.replay, Sample());
     EXPECT_EQ(WriteReplay(*read.replay), text);
+}
+
+// The text with its first `from` replaced by `to`.
+std::string Edited(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
 }
 
 TEST(ReplayTest, DamageIsRefusedInOneLineThatNamesIt) {
@@ -94,10 +112,24 @@ TEST(ReplayTest, DamageIsRefusedInOneLineThatNamesIt) {
              return t;
          }(),
          "not 'badge 2 NUMBER LEVEL'"},
+        {"a character the game does not have", Edited(good, "character 3", "character 9"),
+         "the character is not a number from 1 to 6"},
+        {"a badge the game does not have", Edited(good, "badge 1 3 2", "badge 1 99 7"),
+         "the badge is not a number from 1 to 12, or 0 for none"},
+        {"a level past the badge's cap", Edited(good, "badge 1 3 2", "badge 1 3 9"),
+         "the badge's level is not a level from 0 to 8"},
+        {"another character than the store's", Edited(good, "character 3", "character 2"),
+         "the character 2 is not the store's (3)"},
+        {"another badge than the store's", Edited(good, "badge 3 12 9", "badge 3 11 9"),
+         "badge 3 is not the store's (badge 12 at level 9)"},
+        {"one event more than the count", Edited(good, "events 5", "events 4"),
+         "line 24: more events than the 4 the event count says"},
+        {"one event fewer than the count", Edited(good, "events 5", "events 6"),
+         "the events end after 5 of the 6 the event count says"},
         {"a huge store count",
          [&] {
              std::string t = good;
-             t.replace(t.find("store 2"), 7, "store 99999999");
+             t.replace(t.find("store 7"), 7, "store 99999999");
              return t;
          }(),
          "store count is not a number up to"},

@@ -400,6 +400,22 @@ TEST_F(PlayerContactsTest, SlimePieceLosesTheExtraJumpsAndSlimesTheHero) {
     EXPECT_FLOAT_EQ(stats->health, 10.0f - 0.33f);
 }
 
+// A heart heals by 3, never above the maximum; only the golden run's hash held this.
+TEST_F(PlayerContactsTest, AHeartHealsNoHigherThanTheMaximum) {
+    constexpr float kHeartHealth = 3.0f;
+    body->SetGravityScale(0.0f);
+    for (const float below : {0.5f, kHeartHealth, kHeartHealth + 1.0f}) {
+        SCOPED_TRACE(below);
+        stats->health = stats->maxHealth - below;
+        engine::Collider& piece = Piece("Heart", {3, 0});
+        AddFlameDiamond(piece.Object());
+        control->ContactBegin(piece);
+        EXPECT_FLOAT_EQ(stats->health,
+                        std::min(stats->maxHealth, stats->maxHealth - below + kHeartHealth));
+        Frames(1);
+    }
+}
+
 TEST_F(PlayerContactsTest, HeartsWithinThreeSecondsPayOneTwoThreeCoins) {
     const auto heart = [this] {
         engine::Collider& piece = Piece("Heart", {3, 0});

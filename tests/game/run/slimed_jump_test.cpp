@@ -9,6 +9,7 @@
 #include "content/tower/tower_layout.h"
 #include "game/balances/currency_manager.h"
 #include "game/inhabitants/enemies/slime.h"
+#include "game/piece_names.h"
 #include "game/tower/bottom_wall.h"
 #include "run_fixture.h"
 
@@ -82,10 +83,15 @@ TEST_F(SlimedJumpTest, ASlimedHeroOnFloorOnesPadGetsEveryHalfJumpBack) {
         if (piece->Get<BottomWall>()) wall = piece.get();
     }
     ASSERT_NE(wall, nullptr);
-    const bool doorOnTheLeft = wall->FindChild("Door")->Position().x < hero->Position().x;
-    const engine::Template& drip =
-        wall->Get<BottomWall>()->slime[0]->Get<game::Slime>()->slimePiecePrefab;
-    scene->Clone(drip, hero->Position() + engine::Vec2{0.0f, 0.5f});
+    // A layout that moves the door or the slimes fails here rather than crashing.
+    const engine::SceneObject* door = wall->FindChild(pieces::kDoor);
+    ASSERT_NE(door, nullptr) << "floor 1's bottom wall has its door";
+    const bool doorOnTheLeft = door->Position().x < hero->Position().x;
+    const engine::SceneObject* slimeSlot = wall->Get<BottomWall>()->slime[0].Get();
+    ASSERT_NE(slimeSlot, nullptr) << "floor 1's bottom wall has its first slime slot";
+    const game::Slime* slime = slimeSlot->Get<game::Slime>();
+    ASSERT_NE(slime, nullptr) << "the first slime slot holds a slime";
+    scene->Clone(slime->slimePiecePrefab, hero->Position() + engine::Vec2{0.0f, 0.5f});
     for (int i = 0; i < 30 && !stats->slimed; ++i) Frame();
     ASSERT_TRUE(stats->slimed) << "the slime piece hit the hero";
     stats->health = stats->maxHealth;
