@@ -32,6 +32,7 @@ std::string UsageText() {
            "       downspire scenario FILE       run a scripted scenario without a window\n"
            "       downspire sim [options]       play seeded runs with a bot (sim --help)\n"
            "       downspire replay [--verify] FILE  watch or verify a replay (replay --help)\n"
+           "       downspire daily-code [DATE]   the run code of a day's tower (YYYY-MM-DD, UTC)\n"
            "\n"
            "options:\n"
            "  --help               show this text\n"
