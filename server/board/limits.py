@@ -11,7 +11,8 @@ def _int(name, default):
 # A replay of a long run is some tens of kilobytes (a line per input); 512 KiB is far past any
 # run a player makes, and the game's own reader refuses more than that anyway.
 MAX_REPLAY_BYTES = _int("MAX_REPLAY_BYTES", 512 * 1024)
-MAX_BODY_BYTES = MAX_REPLAY_BYTES + 4096
+# JSON writes each line end of the replay as two characters.
+MAX_BODY_BYTES = 2 * MAX_REPLAY_BYTES + 4096
 MAX_NAME_CHARS = 16
 # Submissions accepted per player id and per address within the window.
 RATE_WINDOW_SECONDS = _int("RATE_WINDOW_SECONDS", 600)

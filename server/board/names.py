@@ -4,7 +4,7 @@ A player id is what the game makes on first use: 16 to 64 lower-case hexadecimal
 display name is shown on every board, so it is cut down to printable ASCII (a space to '~'), its
 runs of spaces made one, its ends trimmed and its length bounded; a name with nothing left is
 replaced by "PLAYER" and the first four digits of the id. The game applies the same rule before
-sending (src/app/board/board_names.cpp)."""
+sending (src/app/board/board_identity.cpp)."""
 import re
 
 from . import limits
