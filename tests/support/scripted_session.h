@@ -25,6 +25,7 @@ struct SessionScript {
     // Both runs of the default reach floor 6 and deeper.
     uint64_t seed = 11;
     int movesEvery = 25;   // frames between two moves
+    int phase = 0;         // moves fall on the frames where frame + phase is a multiple
     int lastFrame = 9000;  // the session stops here at the latest
     // The button that begins the first run (TodaysTowerButton for the day's tower), and the
     // clock that says which day it is.
@@ -57,7 +58,7 @@ inline std::vector<game::Replay> PlayScriptedSession(engine::MemoryStore& store,
         if (frame == 10) scene.UI().Tap(*button(script.startButton));  // between two steps
         // Held for two frames, as a finger would.
         for (engine::Key key : kMoves) input.ReleaseKey(key);
-        if (frame > 200 && frame % script.movesEvery == 0 && !stats->dead) {
+        if (frame > 200 && (frame + script.phase) % script.movesEvery == 0 && !stats->dead) {
             input.PressKey(kMoves[move++ % std::size(kMoves)]);
         }
         if (frame == 700 && runs == 0) input.PressKey(engine::Key::Escape);

@@ -5,10 +5,11 @@
 //       three move rhythms; the deepest first run is written
 //   downspire_replay_tool daily YYYY-MM-DD COUNT DIR
 //       plays COUNT scripted sessions that begin on the day's tower (TODAY'S TOWER at noon UTC),
-//       each with another move rhythm, and writes the first run of each as DIR/run-N.replay;
-//       then three copies of run 1 that a cheater might send, each written with a valid
-//       checksum: DIR/tampered-score.replay (a higher end score), tampered-input.replay (one
-//       jump turned to the other side) and tampered-seed.replay (another tower, the same claim)
+//       each with another rhythm or phase of moves, and writes the first run of each
+//       as DIR/run-N.replay; then three copies of run 1 that a cheater might send, each written
+//       with a valid checksum: DIR/tampered-score.replay (a higher end score),
+//       tampered-input.replay (one jump turned to the other side) and tampered-seed.replay (another
+//       tower, the same claim)
 //   downspire_replay_tool fuzz FILE SECONDS [SEED]
 //       a seeded random mutator over a valid replay: flipped, dropped, repeated and inserted
 //       bytes, cut files and swapped lines, each read back through the replay reader (build
@@ -62,26 +63,31 @@ bool WriteFile(const std::string& path, const std::string& text) {
 
 int Daily(const std::string& date, int count, const std::string& dir) {
     const std::optional<int64_t> day = game::ParseUtcDate(date);
-    if (!day || count < 1 || count > 100) return 2;
+    if (!day || count < 1 || count > 10000) return 2;
     const engine::FixedWallClock noon(*day * game::kSecondsPerDay + game::kSecondsPerDay / 2);
     std::optional<game::Replay> first;
-    for (int i = 0; i < count; ++i) {
+    // A session whose first run outlasts it gives no run; the next rhythm is tried instead.
+    int written = 0;
+    for (int i = 0; written < count && i < 10 * count; ++i) {
         engine::MemoryStore store;
         const std::vector<game::Replay> runs =
             test_support::PlayScriptedSession(store, {.seed = static_cast<uint64_t>(i + 1),
-                                                      .movesEvery = 20 + 3 * i,
-                                                      .lastFrame = 4000,
+                                                      .movesEvery = 18 + i % 23,
+                                                      .phase = i / 23,
+                                                      .lastFrame = 6000,
                                                       .startButton = "TodaysTowerButton",
                                                       .clock = &noon});
-        if (runs.empty() || runs[0].seed != game::DailySeed(*day)) return 1;
+        if (runs.empty() || runs[0].seed != game::DailySeed(*day)) continue;
         if (!first) first = runs[0];
-        if (!WriteFile(dir + "/run-" + std::to_string(i + 1) + ".replay",
+        ++written;
+        if (!WriteFile(dir + "/run-" + std::to_string(written) + ".replay",
                        game::WriteReplay(runs[0]))) {
             return 1;
         }
-        std::printf("run %d: score %d, floor %d, %u frames\n", i + 1, runs[0].end.score,
+        std::printf("run %d: score %d, floor %d, %u frames\n", written, runs[0].end.score,
                     runs[0].end.floor, runs[0].end.frames);
     }
+    if (written < count) return 1;
     game::Replay score = *first;
     score.end.score += 25;
     // One move the other way: the first jump after the start turned to the other side (its
