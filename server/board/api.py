@@ -152,6 +152,8 @@ def board_page(view, date):
 class Handler(BaseHTTPRequestHandler):
     server_version = "downspire-board/1"
     protocol_version = "HTTP/1.1"
+    # A client that sends nothing for this long loses its connection (and its thread).
+    timeout = 15
 
     def log_message(self, fmt, *args):  # one line a request, to stderr, without the body
         if self.server.verbose:
