@@ -40,7 +40,9 @@ void DailyTower::RunBanked(uint32_t seed, int score) {
     const std::optional<int64_t> day = DailyDayOfSeed(seed);
     if (!day) return;
     engine::PreferenceStore& store = GetScene().Store();
-    const int storedDay = store.GetInt(kDayKey, -1);
+    int storedDay = store.GetInt(kDayKey, -1);
+    // A stored day no tower has (a damaged store) is no day: it must not shut the best out.
+    if (storedDay < 0 || storedDay > kLastDailyDay) storedDay = -1;
     // A run of yesterday's tower banked after a newer day's try changes nothing.
     if (storedDay > *day) return;
     if (storedDay == *day && store.HasKey(kBestKey) && store.GetInt(kBestKey, 0) >= score) return;

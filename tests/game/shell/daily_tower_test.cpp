@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "content/replay_scene.h"
 #include "engine/core/log.h"
 #include "engine/core/wall_clock.h"
@@ -109,6 +111,12 @@ TEST_F(DailyTowerTest, TheDaysBestKeepsTheBestTryOfTheDay) {
         EXPECT_EQ(daily_->TodaysBest(), s.bestAfter);
         EXPECT_EQ(store.GetInt(std::string(DailyTower::kBestKey), -1), s.bestAfter);
         EXPECT_EQ(store.GetInt(std::string(DailyTower::kDayKey), -1), UtcDay(s.clock));
+    }
+    // A damaged store's day that no tower has does not shut the next try out.
+    for (const int hostile : {INT_MAX, INT_MIN, -1}) {
+        store.SetInt(std::string(DailyTower::kDayKey), hostile);
+        Try(4, Start::TodaysTower);
+        EXPECT_EQ(daily_->TodaysBest(), 4) << hostile;
     }
     // The day after without a try: nothing yet.
     clock.Set(k2300 + 3600 + kSecondsPerDay);
