@@ -32,6 +32,7 @@ std::string UsageText() {
            "       downspire scenario FILE       run a scripted scenario without a window\n"
            "       downspire sim [options]       play seeded runs with a bot (sim --help)\n"
            "       downspire replay [--verify] FILE  watch or verify a replay (replay --help)\n"
+           "       downspire daily-code [DATE]   the run code of a day's tower (YYYY-MM-DD, UTC)\n"
            "\n"
            "options:\n"
            "  --help               show this text\n"
@@ -49,7 +50,10 @@ std::string UsageText() {
            "  --run-code CODE      play the tower of a run code (shown at the end of a run)\n"
            "  --ghost FILE         race the ghost of a replay on its tower\n"
            "  --renderer NAME      draw with 'software' or 'gpu' (default 'auto': software\n"
-           "                       when the only OpenGL is a software rasterizer)\n";
+           "                       when the only OpenGL is a software rasterizer)\n"
+           "  --leaderboard URL    send the day's tries to the leaderboard server at an\n"
+           "                       http:// URL and show its board (default: none)\n"
+           "  --leaderboard-name NAME  the name the boards show for you (kept)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
@@ -65,7 +69,8 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
         const bool takesValue = arg == "--data-dir" || arg == "--seed" || arg == "--ads" ||
                                 arg == "--payments" || arg == "--screenshot" || arg == "--frames" ||
                                 arg == "--log" || arg == "--press" || arg == "--run-code" ||
-                                arg == "--ghost" || arg == "--renderer";
+                                arg == "--ghost" || arg == "--renderer" || arg == "--leaderboard" ||
+                                arg == "--leaderboard-name";
         if (option.inlineValue && !takesValue) return Fail(std::string(arg) + " takes no value");
         if (takesValue && (v = cli::TakeValue(option, args, i)).empty())
             return Fail(std::string(arg) + " needs a value");
@@ -102,6 +107,10 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& args) {
             options.runCode = v;
         } else if (arg == "--ghost") {
             options.ghostPath = v;
+        } else if (arg == "--leaderboard") {
+            options.leaderboardUrl = v;
+        } else if (arg == "--leaderboard-name") {
+            options.leaderboardName = std::string(v);
         } else if (arg == "--renderer") {
             using frontend::RendererChoice;
             if (v == "auto") {

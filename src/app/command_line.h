@@ -38,6 +38,8 @@ struct Options {
     std::string runCode{};    // start on the tower of this run code
     std::string ghostPath{};  // race the ghost of this replay
     frontend::RendererChoice renderer = frontend::RendererChoice::Auto;
+    std::string leaderboardUrl{};                  // empty: no leaderboard
+    std::optional<std::string> leaderboardName{};  // a new display name to keep
 
     bool operator==(const Options&) const = default;
 };

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <random>
 #include <string>
 
+#include "app/board/board_identity.h"
+#include "app/board/board_uplink.h"
+#include "app/board/socket_http.h"
 #include "app/play_session.h"
 #include "app/replay/replay_library.h"
 #include "app/replay/watch.h"
@@ -92,6 +96,12 @@ int Play(const Options& options, const std::filesystem::path& dataDir, std::ostr
         }
     }
 
+    if (!options.leaderboardUrl.empty() && !board::ParseHttpUrl(options.leaderboardUrl)) {
+        err << "downspire: --leaderboard: '" << options.leaderboardUrl
+            << "' is not an http:// URL (for https, put a TLS proxy on this machine)\n";
+        return kExitUsage;
+    }
+
     engine::Log log;
     if (!options.logPath.empty() && !log.OpenFile(options.logPath)) return kExitFailure;
 
@@ -131,17 +141,43 @@ int Play(const Options& options, const std::filesystem::path& dataDir, std::ostr
     const uint64_t seed = options.seed.value_or(ClockSeed());
     log.Info("seed " + std::to_string(seed));
     const engine::SystemWallClock clock;
+    // The player's name and id are in the store before the scene: a run's replay holds the
+    // store as the run began.
+    if (options.leaderboardName) {
+        log.Info("the boards show you as '" +
+                 board::SetDisplayName(*store, *options.leaderboardName) + "'");
+    }
+    std::unique_ptr<board::SocketHttpTransport> transport;
+    std::unique_ptr<board::Outbox> outbox;
+    std::unique_ptr<board::BoardUplink> leaderboard;
+    if (!options.leaderboardUrl.empty() && !dataDir.empty()) {
+        std::random_device device;
+        const uint64_t random = (uint64_t{device()} << 32) ^ device();
+        transport = std::make_unique<board::SocketHttpTransport>();
+        outbox = std::make_unique<board::Outbox>(dataDir / board::kOutboxFolder, log);
+        leaderboard = std::make_unique<board::BoardUplink>(
+            *transport, clock, *outbox, options.leaderboardUrl,
+            board::Identity{board::EnsurePlayerId(*store, random),
+                            board::StoredDisplayName(*store)},
+            log);
+        log.Info("the leaderboard is " + options.leaderboardUrl);
+    }
     frontend::SdlClipboard clipboard;
     content::LoadedScene loaded =
         content::BuildScene({.services = {&log, store.get(), audio.get(), &clock, &clipboard},
                              .seed = seed,
                              .adsFail = options.adsFail,
                              .simulatedPayments = options.simulatedPayments,
-                             .debugMenu = options.debugMenu});
+                             .debugMenu = options.debugMenu,
+                             .board = leaderboard.get()});
 
     engine::Scene& scene = *loaded.scene;
     if (code) log.Info("playing the tower of run code " + options.runCode);
-    PlaySession session(scene, {.ghost = std::move(ghost), .runCode = code, .dataDir = dataDir},
+    PlaySession session(scene,
+                        {.ghost = std::move(ghost),
+                         .runCode = code,
+                         .dataDir = dataDir,
+                         .leaderboard = leaderboard.get()},
                         log);
     ScriptedPresses script(options.presses);
 

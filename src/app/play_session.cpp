@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/board/board_uplink.h"
 #include "app/replay/replay_library.h"
 #include "engine/core/log.h"
 #include "engine/scene/references.h"
@@ -19,9 +20,13 @@ PlaySession::PlaySession(engine::Scene& scene, PlayModes modes, engine::Log& log
     : scene_(scene),
       log_(log),
       dataDir_(std::move(modes.dataDir)),
+      leaderboard_(modes.leaderboard),
       recorder_(*scene.Find("RunRecorder")->Get<game::RunRecorder>()),
       ui_(*scene.Find("UIManager")->Get<game::UIManager>()) {
-    recorder_.onRunRecorded = [this](const game::Replay& r) { replay::SaveRun(dataDir_, r, log_); };
+    recorder_.onRunRecorded = [this](const game::Replay& r) {
+        replay::SaveRun(dataDir_, r, log_);
+        if (leaderboard_) leaderboard_->RunFinished(r);
+    };
     recorder_.onWatchRequested = [this](const game::Replay& r, uint32_t deathFrame) {
         watchRequest_.emplace(r, deathFrame);
     };
@@ -50,6 +55,7 @@ void PlaySession::AfterFrame() {
         if (!play || !scene_.UI().Tap(*play)) log_.Error("cannot start the run code's run");
     }
     if (race_) race_->AfterFrame();
+    if (leaderboard_) leaderboard_->Tick();
 }
 
 std::unique_ptr<replay::Watcher> PlaySession::TakeWatch() {

@@ -1,8 +1,9 @@
 #pragma once
 // What a game started from the command line plays beside its scene: a ghost to race, a run
-// code's tower for its first run, the end-of-run menu's watch of a run's last seconds, and the
-// replay of every finished run kept in the data dir. The window (play.cpp) and the headless
-// drivers (the scenario runner, the input fuzzer) all play through it, so they play one game.
+// code's tower for its first run, the end-of-run menu's watch of a run's last seconds, the
+// replay of every finished run kept in the data dir, and the leaderboard's outbox and board. The
+// window (play.cpp) and the headless drivers (the scenario runner, the input fuzzer) all play
+// through it, so they play one game.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -26,10 +27,15 @@ class UIManager;
 
 namespace app {
 
+namespace board {
+class BoardUplink;
+}
+
 struct PlayModes {
     std::optional<game::Replay> ghost{};
     std::optional<game::RunCode> runCode{};
-    std::filesystem::path dataDir{};  // empty: replays are not kept
+    std::filesystem::path dataDir{};            // empty: replays are not kept
+    board::BoardUplink* leaderboard = nullptr;  // null: no leaderboard (--leaderboard URL)
 };
 
 class PlaySession {
@@ -55,6 +61,7 @@ private:
     engine::Scene& scene_;
     engine::Log& log_;
     std::filesystem::path dataDir_;
+    board::BoardUplink* leaderboard_;
     game::RunRecorder& recorder_;
     game::UIManager& ui_;
     bool startsRunCode_ = false;

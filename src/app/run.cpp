@@ -5,11 +5,13 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "app/daily_code_command.h"
 #include "app/path_checks.h"
 #include "app/play.h"
 #include "app/replay/replay_command.h"
 #include "app/scenario/scenario_file.h"
 #include "app/sim/sim_command.h"
+#include "engine/core/wall_clock.h"
 #include "engine/store/data_dir.h"
 
 #ifndef DOWNSPIRE_VERSION
@@ -27,6 +29,10 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
     // Replays have a command line of their own.
     if (!args.empty() && args.front() == "replay") {
         return replay::RunReplayCommand({args.begin() + 1, args.end()}, out, err);
+    }
+    if (!args.empty() && args.front() == "daily-code") {
+        return RunDailyCodeCommand({args.begin() + 1, args.end()},
+                                   engine::SystemWallClock().UnixSeconds(), out, err);
     }
     const ParseResult parsed = ParseCommandLine(args);
     if (!parsed.options) {

@@ -27,6 +27,7 @@
 #include "game/run/hero_tuning.h"
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
+#include "game/shell/daily_tower.h"
 #include "game/shell/first_run_prompts.h"
 #include "game/shell/hud_view.h"
 #include "game/shell/run_records.h"
@@ -186,6 +187,9 @@ LoadedScene BuildScene(const SceneSetup& setup) {
     prompts.playerStats = hero.playerStats;
     prompts.playerControl = hero.playerControl;
     ui.firstRunPrompts = &prompts;
+    auto& daily = scene.CreateObject("DailyTower", &game).Add<game::DailyTower>();
+    daily.runSession = &session;
+    session.dailyTower = &daily;
     auto& records = scene.CreateObject("RunRecords", &game).Add<game::RunRecords>();
     records.playerStats = hero.playerStats;
     records.playerControl = hero.playerControl;
@@ -202,7 +206,8 @@ LoadedScene BuildScene(const SceneSetup& setup) {
                   .hero = &hero,
                   .ads = loaded.ads.get(),
                   .payments = loaded.payments.get(),
-                  .debugMenu = setup.debugMenu});
+                  .debugMenu = setup.debugMenu,
+                  .board = setup.board});
 
     // Keys and controllers reach the buttons of a menu; in play the arrows are the hero's.
     scene.UI().SetNavigationAllowed([&ui] { return ui.menuOpen; });

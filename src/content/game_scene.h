@@ -8,6 +8,10 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 
+namespace game {
+class DailyBoard;
+}
+
 namespace content {
 
 class Art;
@@ -22,6 +26,9 @@ struct SceneSetup {
     // Off: this build has no payment platform, so the packages cannot be bought.
     bool simulatedPayments = false;
     bool debugMenu = false;
+    // The leaderboard service as the app reaches it; null: none (the board shows this device's
+    // best). It outlives the scene.
+    game::DailyBoard* board = nullptr;
     // Art and sounds made once for many scenes (a sweep of the simulator builds thousands).
     // Unset, the scene makes its own.
     const SharedAssets* shared = nullptr;

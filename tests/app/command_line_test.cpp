@@ -49,6 +49,8 @@ TEST(CommandLine, GoodArgumentsFillTheOptions) {
          {.command = Command::Scenario, .seed = 3, .scenarioPath = "door.scn"}},
         {{"scenario", "door.scn", "--help"},
          {.command = Command::Help, .scenarioPath = "door.scn"}},
+        {{"--leaderboard", "http://127.0.0.1:8080"}, {.leaderboardUrl = "http://127.0.0.1:8080"}},
+        {{"--leaderboard-name=Ada L."}, {.leaderboardName = "Ada L."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Joined(c.args));
@@ -83,6 +85,8 @@ TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
         {"--press", "RestartButton@soon"},
         {"--renderer"},
         {"--renderer=opengl"},
+        {"--leaderboard"},
+        {"--leaderboard-name"},
         {"scenario"},
         {"scenario", "a.scn", "b.scn"},
         {"scenario", "a.scn", "scenario", "b.scn"},
@@ -107,6 +111,11 @@ TEST(CommandLine, ExitCodesAndWhereTheTextGoes) {
         {{"--version"}, kExitOk, "downspire " DOWNSPIRE_VERSION "\n", "", false},
         {{"--frames", "zero"}, kExitUsage, "", "downspire: --frames needs", true},
         {{"--nope"}, kExitUsage, "", "downspire: unknown argument '--nope'", true},
+        {{"--leaderboard", "https://board.example/"},
+         kExitUsage,
+         "",
+         "downspire: --leaderboard: 'https://board.example/' is not an http:// URL",
+         false},
         {{"scenario", "x.scn"},
          kExitUsage,
          "",

@@ -12,13 +12,17 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/store/preference_store.h"
+#include "game/ports/daily_board.h"
 
 namespace testing_support {
 
 class AssembledGame {
 public:
-    explicit AssembledGame(engine::PreferenceStore& store, uint64_t seed = 7)
-        : loaded_(Build(store, seed)) {}
+    // `clock` and `board` are optional and outlive the game.
+    explicit AssembledGame(engine::PreferenceStore& store, uint64_t seed = 7,
+                           const engine::WallClock* clock = nullptr,
+                           game::DailyBoard* board = nullptr)
+        : loaded_(Build(store, seed, clock, board)) {}
 
     engine::Scene& Scene() const { return *loaded_.scene; }
     engine::Log& Log() { return log_; }
@@ -33,9 +37,11 @@ public:
     }
 
 private:
-    content::LoadedScene Build(engine::PreferenceStore& store, uint64_t seed) {
+    content::LoadedScene Build(engine::PreferenceStore& store, uint64_t seed,
+                               const engine::WallClock* clock, game::DailyBoard* board) {
         log_.SetEchoToStderr(false);
-        return content::BuildScene({.services = {&log_, &store, nullptr}, .seed = seed});
+        return content::BuildScene(
+            {.services = {&log_, &store, nullptr, clock}, .seed = seed, .board = board});
     }
 
     engine::Log log_;

@@ -10,6 +10,7 @@
 
 #include "content/game_scene.h"
 #include "engine/core/log.h"
+#include "engine/core/wall_clock.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/store/memory_store.h"
@@ -24,15 +25,20 @@ struct SessionScript {
     // Both runs of the default reach floor 6 and deeper.
     uint64_t seed = 11;
     int movesEvery = 25;   // frames between two moves
+    int phase = 0;         // moves fall on the frames where frame + phase is a multiple
     int lastFrame = 9000;  // the session stops here at the latest
+    // The button that begins the first run (TodaysTowerButton for the day's tower), and the
+    // clock that says which day it is.
+    const char* startButton = "RestartButton";
+    const engine::WallClock* clock = nullptr;
 };
 
 inline std::vector<game::Replay> PlayScriptedSession(engine::MemoryStore& store,
                                                      const SessionScript& script = {}) {
     engine::Log log;
     log.SetEchoToStderr(false);
-    content::LoadedScene loaded =
-        content::BuildScene({.services = {&log, &store, nullptr}, .seed = script.seed});
+    content::LoadedScene loaded = content::BuildScene(
+        {.services = {&log, &store, nullptr, script.clock}, .seed = script.seed});
     engine::Scene& scene = *loaded.scene;
     std::vector<game::Replay> replays;
     auto& recorder = *scene.Find("RunRecorder")->Get<game::RunRecorder>();
@@ -49,10 +55,10 @@ inline std::vector<game::Replay> PlayScriptedSession(engine::MemoryStore& store,
     int runs = 0;
     int deadSince = -1;
     for (int frame = 0; frame < script.lastFrame && replays.size() < 2; ++frame) {
-        if (frame == 10) scene.UI().Tap(*button("RestartButton"));  // between two steps
+        if (frame == 10) scene.UI().Tap(*button(script.startButton));  // between two steps
         // Held for two frames, as a finger would.
         for (engine::Key key : kMoves) input.ReleaseKey(key);
-        if (frame > 200 && frame % script.movesEvery == 0 && !stats->dead) {
+        if (frame > 200 && (frame + script.phase) % script.movesEvery == 0 && !stats->dead) {
             input.PressKey(kMoves[move++ % std::size(kMoves)]);
         }
         if (frame == 700 && runs == 0) input.PressKey(engine::Key::Escape);

@@ -23,8 +23,9 @@ TEST(InputFuzz, RandomInputNeverBreaksTheGame) {
 
 TEST(InputFuzz, RandomInputNeverBreaksTheRaceTheRunCodeTheWatchOrTheViewer) {
     // Many short starts, so that they race the ghost of a run kept by an earlier one and begin
-    // on run codes; the walk of this seed also opens LAST 10 S and the replay viewer.
-    const Result r = input_fuzz::Run({.seed = 15, .actions = 800, .actionsPerStart = 200});
+    // on run codes; the walk of this seed also opens LAST 10 S and the replay viewer (seed 15
+    // did until the main menu gained TODAY'S TOWER, which changed where its taps land).
+    const Result r = input_fuzz::Run({.seed = 18, .actions = 800, .actionsPerStart = 200});
     EXPECT_EQ(r.actions, 800);
     EXPECT_GT(r.ghostStarts, 0);
     EXPECT_GT(r.codeStarts, 0);

@@ -3,6 +3,13 @@
 //       records the golden replay: the scripted session of tests/support/scripted_session.h,
 //       by a seasoned hero (character 1 upgraded to level 20), on the scene seeds 1 to 40 and
 //       three move rhythms; the deepest first run is written
+//   downspire_replay_tool daily YYYY-MM-DD COUNT DIR
+//       plays COUNT scripted sessions that begin on the day's tower (TODAY'S TOWER at noon UTC),
+//       each with another rhythm or phase of moves, and writes the first run of each
+//       as DIR/run-N.replay; then three copies of run 1 that a cheater might send, each written
+//       with a valid checksum: DIR/tampered-score.replay (a higher end score),
+//       tampered-input.replay (one jump turned to the other side) and tampered-seed.replay (another
+//       tower, the same claim)
 //   downspire_replay_tool fuzz FILE SECONDS [SEED]
 //       a seeded random mutator over a valid replay: flipped, dropped, repeated and inserted
 //       bytes, cut files and swapped lines, each read back through the replay reader (build
@@ -17,8 +24,10 @@
 #include <string>
 
 #include "engine/core/random.h"
+#include "engine/core/wall_clock.h"
 #include "engine/store/memory_store.h"
 #include "game/progression/save_manager.h"
+#include "game/replay/daily_tower_code.h"
 #include "game/replay/replay.h"
 #include "support/scripted_session.h"
 
@@ -44,6 +53,70 @@ int Golden(const std::string& out) {
     std::ofstream file(out, std::ios::binary | std::ios::trunc);
     file << game::WriteReplay(*best);
     return file ? 0 : 1;
+}
+
+bool WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << text;
+    return static_cast<bool>(file);
+}
+
+int Daily(const std::string& date, int count, const std::string& dir) {
+    const std::optional<int64_t> day = game::ParseUtcDate(date);
+    if (!day || count < 1 || count > 10000) return 2;
+    const engine::FixedWallClock noon(*day * game::kSecondsPerDay + game::kSecondsPerDay / 2);
+    std::optional<game::Replay> first;
+    // A session whose first run outlasts it gives no run; the next rhythm is tried instead.
+    int written = 0;
+    for (int i = 0; written < count && i < 10 * count; ++i) {
+        engine::MemoryStore store;
+        const std::vector<game::Replay> runs =
+            test_support::PlayScriptedSession(store, {.seed = static_cast<uint64_t>(i + 1),
+                                                      .movesEvery = 18 + i % 23,
+                                                      .phase = i / 23,
+                                                      .lastFrame = 6000,
+                                                      .startButton = "TodaysTowerButton",
+                                                      .clock = &noon});
+        if (runs.empty() || runs[0].seed != game::DailySeed(*day)) continue;
+        if (!first) first = runs[0];
+        ++written;
+        if (!WriteFile(dir + "/run-" + std::to_string(written) + ".replay",
+                       game::WriteReplay(runs[0]))) {
+            return 1;
+        }
+        std::printf("run %d: score %d, floor %d, %u frames\n", written, runs[0].end.score,
+                    runs[0].end.floor, runs[0].end.frames);
+    }
+    if (written < count) return 1;
+    game::Replay score = *first;
+    score.end.score += 25;
+    // One move the other way: the first jump after the start turned to the other side (its
+    // press and its release).
+    game::Replay input = *first;
+    std::optional<engine::Key> turned;
+    for (game::ReplayEvent& e : input.events) {
+        const bool press = e.kind == game::ReplayEvent::Kind::KeyPress;
+        const bool release = e.kind == game::ReplayEvent::Kind::KeyRelease;
+        const bool jump = e.key == engine::Key::RightArrow || e.key == engine::Key::LeftArrow;
+        if (!jump || (!press && !release) || (!turned && (!press || e.frame < 300))) continue;
+        if (turned && e.key != *turned) continue;
+        const engine::Key other =
+            e.key == engine::Key::RightArrow ? engine::Key::LeftArrow : engine::Key::RightArrow;
+        if (!turned) {
+            turned = e.key;
+            e.key = other;
+        } else if (release) {
+            e.key = other;
+            break;
+        }
+    }
+    game::Replay seed = *first;
+    seed.seed += 1;
+    return WriteFile(dir + "/tampered-score.replay", game::WriteReplay(score)) &&
+                   WriteFile(dir + "/tampered-input.replay", game::WriteReplay(input)) &&
+                   WriteFile(dir + "/tampered-seed.replay", game::WriteReplay(seed))
+               ? 0
+               : 1;
 }
 
 std::string Mutate(const std::string& text, engine::Random& random) {
@@ -131,11 +204,15 @@ uint64_t Number(const char* text, uint64_t fallback) {
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "golden" && argc >= 3) return Golden(argv[2]);
+    if (command == "daily" && argc >= 5) {
+        return Daily(argv[2], static_cast<int>(Number(argv[3], 0)), argv[4]);
+    }
     if (command == "fuzz" && argc >= 4) {
         return Fuzz(argv[2], static_cast<double>(Number(argv[3], 60)),
                     Number(argc > 4 ? argv[4] : nullptr, 1));
     }
     std::cerr << "usage: downspire_replay_tool golden OUT\n"
+                 "       downspire_replay_tool daily YYYY-MM-DD COUNT DIR\n"
                  "       downspire_replay_tool fuzz FILE SECONDS [SEED]\n";
     return 2;
 }

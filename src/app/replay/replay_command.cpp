@@ -10,6 +10,8 @@
 #include "app/replay/watch.h"
 #include "content/replay_scene.h"
 #include "engine/core/log.h"
+#include "game/replay/daily_tower_code.h"
+#include "game/replay/run_code.h"
 
 namespace app::replay {
 
@@ -26,6 +28,53 @@ std::string Describe(const game::ReplayEnd& end) {
            ", hash " + Hex(end.hash) + " after " + std::to_string(end.frames) + " frames";
 }
 
+// Every text that goes into the JSON line is ours or a reader's one-line error; both may quote
+// a byte of the file, so anything outside printable ASCII is escaped.
+std::string JsonString(std::string_view text) {
+    std::string s = "\"";
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            s += '\\';
+            s += c;
+        } else if (u < 0x20 || u >= 0x7f) {
+            char esc[8];
+            std::snprintf(esc, sizeof esc, "\\u%04x", u);
+            s += esc;
+        } else {
+            s += c;
+        }
+    }
+    return s + "\"";
+}
+
+std::string JsonEnd(const game::ReplayEnd& end) {
+    return "{\"score\":" + std::to_string(end.score) + ",\"floor\":" + std::to_string(end.floor) +
+           ",\"frames\":" + std::to_string(end.frames) + ",\"hash\":\"" + Hex(end.hash) + "\"}";
+}
+
+// One line for a machine (the leaderboard's verifiers): the verdict, the recorded end (the
+// claim) beside the re-simulated one, and the tower the run was played on.
+std::string JsonVerdict(std::string_view verdict, const game::Replay* replay,
+                        const game::ReplayEnd* got, std::string_view error) {
+    std::string s = "{\"verdict\":" + JsonString(verdict);
+    if (!error.empty()) s += ",\"error\":" + JsonString(error);
+    if (replay) {
+        game::RunCode code{.seed = replay->seed, .character = replay->character};
+        for (size_t slot = 0; slot < code.badges.size() && slot < replay->badges.size(); ++slot) {
+            code.badges[slot] = replay->badges[slot].number;
+        }
+        const std::optional<int64_t> day = game::DailyDayOfSeed(replay->seed);
+        s += ",\"version\":" + JsonString(replay->gameVersion) +
+             ",\"seed\":" + std::to_string(replay->seed) +
+             ",\"run_code\":" + JsonString(game::EncodeRunCode(code, replay->gameVersion)) +
+             ",\"daily\":" + (day ? JsonString(game::UtcDateText(*day)) : "null") +
+             ",\"claimed\":" + JsonEnd(replay->end);
+    }
+    if (got) s += ",\"got\":" + JsonEnd(*got);
+    return s + "}\n";
+}
+
 }  // namespace
 
 std::string ReplayUsageText() {
@@ -33,6 +82,8 @@ std::string ReplayUsageText() {
            "       downspire replay --verify FILE  re-simulate it without a window; exit 0 when\n"
            "                                       its end matches the file, 1 when not, 2 when\n"
            "                                       the file cannot be played\n"
+           "       downspire replay --verify --json FILE  the same, and the verdict as one line\n"
+           "                                       of JSON on stdout\n"
            "\n"
            "while watching: Space pause, 1 / 2 / 4 speed, Right or . one physics tick (paused),\n"
            "Escape stop\n";
@@ -41,6 +92,7 @@ std::string ReplayUsageText() {
 int RunReplayCommand(const std::vector<std::string_view>& args, std::ostream& out,
                      std::ostream& err) {
     bool verify = false;
+    bool json = false;
     std::optional<std::string_view> file;
     for (std::string_view arg : args) {
         if (arg == "--help") {
@@ -49,6 +101,8 @@ int RunReplayCommand(const std::vector<std::string_view>& args, std::ostream& ou
         }
         if (arg == "--verify" && !verify) {
             verify = true;
+        } else if (arg == "--json" && !json) {
+            json = true;
         } else if (!file && !arg.empty() && !arg.starts_with("--")) {
             file = arg;
         } else {
@@ -56,19 +110,25 @@ int RunReplayCommand(const std::vector<std::string_view>& args, std::ostream& ou
             return kExitUsage;
         }
     }
-    if (!file) {
-        err << "downspire replay: a replay FILE is needed\n\n" << ReplayUsageText();
+    if (!file || (json && !verify)) {
+        err << "downspire replay: "
+            << (file ? "--json goes with --verify" : "a replay FILE is needed") << "\n\n"
+            << ReplayUsageText();
         return kExitUsage;
     }
     std::string error;
     const std::optional<game::Replay> replay = LoadReplayFile(std::string(*file), error);
     if (!replay) {
+        if (json) out << JsonVerdict("unplayable", nullptr, nullptr, error);
         err << "downspire replay: " << error << "\n";
         return kExitUnplayable;
     }
     if (replay->gameVersion != DOWNSPIRE_VERSION) {
-        err << "downspire replay: " << *file << " was recorded by downspire " << replay->gameVersion
-            << "; this is " DOWNSPIRE_VERSION ", which plays only its own replays\n";
+        const std::string why = std::string(*file) + " was recorded by downspire " +
+                                replay->gameVersion +
+                                "; this is " DOWNSPIRE_VERSION ", which plays only its own replays";
+        if (json) out << JsonVerdict("unplayable", &*replay, nullptr, why);
+        err << "downspire replay: " << why << "\n";
         return kExitUnplayable;
     }
     if (!verify) return WatchReplay(*replay);
@@ -78,13 +138,19 @@ int RunReplayCommand(const std::vector<std::string_view>& args, std::ostream& ou
     const content::VerifyResult result = content::VerifyReplay(*replay, log);
     switch (result.verdict) {
         case content::VerifyResult::Verdict::Unplayable:
+            if (json) out << JsonVerdict("unplayable", &*replay, nullptr, result.error);
             err << "downspire replay: " << *file << ": " << result.error << "\n";
             return kExitUnplayable;
         case content::VerifyResult::Verdict::Match:
-            out << "match: " << Describe(result.got) << "\n";
+            out << (json ? JsonVerdict("match", &*replay, &result.got, "")
+                         : "match: " + Describe(result.got) + "\n");
             return kExitOk;
         case content::VerifyResult::Verdict::Mismatch:
             break;
+    }
+    if (json) {
+        out << JsonVerdict("mismatch", &*replay, &result.got, "");
+        return kExitMismatch;
     }
     out << "MISMATCH: the re-simulated run ended on " << Describe(result.got) << "; the file says "
         << Describe(replay->end) << "\n";

@@ -121,7 +121,7 @@ void BuildScreens(const ScreenSetup& setup) {
     s::BuildStoryMenu(canvas, ui, art, *setup.sounds, *m.storyMenu);
     s::BuildAchievementsMenu(canvas, ui, art, *m.storyMenu);
     m.saveManager->achievementsMenu = ui.achievementsMenuLogic;
-    s::BuildLeaderboard(canvas, ui);
+    s::BuildLeaderboard(canvas, ui, setup.board);
     s::BuildPermenantUpgradesMenu(canvas, ui);
     game::ShopMenu& shop = s::BuildShopMenu(canvas, ui, art, setup.payments);
     s::BuildNotEnoughMenus(canvas, ui, art);

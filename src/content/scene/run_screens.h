@@ -15,8 +15,9 @@ class PaymentsPlatform;
 }  // namespace engine
 
 namespace game {
+class DailyBoard;
 class UIManager;
-}
+}  // namespace game
 
 namespace content {
 
@@ -35,6 +36,7 @@ struct ScreenSetup {
     engine::AdsSdk* ads = nullptr;
     engine::PaymentsPlatform* payments = nullptr;  // null: no payment platform
     bool debugMenu = false;
+    game::DailyBoard* board = nullptr;  // null: no leaderboard service
 };
 
 void BuildScreens(const ScreenSetup& setup);

@@ -1,6 +1,7 @@
 // The main menu. From the top: the three balances, the day/night toggle, the high score with
 // the quit control, the title, the selected character standing in the landscape over its
-// experience bar with the daily free energy beside it, the play button, the eight sub-screen
+// experience bar with the daily free energy beside it, the play button between TODAY'S TOWER and
+// CODE, the eight sub-screen
 // buttons in two columns, and (with --debug-menu) the debug panel above the strip kept free for
 // a banner advertisement.
 #include <array>
@@ -15,6 +16,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_slider.h"
 #include "game/progression/save_manager.h"
+#include "game/shell/daily_tower.h"
 #include "game/shell/hud_view.h"
 #include "game/shell/run_session.h"
 #include "game/shell/ui_manager.h"
@@ -105,18 +107,27 @@ MainMenuScreen BuildCharacter(SceneObject& menu, UIManager& ui, const Art& art) 
 }
 
 void BuildButtons(SceneObject& menu, UIManager& ui, const Art& art) {
-    engine::UIButton& play = MenuButton(menu, "RestartButton", 220.0f, 800.0f, 640.0f, 180.0f, "",
+    engine::UIButton& play = MenuButton(menu, "RestartButton", 260.0f, 800.0f, 600.0f, 180.0f, "",
                                         Call(ui, &UIManager::RestartButton));
     SceneObject& playObject = play.Object();
-    Label(At(playObject, "Play", 40.0f, 30.0f, 360.0f, 120.0f), "PLAY", 96.0f, palette::kButtonText,
+    Label(At(playObject, "Play", 30.0f, 30.0f, 340.0f, 120.0f), "PLAY", 96.0f, palette::kButtonText,
           true);
     // A friend's tower: the run code on the clipboard (copied from their end-of-run menu).
     MenuButton(menu, "RunCodeButton", 875.0f, 820.0f, 160.0f, 140.0f, "CODE",
                Call(*ui.runSession, &game::RunSession::RunCodeButton), 44.0f);
+    // The day's tower, the same for every player, beside PLAY on the side opposite CODE.
+    game::DailyTower& daily = *ui.runSession->dailyTower;
+    engine::UIButton& today = MenuButton(menu, "TodaysTowerButton", 30.0f, 800.0f, 215.0f, 180.0f,
+                                         "", Call(daily, &game::DailyTower::TodaysTowerButton));
+    Label(At(today.Object(), "Title", 6.0f, 66.0f, 203.0f, 108.0f), "TODAY'S\nTOWER", 36.0f,
+          palette::kButtonText, true);
+    daily.timeLeftText =
+        &Label(At(today.Object(), "dailyTowerTimeLeftText", 6.0f, 10.0f, 203.0f, 52.0f), "", 36.0f,
+               palette::kButtonText);
     ui.runSession->mainMenuRunCodeText =
         &Label(At(menu, "mainMenuRunCodeText", 50.0f, 985.0f, 980.0f, 50.0f), "", 36.0f,
                palette::kTextGold, true);
-    SceneObject& cost = At(playObject, "Cost", 420.0f, 45.0f, 190.0f, 90.0f);
+    SceneObject& cost = At(playObject, "Cost", 390.0f, 45.0f, 190.0f, 90.0f);
     Decor(cost, palette::kCostPlate);
     Icon(ui::Place(cost, "Icon", {0.0f, 0.5f}, {10.0f, 0.0f}, {70.0f, 70.0f}),
          art.Get("ui_energy"));

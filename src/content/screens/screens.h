@@ -16,6 +16,7 @@ class UIImage;
 }
 
 namespace game {
+class DailyBoard;
 class UIManager;
 class AudioManager;
 class SaveManager;
@@ -74,7 +75,7 @@ void BuildSettingsMenu(engine::SceneObject& canvas, game::UIManager& ui, game::A
 // What the player keeps between runs, refreshed by the logic on the screen object.
 void BuildPermenantUpgradesMenu(engine::SceneObject& canvas, game::UIManager& ui);
 // The player's records, refreshed by the logic on the screen object.
-void BuildLeaderboard(engine::SceneObject& canvas, game::UIManager& ui);
+void BuildLeaderboard(engine::SceneObject& canvas, game::UIManager& ui, game::DailyBoard* board);
 // The feats of the tower with their progress, refreshed by the logic on the screen object.
 void BuildAchievementsMenu(engine::SceneObject& canvas, game::UIManager& ui, const Art& art,
                            game::StoryMenu& story);

@@ -1,5 +1,5 @@
-// The main menu's sub-screens that this file owns: settings, achievements, the leaderboard and
-// the permanent upgrades.
+// The main menu's sub-screens that this file owns: settings, achievements, the leaderboard (the
+// board of today's tower over the device's own records) and the permanent upgrades.
 // Each covers the main menu and takes every press; its close control is at the bottom of its
 // panel.
 #include <array>
@@ -14,6 +14,7 @@
 #include "game/progression/achievements_menu.h"
 #include "game/progression/character_menu.h"
 #include "game/progression/permenant_upgrades_menu.h"
+#include "game/shell/daily_tower.h"
 #include "game/shell/hud_view.h"
 #include "game/shell/leaderboard.h"
 #include "game/shell/run_session.h"
@@ -119,15 +120,34 @@ void BuildAchievementsMenu(SceneObject& canvas, UIManager& ui, const Art& art,
     CloseButton(panel, ui, "CloseAchievementsMenuButton", &UIManager::CloseAchievementsMenu);
 }
 
-void BuildLeaderboard(SceneObject& canvas, UIManager& ui) {
+void BuildLeaderboard(SceneObject& canvas, UIManager& ui, game::DailyBoard* board) {
     SceneObject& screen = ScreenObject(canvas, "leaderboard");
     ui.leaderboard = &screen;
     auto& logic = screen.Add<game::Leaderboard>();
     ui.leaderboardLogic = &logic;
     logic.runRecords = ui.runSession->runRecords;
+    logic.dailyTower = ui.runSession->dailyTower;
+    logic.board = board;
     SceneObject& panel = SubScreenPanel(screen, "LEADERBOARD");
-    Label(At(panel, "Subtitle", 60.0f, 1230.0f, 840.0f, 70.0f), "Your best runs on this device",
-          44.0f, palette::kText);
+
+    // Today's tower: its date, the top runs, your place, and where the board comes from.
+    SceneObject& day = At(panel, "Daily Board", 60.0f, 600.0f, 840.0f, 690.0f);
+    Decor(day, palette::kInset);
+    logic.dailyTitleText = &Label(At(day, "dailyTitleText", 20.0f, 610.0f, 800.0f, 70.0f),
+                                  "TODAY'S TOWER", 46.0f, palette::kTextGold, true);
+    for (std::size_t i = 0; i < logic.dailyRowText.size(); ++i) {
+        const float y = 530.0f - 72.0f * static_cast<float>(i);
+        logic.dailyRowText[i] =
+            &Label(At(day, "dailyRowText" + std::to_string(i + 1), 30.0f, y, 780.0f, 64.0f), "",
+                   38.0f, palette::kTextBright, false, TextAlign::Left);
+    }
+    logic.dailyPlaceText = &Label(At(day, "dailyPlaceText", 20.0f, 96.0f, 800.0f, 64.0f), "", 42.0f,
+                                  palette::kTextGold, true);
+    logic.dailyNoteText =
+        &Label(At(day, "dailyNoteText", 20.0f, 24.0f, 800.0f, 56.0f), "", 30.0f, palette::kText);
+
+    Label(At(panel, "Subtitle", 60.0f, 500.0f, 840.0f, 70.0f), "Your best runs on this device",
+          40.0f, palette::kText);
     struct Row {
         const char* caption;
         const char* textName;
@@ -137,14 +157,14 @@ void BuildLeaderboard(SceneObject& canvas, UIManager& ui) {
         {"BEST FLOOR", "leaderboardBestFloorText"},
     }};
     for (std::size_t i = 0; i < kRows.size(); ++i) {
-        const float y = 880.0f - 330.0f * static_cast<float>(i);
+        const float x = 60.0f + 430.0f * static_cast<float>(i);
         SceneObject& row =
-            At(panel, std::string(kRows[i].caption) + " Row", 60.0f, y, 840.0f, 280.0f);
+            At(panel, std::string(kRows[i].caption) + " Row", x, 230.0f, 410.0f, 250.0f);
         Decor(row, palette::kInset);
-        Label(At(row, "Caption", 30.0f, 170.0f, 780.0f, 80.0f), kRows[i].caption, 52.0f,
+        Label(At(row, "Caption", 20.0f, 160.0f, 370.0f, 70.0f), kRows[i].caption, 44.0f,
               palette::kTextGold, true);
-        logic.recordText[i] = &Label(At(row, kRows[i].textName, 30.0f, 30.0f, 780.0f, 130.0f), "0",
-                                     110.0f, palette::kTextBright, true);
+        logic.recordText[i] = &Label(At(row, kRows[i].textName, 20.0f, 30.0f, 370.0f, 120.0f), "0",
+                                     80.0f, palette::kTextBright, true);
     }
     CloseButton(panel, ui, "CloseLeaderboardButton", &UIManager::CloseLeaderboard);
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/store/preference_store.h"
 #include "game/progression/save_manager.h"
+#include "game/replay/daily_tower_code.h"
 #include "game/replay/run_code.h"
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
@@ -59,7 +60,16 @@ void RunRecorder::BeginRun() {
     EndRun();
     engine::Scene& scene = GetScene();
     engine::RandomStreams& random = scene.Random();
-    const uint32_t seed = nextRunSeed ? *nextRunSeed : random.gameplay.NextU32();
+    // A fresh draw never lands on a day's tower: a run on one is a try of that day
+    // (game/shell/daily_tower.h), begun by TODAY'S TOWER or the day's run code only.
+    uint32_t seed = 0;
+    if (nextRunSeed) {
+        seed = *nextRunSeed;
+    } else {
+        do {
+            seed = random.gameplay.NextU32();
+        } while (DailyDayOfSeed(seed));
+    }
     nextRunSeed.reset();
     random.Seed(seed);
 

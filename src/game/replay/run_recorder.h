@@ -6,8 +6,8 @@
 //
 // At the start of a run the recorder also picks the run seed and reseeds both random streams
 // with it: the tower of a run then depends on its seed alone, never on the menus before it, so
-// a replay or a run code can rebuild it. The seed is the next draw of the gameplay stream, or
-// the seed of a run code when one is waiting.
+// a replay or a run code can rebuild it. The seed is the next draw of the gameplay stream that
+// is no day's tower, or the seed of a run code when one is waiting.
 //
 // Per frame the recorder copies a few bits of key state and appends an event only when
 // something changed: it allocates nothing on a frame without input.
@@ -49,6 +49,8 @@ public:
     bool Recording() const { return recording_; }
     // Runs begun since the scene was built: a change says a new run has just started.
     uint32_t RunsBegun() const { return runsBegun_; }
+    // The seed of the run being recorded (or of the last one).
+    uint32_t RunSeed() const { return replay_.seed; }
     // The run so far, ended at the current frame.
     Replay Current() const;
     std::string RunCodeText() const;

@@ -22,6 +22,7 @@
 #include "game/replay/run_recorder.h"
 #include "game/run/player_control.h"
 #include "game/run/player_stats.h"
+#include "game/shell/daily_tower.h"
 #include "game/shell/hud_view.h"
 #include "game/shell/run_records.h"
 #include "game/shell/ui_manager.h"
@@ -46,7 +47,8 @@ void RunSession::VisitReferences(engine::References& refs) {
         .Required("saveManager", saveManager)
         .Required("runRecorder", runRecorder)
         .Required("runRecords", runRecords)
-        .Required("badgesMenuLogic", badgesMenuLogic);
+        .Required("badgesMenuLogic", badgesMenuLogic)
+        .Required("dailyTower", dailyTower);
     static constexpr std::array<std::string_view, kStoneOfLifeCount> kStones{
         "stoneOfLifeHealth", "stoneOfLifeJump", "stoneOfLifeBlink"};
     for (std::size_t i = 0; i < kStoneOfLifeCount; ++i) {
@@ -149,11 +151,17 @@ void RunSession::RunCodeButton() {
         return;
     }
     SetText(mainMenuRunCodeText, "");
-    runRecorder->nextRunSeed = read.code->seed;
+    StartRunOnSeed(read.code->seed);
+}
+
+bool RunSession::StartRunOnSeed(uint32_t seed) {
+    REQUIRE_REF_OR(runRecorder, false);
+    runRecorder->nextRunSeed = seed;
     const uint32_t runs = runRecorder->RunsBegun();
     RestartButton();
-    // Not enough energy: the code waits for no later PLAY.
-    if (runRecorder->RunsBegun() == runs) runRecorder->nextRunSeed.reset();
+    if (runRecorder->RunsBegun() != runs) return true;
+    runRecorder->nextRunSeed.reset();
+    return false;
 }
 
 void RunSession::UpdateStoneOfLifeButtons() {
@@ -205,7 +213,9 @@ void RunSession::BankRun() {
     hud->CurrencyTextsUpdate();
     SetHighScore(stats.highScore);
     UpdateStoneOfLifeButtons();
+    REQUIRE_REF(dailyTower);
     REQUIRE_REF(runRecorder);
+    dailyTower->RunBanked(runRecorder->RunSeed(), stats.score);
     runRecorder->EndRun();
 }
 

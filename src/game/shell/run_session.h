@@ -4,6 +4,7 @@
 // offers. The screens it shows go through the UI manager; the texts it changes through the HUD.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
@@ -18,6 +19,7 @@ namespace game {
 
 class BadgesMenu;
 class CurrencyManager;
+class DailyTower;
 class HudView;
 class PlayerControl;
 class PlayerStats;
@@ -64,6 +66,7 @@ public:
     RunRecorder* runRecorder = nullptr;
     RunRecords* runRecords = nullptr;
     BadgesMenu* badgesMenuLogic = nullptr;
+    DailyTower* dailyTower = nullptr;
 
     // The second chances: widgets and used flags by StoneOfLife (stoneOfLifeHealthUsed,
     // stoneOfLifeJumpUsed, stoneOfLifeBlinkUsed). A flag lives from one run start to the next.
@@ -100,6 +103,9 @@ public:
     void CopyRunCodeButton();
     // The main menu's CODE button: a run on the tower of the run code on the clipboard.
     void RunCodeButton();
+    // A run on the tower of `seed` (a run code's, the day's), for five energy as PLAY; false
+    // when none began (too little energy), and then the seed waits for no later PLAY.
+    bool StartRunOnSeed(uint32_t seed);
     void EndGameButton();
     void EndGameMenuHomeButton();
     void EndGameMenuRestartButton();

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/command_line.h"
 #include "app/run.h"
@@ -44,11 +45,13 @@ protected:
         std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
         return VerifyFile(file);
     }
-    Outcome VerifyFile(const fs::path& file) {
+    Outcome VerifyFile(const fs::path& file, bool json = false) {
         std::ostringstream out;
         std::ostringstream err;
         const std::string path = file.string();
-        const int code = app::Run({"replay", "--verify", path}, out, err);
+        std::vector<std::string_view> args{"replay", "--verify", path};
+        if (json) args.insert(args.begin() + 2, "--json");
+        const int code = app::Run(args, out, err);
         return {code, out.str(), err.str()};
     }
     // The golden replay, changed and written back with a valid checksum.
@@ -141,11 +144,46 @@ TEST_F(ReplayCommandTest, BadInputIsRefusedInOneLine) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
 }
 
+// The verifiers of the leaderboard read one JSON line: the claim beside what was re-simulated,
+// and the tower, for a match, a mismatch and a file that cannot be played alike.
+TEST_F(ReplayCommandTest, TheJsonVerdictCarriesTheClaimAndTheReSimulation) {
+    const game::Replay golden = *game::ReadReplay(ReadAll(kGolden)).replay;
+    const std::string claimed = "\"claimed\":{\"score\":" + std::to_string(golden.end.score) +
+                                ",\"floor\":14,\"frames\":" + std::to_string(golden.end.frames);
+    const Outcome match = VerifyFile(kGolden, true);
+    EXPECT_EQ(match.code, kExitOk) << match.err;
+    EXPECT_TRUE(OneLine(match.out)) << match.out;
+    EXPECT_TRUE(match.out.starts_with("{\"verdict\":\"match\",\"version\":")) << match.out;
+    EXPECT_NE(match.out.find("\"seed\":" + std::to_string(golden.seed) + ","), std::string::npos);
+    EXPECT_NE(match.out.find(claimed), std::string::npos) << match.out;
+    EXPECT_NE(match.out.find("\"got\":{\"score\":" + std::to_string(golden.end.score)),
+              std::string::npos)
+        << match.out;
+
+    const fs::path tampered = dir.Path() / "tampered.replay";
+    std::ofstream(tampered, std::ios::binary)
+        << Edited([](game::Replay& r) { r.end.score += 100; });
+    const Outcome mismatch = VerifyFile(tampered, true);
+    EXPECT_EQ(mismatch.code, kExitMismatch);
+    EXPECT_TRUE(mismatch.out.starts_with("{\"verdict\":\"mismatch\",")) << mismatch.out;
+    EXPECT_NE(mismatch.out.find("\"score\":" + std::to_string(golden.end.score + 100)),
+              std::string::npos);
+
+    const fs::path junk = dir.Path() / "junk.replay";
+    std::ofstream(junk, std::ios::binary) << "not \"a\" replay\x01\n";
+    const Outcome unplayable = VerifyFile(junk, true);
+    EXPECT_EQ(unplayable.code, kExitUnplayable);
+    EXPECT_TRUE(unplayable.out.starts_with("{\"verdict\":\"unplayable\",\"error\":\""))
+        << unplayable.out;
+    EXPECT_TRUE(OneLine(unplayable.out)) << unplayable.out;
+}
+
 TEST_F(ReplayCommandTest, TheCommandLineIsChecked) {
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(app::Run({"replay"}, out, err), kExitUsage);
     EXPECT_EQ(app::Run({"replay", "--verify", "a", "b"}, out, err), kExitUsage);
+    EXPECT_EQ(app::Run({"replay", "--json", "a"}, out, err), kExitUsage);
     EXPECT_EQ(app::Run({"replay", "--help"}, out, err), kExitOk);
     EXPECT_NE(out.str().find("--verify"), std::string::npos);
 }

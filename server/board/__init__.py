@@ -1,0 +1,1 @@
+"""The downspire leaderboard service: an HTTP API, verifier workers and their PostgreSQL store."""
