@@ -30,14 +30,6 @@ void Activate(const std::array<engine::ObjectHandle, N>& slots, int number) {
 }
 }  // namespace
 
-void BottomWall::VisitReferences(engine::References& refs) {
-    refs.Required("playerRef", playerRef)
-        .Required("uiManager", uiManager)
-        .Required("thorn", thorn)
-        .Required("slime", slime)
-        .Required("book", book);
-}
-
 void BottomWall::DisableThorns() { DeactivateAll(thorn); }
 
 void BottomWall::GenerateThorn() { RollThorn(false); }

@@ -1,6 +1,5 @@
 #include "game/tower/enemy_generator.h"
 
-#include "engine/scene/references.h"
 #include "engine/scene/scene.h"
 #include "game/inhabitants/enemies/goblin_rider_movement_stopper.h"
 #include "game/inhabitants/enemies/skeleton_archer.h"
@@ -72,10 +71,6 @@ engine::SceneObject& EnemyGenerator::Place(const engine::Template& enemy,
         slime->uiManager = uiManager;
     }
     return root;
-}
-
-void EnemyGenerator::VisitReferences(engine::References& refs) {
-    refs.Required("playerReference", playerReference).Required("uiManager", uiManager);
 }
 
 }  // namespace game
