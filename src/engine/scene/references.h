@@ -152,8 +152,8 @@ public:
     }
 
     operator T*() const { return target_; }
+    T* Get() const { return target_; }
     T* operator->() const { return target_; }
-    T& operator*() const { return *target_; }
 
     void Report(References& refs) const override { refs.Field(field_, target_, kNeed); }
 
