@@ -6,12 +6,6 @@
 
 namespace game {
 
-void Leaderboard::VisitReferences(engine::References& refs) {
-    refs.Required("runRecords", runRecords)
-        .Required("recordText[highScore]", recordText[0])
-        .Required("recordText[bestFloor]", recordText[1]);
-}
-
 void Leaderboard::UpdateLeaderboard() {
     REQUIRE_REF(runRecords);
     for (std::size_t i = 0; i < kRunRecordCount; ++i) {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 #include "game/shell/run_records.h"
 
 namespace engine {
@@ -16,11 +17,10 @@ namespace game {
 class Leaderboard : public engine::Component {
 public:
     // Scene references.
-    RunRecords* runRecords = nullptr;
+    engine::Required<RunRecords*> runRecords{this, "runRecords"};
     // By RunRecord: the high score, then the best floor.
-    std::array<engine::UIText*, kRunRecordCount> recordText{};
-
-    void VisitReferences(engine::References& refs) override;
+    engine::Required<std::array<engine::UIText*, kRunRecordCount>> recordText{this, "recordText",
+                                                                              RunRecordName};
 
     // Shows every record as stored; run as the screen opens.
     void UpdateLeaderboard();
