@@ -74,8 +74,6 @@ public:
     virtual void ContactStay(Collider& /*other*/) {}
     virtual void ContactEnd(Collider& /*other*/) {}
     virtual void CollisionBegin(const Collision& /*collision*/) {}
-    // Until every component declares its references as fields.
-    virtual void VisitReferences(References& refs) { ReferenceOwner::VisitReferences(refs); }
 
 private:
     friend class SceneObject;
