@@ -111,8 +111,10 @@ void BuildShopAndAds(const ShopAndAdsSetup& setup) {
     const s::FreeEnergyWidgets energyOffer = s::BuildFreeEnergyOffer(
         energyHelp, "NotEnoughEnergyFreeEnergyButton", 60.0f, 30.0f, *setup.art);
     ShopButton(energyHelp, ui, "NotEnoughEnergyShopButton", 520.0f);
-    refill.offers = {{{setup.mainMenu->freeEnergy.button, setup.mainMenu->freeEnergy.status},
-                      {energyOffer.button, energyOffer.status}}};
+    refill.offers[0].button = setup.mainMenu->freeEnergy.button;
+    refill.offers[0].label = setup.mainMenu->freeEnergy.status;
+    refill.offers[1].button = energyOffer.button;
+    refill.offers[1].label = energyOffer.status;
     for (const game::FreeEnergyOffer& offer : refill.offers) {
         offer.button->onClick = [&refill] { refill.TakeFreeEnergyButton(); };
     }

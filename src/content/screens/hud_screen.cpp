@@ -194,13 +194,14 @@ void BuildMoveButtons(SceneObject& canvas, UIManager& ui, const Art& art) {
     SceneObject& buttons = ui::Fill(canvas, "gameButtons");
     buttons.SetActive(false);
     ui.gameButtons = &buttons;
+    using HudImage = engine::Required<engine::UIImage*> game::HudView::*;
     struct MoveButton {
         const char* name;
         const char* icon;
         float x;
         void (UIManager::*handler)();
-        engine::UIImage* game::HudView::*image;  // the blink buttons' recoloured icon
-        engine::UIImage* game::HudView::*glow;
+        HudImage image;  // the blink buttons' recoloured icon
+        HudImage glow;
         const char* imageName;
         const char* glowName;
     };

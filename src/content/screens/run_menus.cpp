@@ -232,8 +232,8 @@ void BuildNotEnoughMenus(SceneObject& canvas, UIManager& ui, const Art& art) {
         const char* amountName;
         const char* amount;
         const char* closeName;
-        engine::SceneObject* UIManager::*screen;
-        engine::UIText* UIManager::*amountText;
+        engine::Required<engine::SceneObject*> UIManager::*screen;
+        engine::Required<engine::UIText*> UIManager::*amountText;
         void (UIManager::*close)();
     };
     static constexpr std::array<NotEnough, 2> kMenus{{

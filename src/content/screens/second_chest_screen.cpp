@@ -30,8 +30,8 @@ struct RewardLook {
     const char* title;   // after the amount, when there is one
     const char* detail;  // the label of the current value
     void (ChestMenuOption::*take)();
-    engine::UIText* ChestMenuOption::*amount;  // null: no rolled amount
-    engine::UIText* ChestMenuOption::*current;
+    engine::Required<engine::UIText*> ChestMenuOption::*amount;  // null: no rolled amount
+    engine::Required<engine::UIText*> ChestMenuOption::*current;
 };
 // By chest_reward index.
 const std::array<RewardLook, game::chest_reward::count> kRewards{{

@@ -111,7 +111,6 @@ void BuildStoryMenu(SceneObject& canvas, game::UIManager& ui, const Art& art,
     Label(At(panel, "Fragment Count", 650.0f, 1500.0f, 200.0f, 80.0f),
           "/ " + std::to_string(fragments.size()), 44.0f, palette::kText, true, TextAlign::Left);
 
-    story.fragments.assign(1, nullptr);  // entry 0 is not a fragment
     for (std::size_t n = 1; n <= fragments.size(); ++n) {
         SceneObject& object = ui::Fill(panel, "fragment" + std::to_string(n));
         BuildPicture(object, art, fragments[n - 1]);

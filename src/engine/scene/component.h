@@ -13,13 +13,13 @@
 
 #include "engine/core/block_pool.h"
 #include "engine/scene/handle.h"
+#include "engine/scene/reference_list.h"
 
 namespace engine {
 
 class SceneObject;
 class Scene;
 class Collider;
-class References;
 
 struct Collision {
     Collider* other = nullptr;
@@ -38,7 +38,8 @@ inline constexpr char kComponentType = 0;
 template <class T>
 T* ComponentCast(Component* c);
 
-class Component {
+// Its reference fields (references.h) join the list it inherits, which VisitReferences walks.
+class Component : public ReferenceOwner {
 public:
     Component() = default;
     Component(const Component&) = delete;
@@ -73,9 +74,6 @@ public:
     virtual void ContactStay(Collider& /*other*/) {}
     virtual void ContactEnd(Collider& /*other*/) {}
     virtual void CollisionBegin(const Collision& /*collision*/) {}
-    // Lists the component's scene references (see references.h); a component without any keeps
-    // this empty default.
-    virtual void VisitReferences(References& /*refs*/) {}
 
 private:
     friend class SceneObject;

@@ -32,6 +32,15 @@ bool ReferenceWired(bool set, const char* field, const char* file, int line) {
 #endif
 }
 
+std::string NumberFromOne(std::size_t index) { return std::to_string(index + 1); }
+
+void References::Group(std::string_view prefix, const ReferenceOwner& members) {
+    const std::size_t outer = prefix_.size();
+    prefix_ += prefix;
+    members.VisitReferences(*this);
+    prefix_.resize(outer);
+}
+
 namespace {
 
 class SiteVisitor : public References {

@@ -1,12 +1,16 @@
 #pragma once
-// Scene references: the fields of a component that the scene data sets, declared once per
-// component in its VisitReferences.
+// Scene references: the fields of a component that the scene data sets, each declared once, as a
+// member that names itself and says whether the game needs it:
 //
-// A component lists each reference field with `Required` or `Optional`:
+//     engine::Required<PlayerStats*> playerStats{this, "playerStats"};
+//     engine::Optional<engine::AudioSource*> bowSound{this, "bowSound"};
 //
-//     void UIManager::VisitReferences(engine::References& refs) {
-//         refs.Required("playerStats", playerStats).Optional("adsManager", adsManager);
-//     }
+// The field joins its component's list as it is constructed (reference_list.h), so the component
+// reports it without a line of its own: VisitReferences walks the list. A field reads like what
+// it holds: a pointer (`playerStats->X()`, `if (bowSound)`, `x.playerStats = &stats`), or a
+// handle, a spawn template, a table (std::array) or a list (std::vector) of them, whose entries
+// are reported as field[i]. A table of small structs of references is a table of groups
+// (ReferenceGroup): each entry's fields are reported under the entry's prefix.
 //
 // Debug and sanitizer builds check the whole game when it wakes (CheckReferencesWired): the
 // assembled scene once it is wired and awake, and from then on every component that the game adds
@@ -24,9 +28,11 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/handle.h"
+#include "engine/scene/reference_list.h"
 #include "engine/scene/template.h"
 
 namespace engine {
@@ -36,60 +42,55 @@ class SceneObject;
 
 enum class Need { Required, Optional };
 
+// How an entry of a table or list is named between the brackets; null names it by its index.
+using EntryName = std::string (*)(std::size_t index);
+// Entry 0 as "1": for tables of things the player counts from one.
+std::string NumberFromOne(std::size_t index);
+
 class References {
 public:
     virtual ~References() = default;
 
     template <class T>
-    References& Required(std::string_view field, const T* target) {
-        Visit(field, target != nullptr, Need::Required);
+    References& Required(std::string_view field, const T& target) {
+        return Field(field, target, Need::Required);
+    }
+    template <class T>
+    References& Optional(std::string_view field, const T& target) {
+        return Field(field, target, Need::Optional);
+    }
+
+    template <class T>
+    References& Field(std::string_view field, const T* target, Need need, EntryName = nullptr) {
+        Leaf(field, target != nullptr, need);
         return *this;
     }
     template <class T>
-    References& Optional(std::string_view field, const T* target) {
-        Visit(field, target != nullptr, Need::Optional);
-        return *this;
-    }
-    template <class T>
-    References& Required(std::string_view field, const Handle<T>& target) {
-        Visit(field, static_cast<bool>(target), Need::Required);
-        return *this;
-    }
-    template <class T>
-    References& Optional(std::string_view field, const Handle<T>& target) {
-        Visit(field, static_cast<bool>(target), Need::Optional);
+    References& Field(std::string_view field, const Handle<T>& target, Need need,
+                      EntryName = nullptr) {
+        Leaf(field, static_cast<bool>(target), need);
         return *this;
     }
     // A spawn template counts as set when it has a recipe.
-    References& Required(std::string_view field, const Template& target) {
-        Visit(field, static_cast<bool>(target.build), Need::Required);
-        return *this;
-    }
-    References& Optional(std::string_view field, const Template& target) {
-        Visit(field, static_cast<bool>(target.build), Need::Optional);
+    References& Field(std::string_view field, const Template& target, Need need,
+                      EntryName = nullptr) {
+        Leaf(field, static_cast<bool>(target.build), need);
         return *this;
     }
     // A table of references: each entry is reported as field[i].
     template <class T, std::size_t N>
-    References& Required(std::string_view field, const std::array<T, N>& targets) {
-        for (std::size_t i = 0; i < N; ++i) Required(Indexed(field, i), targets[i]);
+    References& Field(std::string_view field, const std::array<T, N>& targets, Need need,
+                      EntryName entry = nullptr) {
+        for (std::size_t i = 0; i < N; ++i) Field(Indexed(field, i, entry), targets[i], need);
         return *this;
     }
-    template <class T, std::size_t N>
-    References& Optional(std::string_view field, const std::array<T, N>& targets) {
-        for (std::size_t i = 0; i < N; ++i) Optional(Indexed(field, i), targets[i]);
-        return *this;
-    }
-
     // A list the game fills as it runs: each entry as field[i], however many there are now.
     template <class T>
-    References& Required(std::string_view field, const std::vector<T>& targets) {
-        for (std::size_t i = 0; i < targets.size(); ++i) Required(Indexed(field, i), targets[i]);
-        return *this;
-    }
-    template <class T>
-    References& Optional(std::string_view field, const std::vector<T>& targets) {
-        for (std::size_t i = 0; i < targets.size(); ++i) Optional(Indexed(field, i), targets[i]);
+    References& Field(std::string_view field, const std::vector<T>& targets, Need need,
+                      EntryName entry = nullptr) {
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            Field(Indexed(field, i, entry), targets[i], need);
+        }
         return *this;
     }
 
@@ -98,10 +99,99 @@ protected:
     virtual void Visit(std::string_view field, bool set, Need need) = 0;
 
 private:
-    static std::string Indexed(std::string_view field, std::size_t i) {
-        return std::string(field) + "[" + std::to_string(i) + "]";
+    friend class ReferenceGroup;
+
+    void Leaf(std::string_view field, bool set, Need need) {
+        if (prefix_.empty()) {
+            Visit(field, set, need);
+        } else {
+            Visit(prefix_ + std::string(field), set, need);
+        }
     }
+    // Reports the fields of `members` with `prefix` before their names.
+    void Group(std::string_view prefix, const ReferenceOwner& members);
+    static std::string Indexed(std::string_view field, std::size_t i, EntryName entry) {
+        return std::string(field) + "[" + (entry ? entry(i) : std::to_string(i)) + "]";
+    }
+
+    std::string prefix_;  // of the groups being reported
 };
+
+// A reference field (the aliases Required and Optional below): a pointer, or a handle, template,
+// table or list, which the field is (it derives from it, so its members are the field's).
+template <class T, Need kNeed>
+class Reference final : public ReferenceField, public T {
+public:
+    // `entry` names a table's or list's entries.
+    Reference(ReferenceOwner* owner, const char* field, EntryName entry = nullptr)
+        : ReferenceField(*owner), T(), field_(field), entry_(entry) {}
+    // Takes the value only: the field stays in its own owner's list.
+    Reference& operator=(const Reference& other) { return *this = static_cast<const T&>(other); }
+    Reference& operator=(T value) {
+        static_cast<T&>(*this) = std::move(value);
+        return *this;
+    }
+
+    void Report(References& refs) const override {
+        refs.Field(field_, static_cast<const T&>(*this), kNeed, entry_);
+    }
+
+private:
+    const char* field_;
+    EntryName entry_;
+};
+
+template <class T, Need kNeed>
+class Reference<T*, kNeed> final : public ReferenceField {
+public:
+    Reference(ReferenceOwner* owner, const char* field) : ReferenceField(*owner), field_(field) {}
+    Reference& operator=(const Reference& other) { return *this = other.target_; }
+    Reference& operator=(T* target) {
+        target_ = target;
+        return *this;
+    }
+
+    operator T*() const { return target_; }
+    T* Get() const { return target_; }
+    T* operator->() const { return target_; }
+
+    void Report(References& refs) const override { refs.Field(field_, target_, kNeed); }
+
+private:
+    T* target_ = nullptr;
+    const char* field_;
+};
+
+template <class T>
+using Required = Reference<T, Need::Required>;
+template <class T>
+using Optional = Reference<T, Need::Optional>;
+
+// A struct of reference fields inside a component, reported under a prefix: derive from it,
+// `using ReferenceGroup::ReferenceGroup;`, and declare the fields with `this`. A table of groups
+// is built by Groups.
+class ReferenceGroup : public ReferenceField, public ReferenceOwner {
+public:
+    ReferenceGroup(ReferenceOwner* owner, std::string prefix)
+        : ReferenceField(*owner), prefix_(std::move(prefix)) {}
+
+    void Report(References& refs) const override { refs.Group(prefix_, *this); }
+
+protected:
+    ~ReferenceGroup() = default;
+
+private:
+    std::string prefix_;
+};
+
+// A table of N groups of `owner`, entry i reported under `prefix(i)`.
+template <class G, std::size_t N, class Prefix>
+std::array<G, N> Groups(ReferenceOwner* owner, Prefix prefix) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<G, N>{G(owner, prefix(I))...};
+    }
+    (std::make_index_sequence<N>{});
+}
 
 // One reference as the walk of a subtree meets it.
 struct ReferenceSite {

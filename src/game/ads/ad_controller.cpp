@@ -14,14 +14,6 @@ ADController* ADController::Instance(const engine::Scene& scene) {
     return scene.InstanceOf<ADController>();
 }
 
-void ADController::VisitReferences(engine::References& refs) {
-    refs.Required("shopMenu", shopMenu)
-        .Required("banner", banner)
-        .Required("interstitial", interstitial)
-        .Required("reward", reward)
-        .Required("sdk", sdk);
-}
-
 void ADController::EarlyStart() {
     if (Instance(GetScene())) {
         GetScene().Destroy(Object());

@@ -12,6 +12,7 @@
 // would leave its scene's banner and placements with nothing under them.
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
+#include "engine/scene/references.h"
 #include "game/ads/reward_event.h"
 
 namespace engine {
@@ -31,20 +32,19 @@ public:
     static ADController* Instance(const engine::Scene& scene);
 
     // Scene reference.
-    RewardMenus* shopMenu = nullptr;
+    engine::Required<RewardMenus*> shopMenu{this, "shopMenu"};
     // Found on this controller's own object at the early start.
-    BannerAD* banner = nullptr;
-    InterstitialAD* interstitial = nullptr;
-    RewardAD* reward = nullptr;
+    engine::Required<BannerAD*> banner{this, "banner"};
+    engine::Required<InterstitialAD*> interstitial{this, "interstitial"};
+    engine::Required<RewardAD*> reward{this, "reward"};
     // The platform's advertising SDK.
-    engine::AdsSdk* sdk = nullptr;
+    engine::Required<engine::AdsSdk*> sdk{this, "sdk"};
 
     // Raised when a rewarded advertisement has been watched to the end.
     RewardEvent OnGaveReward;
     void Subscribe(const OnReward& callback) { OnGaveReward.Subscribe(callback); }
     void Unsubscribe(const OnReward& callback) { OnGaveReward.Unsubscribe(callback); }
 
-    void VisitReferences(engine::References& refs) override;
     void EarlyStart() override;
     void Start() override;
 

@@ -8,12 +8,6 @@
 
 namespace game {
 
-void AdPlacements::VisitReferences(engine::References& refs) {
-    refs.Required("adController", adController)
-        .Required("banner", banner)
-        .Required("uiManager", uiManager);
-}
-
 void AdPlacements::FrameTick(float) {
     REQUIRE_REF(adController);
     REQUIRE_REF(banner);

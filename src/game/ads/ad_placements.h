@@ -7,6 +7,7 @@
 // after every third run the player ends by going home, when the main menu is already showing.
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
+#include "engine/scene/references.h"
 
 namespace game {
 
@@ -20,13 +21,12 @@ public:
 
     // Scene references. The controller's object is one that can go (a second controller
     // destroys its own), so the two on it are handles.
-    engine::Handle<ADController> adController;
-    engine::Handle<BannerAD> banner;
-    Screens* uiManager = nullptr;
+    engine::Required<engine::Handle<ADController>> adController{this, "adController"};
+    engine::Required<engine::Handle<BannerAD>> banner{this, "banner"};
+    engine::Required<Screens*> uiManager{this, "uiManager"};
 
     int runsEndedAtHome = 0;
 
-    void VisitReferences(engine::References& refs) override;
     void FrameTick(float dt) override;
     // The end-of-run menu's home control, after the run went home.
     void RunEndedAtHome();

@@ -5,8 +5,6 @@
 
 namespace game {
 
-void BannerAD::VisitReferences(engine::References& refs) { refs.Required("sdk", sdk); }
-
 void BannerAD::CreateBannerView() {
     if (_bannerView) DestroyAd();
     REQUIRE_REF(sdk);

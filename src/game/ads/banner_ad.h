@@ -6,6 +6,7 @@
 
 #include "engine/ads/ads_sdk.h"
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ public:
     static constexpr const char* kLoadingLine = "Loading banner ad.";
 
     // The platform's advertising SDK.
-    engine::AdsSdk* sdk = nullptr;
+    engine::Required<engine::AdsSdk*> sdk{this, "sdk"};
     // Settings: only _adUnitId is read; the per-platform identifiers are carried along.
     std::string androidID;
     std::string iosID;
@@ -23,7 +24,6 @@ public:
     std::string sampleKeyword;
     std::unique_ptr<engine::BannerView> _bannerView;
 
-    void VisitReferences(engine::References& refs) override;
     void InitADUnit() {}
 
     void CreateBannerView();

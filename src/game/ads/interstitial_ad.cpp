@@ -6,8 +6,6 @@
 
 namespace game {
 
-void InterstitialAD::VisitReferences(engine::References& refs) { refs.Required("sdk", sdk); }
-
 void InterstitialAD::LoadInterstitialAd() {
     if (interstitialAd) {
         interstitialAd->Destroy();

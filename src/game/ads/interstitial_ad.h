@@ -6,6 +6,7 @@
 
 #include "engine/ads/ads_sdk.h"
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 
 namespace game {
 
@@ -15,14 +16,13 @@ public:
     static constexpr const char* kLoadedLine = "Interstitial ad loaded with response : ";
 
     // The platform's advertising SDK.
-    engine::AdsSdk* sdk = nullptr;
+    engine::Required<engine::AdsSdk*> sdk{this, "sdk"};
     // Settings: only _adUnitId is read; the per-platform identifiers are carried along.
     std::string androidID;
     std::string iosID;
     std::string _adUnitId;
     std::unique_ptr<engine::InterstitialAd> interstitialAd;
 
-    void VisitReferences(engine::References& refs) override;
     void InitADUnit() {}
 
     void LoadInterstitialAd();

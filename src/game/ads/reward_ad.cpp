@@ -7,8 +7,6 @@
 
 namespace game {
 
-void RewardAD::VisitReferences(engine::References& refs) { refs.Required("sdk", sdk); }
-
 void RewardAD::LoadRewardedAd() {
     if (rewardedAd) {
         rewardedAd->Destroy();

@@ -8,6 +8,7 @@
 
 #include "engine/ads/ads_sdk.h"
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 
 namespace game {
 
@@ -17,14 +18,13 @@ public:
     static constexpr const char* kLoadedLine = "Rewarded ad loaded with response : ";
 
     // The platform's advertising SDK.
-    engine::AdsSdk* sdk = nullptr;
+    engine::Required<engine::AdsSdk*> sdk{this, "sdk"};
     // Settings: only _adUnitId is read; the per-platform identifiers are carried along.
     std::string androidID;
     std::string iosID;
     std::string _adUnitId;
     std::unique_ptr<engine::RewardedAd> rewardedAd;
 
-    void VisitReferences(engine::References& refs) override;
     void InitADUnit() {}
 
     void LoadRewardedAd();

@@ -44,17 +44,6 @@ void ShowMarks(const std::array<engine::UIImage*, N>& marks, int step,
 
 }  // namespace
 
-void AudioManager::VisitReferences(engine::References& refs) {
-    refs.Required("effects", effects)
-        .Required("firstMainMenu", firstMainMenu)
-        .Required("gameUI", gameUI)
-        .Required("buttonClick", buttonClick)
-        .Required("gamePlayMusic", gamePlayMusic)
-        .Required("storyMenuSoundtrack", storyMenuSoundtrack)
-        .Required("musicLevelImages", musicLevelImages)
-        .Required("masterLevelImages", masterLevelImages);
-}
-
 float AudioManager::VolumeFactor(int step) {
     return static_cast<float>(std::clamp(step, 0, kVolumeSteps)) / static_cast<float>(kVolumeSteps);
 }

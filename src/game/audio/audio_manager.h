@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 
 namespace engine {
 class AudioSource;
@@ -22,27 +23,28 @@ class AudioManager : public engine::Component {
 public:
     // Scene references. The effect sources that follow the master setting besides the button
     // click: the hero's, listed by the scene as it builds the hero.
-    std::vector<engine::AudioSource*> effects;
+    engine::Required<std::vector<engine::AudioSource*>> effects{this, "effects"};
     // Each carries an audio source treated as music (the main menu's, the HUD's).
-    engine::SceneObject* firstMainMenu = nullptr;
-    engine::SceneObject* gameUI = nullptr;
-    engine::AudioSource* buttonClick = nullptr;
-    engine::AudioSource* gamePlayMusic = nullptr;
-    engine::AudioSource* storyMenuSoundtrack = nullptr;
+    engine::Required<engine::SceneObject*> firstMainMenu{this, "firstMainMenu"};
+    engine::Required<engine::SceneObject*> gameUI{this, "gameUI"};
+    engine::Required<engine::AudioSource*> buttonClick{this, "buttonClick"};
+    engine::Required<engine::AudioSource*> gamePlayMusic{this, "gamePlayMusic"};
+    engine::Required<engine::AudioSource*> storyMenuSoundtrack{this, "storyMenuSoundtrack"};
 
     int musicVolume = 5;
     int masterVolume = 5;
 
     // The level marks of the settings rows, marks 1 … 10 (musicLevel1Image … musicLevel10Image).
-    std::array<engine::UIImage*, kVolumeSteps> musicLevelImages{};
-    std::array<engine::UIImage*, kVolumeSteps> masterLevelImages{};
+    engine::Required<std::array<engine::UIImage*, kVolumeSteps>> musicLevelImages{
+        this, "musicLevelImages"};
+    engine::Required<std::array<engine::UIImage*, kVolumeSteps>> masterLevelImages{
+        this, "masterLevelImages"};
 
     // The factor a sound's volume is set to (0..1); a step outside 0..10 counts as the nearest.
     static float VolumeFactor(int step);
     float EffectVolume() const { return VolumeFactor(masterVolume); }
     float MusicVolume() const { return VolumeFactor(musicVolume); }
 
-    void VisitReferences(engine::References& refs) override;
     void Start() override;
 
     void MusicVolumeDown();

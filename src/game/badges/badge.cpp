@@ -1,21 +1,11 @@
 #include "game/badges/badge.h"
 
 #include "engine/core/number_text.h"
-#include "engine/scene/references.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_text.h"
 #include "game/widgets.h"
 
 namespace game {
-
-void Badge::VisitReferences(engine::References& refs) {
-    refs.Required("lockImage", lockImage)
-        .Required("levelIndicator", levelIndicator)
-        .Required("levelText", levelText)
-        .Required("upgradeMenu", upgradeMenu)
-        .Required("upgradeButton", upgradeButton)
-        .Required("nextLevelText", nextLevelText);
-}
 
 void Badge::BadgeUpdate() {
     Show(lockImage, level <= 0);

@@ -2,6 +2,7 @@
 // One badge's shared state and its level widget. The badge object also carries its
 // BadgeUpgrade, which owns the prices and contributions and refers back to this.
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 
 namespace engine {
 class SceneObject;
@@ -33,16 +34,15 @@ public:
     int level = 0;  // 0: not bought yet
     int badgeNumber = badge_number::none;
     bool equipped = false;  // recomputed from the slots by the badges menu
-    engine::SceneObject* lockImage = nullptr;
-    engine::SceneObject* levelIndicator = nullptr;
-    engine::UIText* levelText = nullptr;
-    engine::SceneObject* upgradeMenu = nullptr;
-    engine::SceneObject* upgradeButton = nullptr;
+    engine::Required<engine::SceneObject*> lockImage{this, "lockImage"};
+    engine::Required<engine::SceneObject*> levelIndicator{this, "levelIndicator"};
+    engine::Required<engine::UIText*> levelText{this, "levelText"};
+    engine::Required<engine::SceneObject*> upgradeMenu{this, "upgradeMenu"};
+    engine::Required<engine::SceneObject*> upgradeButton{this, "upgradeButton"};
     bool fullyUpgraded = false;
     // The panel's line on what the next level gives ("FULLY UPGRADED" at the cap).
-    engine::UIText* nextLevelText = nullptr;
+    engine::Required<engine::UIText*> nextLevelText{this, "nextLevelText"};
 
-    void VisitReferences(engine::References& refs) override;
     void EarlyStart() override { BadgeUpdate(); }
     // Lock image while not bought, level indicator and level text once bought.
     void BadgeUpdate();

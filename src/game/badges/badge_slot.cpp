@@ -1,17 +1,8 @@
 #include "game/badges/badge_slot.h"
 
-#include "engine/scene/references.h"
 #include "game/widgets.h"
 
 namespace game {
-
-// `badge` is the slot's state, not a wire: the badges menu binds it, and an empty slot has none.
-void BadgeSlot::VisitReferences(engine::References& refs) {
-    refs.Optional("badge", badge)
-        .Required("image", image)
-        .Required("lockImage", lockImage)
-        .Required("emptyLabel", emptyLabel);
-}
 
 void BadgeSlot::BadgeImagesOff() {
     for (engine::SceneObject* picture : image) Show(picture, false);

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 #include "game/badges/badge.h"
 
 namespace engine {
@@ -16,15 +17,15 @@ namespace game {
 class BadgeSlot : public engine::Component {
 public:
     bool unlocked = false;
-    Badge* badge = nullptr;  // bound from badgeNumber by the badges menu; none when empty
+    // The slot's state, not a wire: bound from badgeNumber by the badges menu; none when empty.
+    engine::Optional<Badge*> badge{this, "badge"};
     int badgeNumber = badge_number::none;
     // orbOfJumpImage … stoneOfLifeBlinkImage, by badge number − 1.
-    std::array<engine::SceneObject*, badge_number::count> image{};
-    engine::SceneObject* lockImage = nullptr;
+    engine::Required<std::array<engine::SceneObject*, badge_number::count>> image{this, "image"};
+    engine::Required<engine::SceneObject*> lockImage{this, "lockImage"};
     // Says that an unlocked slot carries nothing, where a black face alone would say nothing.
-    engine::SceneObject* emptyLabel = nullptr;
+    engine::Required<engine::SceneObject*> emptyLabel{this, "emptyLabel"};
 
-    void VisitReferences(engine::References& refs) override;
     void EarlyStart() override { BadgeSlotUpdate(); }
     // The lock while locked, the picture of the badge it holds, or else the word that it is
     // empty.

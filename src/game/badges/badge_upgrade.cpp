@@ -24,21 +24,9 @@ float LevelValue(const badge_balance::BadgeValue& v, int level) {
 }  // namespace
 
 BadgeUpgrade::BadgeUpgrade(const Definition& d) : definition(d) {
+    valueText.resize(definition.ValueCount());
     for (std::size_t i = 0; i < definition.ValueCount(); ++i) {
         value[i] = definition.values[i].byLevel[0];
-    }
-}
-
-void BadgeUpgrade::VisitReferences(engine::References& refs) {
-    refs.Required("saveManager", saveManager)
-        .Required("currencyManager", currencyManager)
-        .Required("uiManager", uiManager)
-        .Required("badgesMenu", badgesMenu)
-        .Required("badge", badge)
-        .Required("upgradeText", upgradeText)
-        .Required("upgradeCostText", upgradeCostText);
-    for (std::size_t i = 0; i < definition.ValueCount(); ++i) {
-        refs.Required("valueText[" + std::to_string(i) + "]", valueText[i]);
     }
 }
 

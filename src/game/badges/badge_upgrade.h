@@ -17,8 +17,10 @@
 // the level contribution runs.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 #include "game/badges/badge_balance.h"
 
 namespace engine {
@@ -50,21 +52,20 @@ public:
     const Definition& definition;
 
     // Scene references.
-    SaveManager* saveManager = nullptr;
-    CurrencyManager* currencyManager = nullptr;
-    Screens* uiManager = nullptr;
-    BadgesMenu* badgesMenu = nullptr;
-    Badge* badge = nullptr;  // on the same object
-    engine::UIText* upgradeText = nullptr;
-    engine::UIText* upgradeCostText = nullptr;
-    // One text per value of the definition; the stones have two.
-    std::array<engine::UIText*, badge_balance::kMaxBadgeValues> valueText{};
+    engine::Required<SaveManager*> saveManager{this, "saveManager"};
+    engine::Required<CurrencyManager*> currencyManager{this, "currencyManager"};
+    engine::Required<Screens*> uiManager{this, "uiManager"};
+    engine::Required<BadgesMenu*> badgesMenu{this, "badgesMenu"};
+    engine::Required<Badge*> badge{this, "badge"};  // on the same object
+    engine::Required<engine::UIText*> upgradeText{this, "upgradeText"};
+    engine::Required<engine::UIText*> upgradeCostText{this, "upgradeCostText"};
+    // One text per value of the definition (the constructor sizes it); the stones have two.
+    engine::Required<std::vector<engine::UIText*>> valueText{this, "valueText"};
 
     // The contributions at the badge's level, in the definition's order; level 0's until the
     // first level contribution.
     std::array<float, badge_balance::kMaxBadgeValues> value{};
 
-    void VisitReferences(engine::References& refs) override;
     void Start() override { LevelContribution(); }
     void LevelContribution();
     void LevelUp();

@@ -41,21 +41,6 @@ BadgeSlot* BadgesMenu::SlotOfNumber(int slot) const {
     return found;
 }
 
-void BadgesMenu::VisitReferences(engine::References& refs) {
-    refs.Required("saveManager", saveManager)
-        .Required("currencyManager", currencyManager)
-        .Required("uiManager", uiManager)
-        .Required("levelUpSound", levelUpSound)
-        .Required("upgradeMenu", upgradeMenu)
-        .Required("badgeSlotUnlockMenu", badgeSlotUnlockMenu)
-        .Required("badgeSlot", badgeSlot)
-        .Required("pauseMenuBadgeSlot", pauseMenuBadgeSlot)
-        .Required("badgeUpgrade", badgeUpgrade)
-        .Required("badgeSlotIndicator", badgeSlotIndicator)
-        .Required("shieldOfDeflectionBar", shieldOfDeflectionBar)
-        .Required("badgeEquip", badgeEquip);
-}
-
 bool BadgesMenu::IsEquipped(int badgeNumber) const {
     const Badge* badge = BadgeOfNumber(badgeNumber);
     return badge && badge->equipped;

@@ -13,6 +13,7 @@
 #include <array>
 
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 
 namespace engine {
 class AudioSource;
@@ -35,26 +36,32 @@ inline constexpr std::array<int, 3> kBadgeSlotPrice{100, 400, 900};
 class BadgesMenu : public engine::Component {
 public:
     // Scene references.
-    SaveManager* saveManager = nullptr;
-    CurrencyManager* currencyManager = nullptr;
-    Screens* uiManager = nullptr;
-    engine::AudioSource* levelUpSound = nullptr;
+    engine::Required<SaveManager*> saveManager{this, "saveManager"};
+    engine::Required<CurrencyManager*> currencyManager{this, "currencyManager"};
+    engine::Required<Screens*> uiManager{this, "uiManager"};
+    engine::Required<engine::AudioSource*> levelUpSound{this, "levelUpSound"};
     // orbOfJumpUpgradeMenu … stoneOfLife3UpgradeMenu, by badge number − 1.
-    std::array<engine::SceneObject*, 12> upgradeMenu{};
+    engine::Required<std::array<engine::SceneObject*, 12>> upgradeMenu{this, "upgradeMenu"};
     // badgeSlot1UnlockMenu … badgeSlot4UnlockMenu.
-    std::array<engine::SceneObject*, kBadgeSlotCount> badgeSlotUnlockMenu{};
-    std::array<BadgeSlot*, kBadgeSlotCount> badgeSlot{};           // badgeSlot_1 … badgeSlot_4
-    std::array<BadgeSlot*, kBadgeSlotCount> pauseMenuBadgeSlot{};  // pauseMenuBadgeSlot_1 … 4
+    engine::Required<std::array<engine::SceneObject*, kBadgeSlotCount>> badgeSlotUnlockMenu{
+        this, "badgeSlotUnlockMenu"};
+    // badgeSlot_1 … badgeSlot_4
+    engine::Required<std::array<BadgeSlot*, kBadgeSlotCount>> badgeSlot{this, "badgeSlot"};
+    // pauseMenuBadgeSlot_1 … 4
+    engine::Required<std::array<BadgeSlot*, kBadgeSlotCount>> pauseMenuBadgeSlot{
+        this, "pauseMenuBadgeSlot"};
 
     int selectedBadgeSlot = 0;  // the slot waiting for a badge, 0 for none
 
     // The twelve badge objects, by badge number − 1 (orbOfJump … stoneOfLife3).
-    std::array<BadgeUpgrade*, 12> badgeUpgrade{};
+    engine::Required<std::array<BadgeUpgrade*, 12>> badgeUpgrade{this, "badgeUpgrade"};
 
     // badgeSlotIndicator1 … badgeSlotIndicator4: the mark on the pending slot.
-    std::array<engine::SceneObject*, kBadgeSlotCount> badgeSlotIndicator{};
-    engine::SceneObject* shieldOfDeflectionBar = nullptr;  // the run's shield bar
-    engine::AudioSource* badgeEquip = nullptr;
+    engine::Required<std::array<engine::SceneObject*, kBadgeSlotCount>> badgeSlotIndicator{
+        this, "badgeSlotIndicator"};
+    // The run's shield bar
+    engine::Required<engine::SceneObject*> shieldOfDeflectionBar{this, "shieldOfDeflectionBar"};
+    engine::Required<engine::AudioSource*> badgeEquip{this, "badgeEquip"};
 
     // The badge object of badge number 1..12, null for any other number. An unwired badge object
     // (or one without its Badge) is a wiring fault, loud as REQUIRE_REF is, and reads as null.
@@ -65,7 +72,6 @@ public:
     // Slot 1..4 of the badges screen; null for any other number.
     BadgeSlot* SlotOfNumber(int slot) const;
 
-    void VisitReferences(engine::References& refs) override;
     void Start() override;
 
     // Clears the pending slot and binds each slot to the badge of its number.

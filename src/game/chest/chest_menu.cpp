@@ -9,10 +9,6 @@
 
 namespace game {
 
-void ChestMenu::VisitReferences(engine::References& refs) {
-    refs.Required("option", option).Required("threeChoicePanel", threeChoicePanel);
-}
-
 void ChestMenu::FrameTick(float) {
     if (GetScene().GetInput().KeyDown(engine::Key::B)) ShuffleOptions();
 }

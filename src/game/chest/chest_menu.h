@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 
 namespace engine {
 class SceneObject;
@@ -18,10 +19,10 @@ class ChestMenu : public engine::Component {
 public:
     static constexpr int kOneChestIn = 4;
 
-    std::array<ChestMenuOption*, 3> option{};         // option1 … option3
-    engine::SceneObject* threeChoicePanel = nullptr;  // the panel this one stands in for
+    engine::Required<std::array<ChestMenuOption*, 3>> option{this, "option"};  // option1 … option3
+    // The panel this one stands in for
+    engine::Required<engine::SceneObject*> threeChoicePanel{this, "threeChoicePanel"};
 
-    void VisitReferences(engine::References& refs) override;
     void FrameTick(float dt) override;
     // Three different rewards 0..6, the first to option1, the second to option2, the third to
     // option3.

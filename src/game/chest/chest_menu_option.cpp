@@ -13,22 +13,6 @@
 
 namespace game {
 
-void ChestMenuOption::VisitReferences(engine::References& refs) {
-    refs.Required("uiManager", uiManager)
-        .Required("playerStats", playerStats)
-        .Required("buttons", buttons)
-        .Required("heart_text1", heart_text1)
-        .Required("heart_text2", heart_text2)
-        .Required("greenPotion1_text2", greenPotion1_text2)
-        .Required("greenPotion2_text2", greenPotion2_text2)
-        .Required("bluePotion_text2", bluePotion_text2)
-        .Required("redPotion_text2", redPotion_text2)
-        .Required("coin_text1", coin_text1)
-        .Required("coin_text2", coin_text2)
-        .Required("crystal_text1", crystal_text1)
-        .Required("crystal_text2", crystal_text2);
-}
-
 void ChestMenuOption::GiveOption(int optionNum) {
     for (engine::SceneObject* control : buttons) Show(control, false);
     if (optionNum < 0 || optionNum >= chest_reward::count) return;

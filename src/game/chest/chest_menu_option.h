@@ -8,6 +8,7 @@
 #include <array>
 
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 
 namespace engine {
 class SceneObject;
@@ -38,27 +39,27 @@ public:
     static constexpr int kCrystalMin = 2, kCrystalMax = 4;
 
     // Scene references.
-    Screens* uiManager = nullptr;
-    PlayerStats* playerStats = nullptr;
+    engine::Required<Screens*> uiManager{this, "uiManager"};
+    engine::Required<PlayerStats*> playerStats{this, "playerStats"};
 
-    std::array<engine::SceneObject*, chest_reward::count> buttons{};  // by chest_reward index
+    // By chest_reward index
+    engine::Required<std::array<engine::SceneObject*, chest_reward::count>> buttons{this,
+                                                                                    "buttons"};
 
-    engine::UIText* heart_text1 = nullptr;
-    engine::UIText* heart_text2 = nullptr;
-    engine::UIText* greenPotion1_text2 = nullptr;
-    engine::UIText* greenPotion2_text2 = nullptr;
-    engine::UIText* bluePotion_text2 = nullptr;
-    engine::UIText* redPotion_text2 = nullptr;
-    engine::UIText* coin_text1 = nullptr;
-    engine::UIText* coin_text2 = nullptr;
-    engine::UIText* crystal_text1 = nullptr;
-    engine::UIText* crystal_text2 = nullptr;
+    engine::Required<engine::UIText*> heart_text1{this, "heart_text1"};
+    engine::Required<engine::UIText*> heart_text2{this, "heart_text2"};
+    engine::Required<engine::UIText*> greenPotion1_text2{this, "greenPotion1_text2"};
+    engine::Required<engine::UIText*> greenPotion2_text2{this, "greenPotion2_text2"};
+    engine::Required<engine::UIText*> bluePotion_text2{this, "bluePotion_text2"};
+    engine::Required<engine::UIText*> redPotion_text2{this, "redPotion_text2"};
+    engine::Required<engine::UIText*> coin_text1{this, "coin_text1"};
+    engine::Required<engine::UIText*> coin_text2{this, "coin_text2"};
+    engine::Required<engine::UIText*> crystal_text1{this, "crystal_text1"};
+    engine::Required<engine::UIText*> crystal_text2{this, "crystal_text2"};
 
     int heart_num1 = 0;
     int coin_num1 = 0;
     int crystal_num1 = 0;
-
-    void VisitReferences(engine::References& refs) override;
 
     // Shows reward 0..6 alone; any other number hides all seven.
     void GiveOption(int optionNum);

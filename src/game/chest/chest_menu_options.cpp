@@ -23,19 +23,6 @@ engine::SceneObject* ChestChoiceWidgets::ControlOf(int kind) const {
     }
 }
 
-void ChestMenuOptions::VisitReferences(engine::References& refs) {
-    refs.Required("playerStats", playerStats);
-    for (std::size_t i = 0; i < choice.size(); ++i) {
-        const std::string prefix = "option" + std::to_string(i + 1) + "_";
-        const ChestChoiceWidgets& w = choice[i];
-        refs.Required(prefix + "IncreaseMaxHealthButton", w.IncreaseMaxHealthButton)
-            .Required(prefix + "IncreaseJumpCountButton", w.IncreaseJumpCountButton)
-            .Required(prefix + "GainSilverCoinButton", w.GainSilverCoinButton)
-            .Required(prefix + "CurrentMaxHealthText", w.CurrentMaxHealthText)
-            .Required(prefix + "CurrentSilverCoinText", w.CurrentSilverCoinText);
-    }
-}
-
 int ChestMenuOptions::Option(int choiceNumber) const {
     if (choiceNumber < 1 || choiceNumber > kChestChoiceCount) return 0;
     return option[static_cast<std::size_t>(choiceNumber - 1)];

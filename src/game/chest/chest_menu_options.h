@@ -7,8 +7,11 @@
 // Kind 1 raises the maximum health, 2 the maximum jump count, 3 gives 10 coins; a value outside
 // 1..3 counts as kind 1, both here and where the reward is applied.
 #include <array>
+#include <cstddef>
+#include <string>
 
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 
 namespace engine {
 class SceneObject;
@@ -31,12 +34,13 @@ inline constexpr int kChestChoiceCount = 3;
 // One choice's widgets: option1_IncreaseMaxHealthButton, option1_IncreaseJumpCountButton,
 // option1_GainSilverCoinButton, option1_CurrentMaxHealthText, option1_CurrentSilverCoinText,
 // and the same for choices 2 and 3.
-struct ChestChoiceWidgets {
-    engine::SceneObject* IncreaseMaxHealthButton = nullptr;
-    engine::SceneObject* IncreaseJumpCountButton = nullptr;
-    engine::SceneObject* GainSilverCoinButton = nullptr;
-    engine::UIText* CurrentMaxHealthText = nullptr;
-    engine::UIText* CurrentSilverCoinText = nullptr;
+struct ChestChoiceWidgets : engine::ReferenceGroup {
+    using ReferenceGroup::ReferenceGroup;
+    engine::Required<engine::SceneObject*> IncreaseMaxHealthButton{this, "IncreaseMaxHealthButton"};
+    engine::Required<engine::SceneObject*> IncreaseJumpCountButton{this, "IncreaseJumpCountButton"};
+    engine::Required<engine::SceneObject*> GainSilverCoinButton{this, "GainSilverCoinButton"};
+    engine::Required<engine::UIText*> CurrentMaxHealthText{this, "CurrentMaxHealthText"};
+    engine::Required<engine::UIText*> CurrentSilverCoinText{this, "CurrentSilverCoinText"};
 
     // The control of a kind; any value but 2 and 3 gives the max-health control.
     engine::SceneObject* ControlOf(int kind) const;
@@ -45,12 +49,12 @@ struct ChestChoiceWidgets {
 class ChestMenuOptions : public engine::Component {
 public:
     // Scene references.
-    PlayerStats* playerStats = nullptr;
+    engine::Required<PlayerStats*> playerStats{this, "playerStats"};
 
     std::array<int, kChestChoiceCount> option{};  // option1 … option3: the kind of each choice
-    std::array<ChestChoiceWidgets, kChestChoiceCount> choice{};  // option1_… … option3_…
-
-    void VisitReferences(engine::References& refs) override;
+    std::array<ChestChoiceWidgets, kChestChoiceCount> choice =
+        engine::Groups<ChestChoiceWidgets, kChestChoiceCount>(
+            this, [](std::size_t i) { return "option" + std::to_string(i + 1) + "_"; });
 
     // The kind of choice 1..3; 0 (read as kind 1) for any other number.
     int Option(int choiceNumber) const;

@@ -20,12 +20,6 @@ void PlayOn(const engine::ObjectHandle& holder, const char* state) {
 }
 }  // namespace
 
-void Chest::VisitReferences(engine::References& refs) {
-    refs.Required("leftSprite", leftSprite)
-        .Required("rightSprite", rightSprite)
-        .Required("glow", glow);
-}
-
 void Chest::Start() {
     ShowSprite(leftSprite, false);
     ShowSprite(rightSprite, false);

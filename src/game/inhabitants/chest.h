@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 #include "engine/scene/scene_object.h"
 
 namespace game {
@@ -13,11 +14,10 @@ public:
     static constexpr const char* kOpenLeftState = "Chest Open Left";
     static constexpr const char* kOpenRightState = "Chest Open Right";
 
-    engine::ObjectHandle leftSprite;
-    engine::ObjectHandle rightSprite;
-    std::array<engine::ObjectHandle, 2> glow{};  // glow1, glow2
+    engine::Required<engine::ObjectHandle> leftSprite{this, "leftSprite"};
+    engine::Required<engine::ObjectHandle> rightSprite{this, "rightSprite"};
+    engine::Required<std::array<engine::ObjectHandle, 2>> glow{this, "glow"};  // glow1, glow2
 
-    void VisitReferences(engine::References& refs) override;
     void Start() override;
     void CrackChest();
 };

@@ -11,12 +11,10 @@ class FlameDiamond : public engine::Component {
 public:
     static constexpr float kMaxImpulse = 5.0f;  // each axis of a particle's push: ±this
 
-    ParticleVariants flameParticle;  // flameParticle1 … flameParticle12
+    // flameParticle1 … flameParticle12
+    engine::Required<ParticleVariants> flameParticle{this, "flameParticle"};
     int particleCount = 10;
 
-    void VisitReferences(engine::References& refs) override {
-        refs.Required("flameParticle", flameParticle);
-    }
     void Start() override { particleCount = 10; }
     void Explode();
 };

@@ -12,9 +12,9 @@ namespace game {
 
 class Thorn : public engine::Component {
 public:
-    std::array<engine::Handle<engine::SpriteRenderer>, 4> sr{};  // sr1 … sr4
+    // sr1 … sr4
+    engine::Required<std::array<engine::Handle<engine::SpriteRenderer>, 4>> sr{this, "sr"};
 
-    void VisitReferences(engine::References& refs) override { refs.Required("sr", sr); }
     void Start() override;
 };
 

@@ -64,15 +64,6 @@ std::array<FeatProgress, kFeatCount> MeasureFeats(const engine::PreferenceStore&
     return progress;
 }
 
-void AchievementsMenu::VisitReferences(engine::References& refs) {
-    refs.Required("storyMenu", storyMenu).Required("highScoreText", highScoreText);
-    for (std::size_t i = 0; i < kFeatCount; ++i) {
-        const std::string n = std::to_string(i + 1);
-        refs.Required("feat[" + n + "].progress", feat[i].progress)
-            .Required("feat[" + n + "].medal", feat[i].medal);
-    }
-}
-
 void AchievementsMenu::UpdateAchievementsMenu() {
     REQUIRE_REF(storyMenu);
     const engine::PreferenceStore& store = GetScene().Store();

@@ -7,8 +7,10 @@
 // past the goal shows as the goal reached, so a damaged store shows sane numbers.
 #include <array>
 #include <cstddef>
+#include <string>
 
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 
 namespace engine {
 class PreferenceStore;
@@ -57,21 +59,21 @@ std::array<FeatProgress, kFeatCount> MeasureFeats(const engine::PreferenceStore&
                                                   int fragmentCount);
 
 // One feat's row: its progress text and the medal shown once it is done.
-struct FeatWidgets {
-    engine::UIText* progress = nullptr;
-    engine::SceneObject* medal = nullptr;
+struct FeatWidgets : engine::ReferenceGroup {
+    using ReferenceGroup::ReferenceGroup;
+    engine::Required<engine::UIText*> progress{this, "progress"};
+    engine::Required<engine::SceneObject*> medal{this, "medal"};
 };
 
 class AchievementsMenu : public engine::Component {
 public:
     // Scene references.
-    StoryMenu* storyMenu = nullptr;  // counts the fragments of the story
-    engine::UIText* highScoreText = nullptr;
-    std::array<FeatWidgets, kFeatCount> feat{};
+    engine::Required<StoryMenu*> storyMenu{this, "storyMenu"};  // counts the fragments of the story
+    engine::Required<engine::UIText*> highScoreText{this, "highScoreText"};
+    std::array<FeatWidgets, kFeatCount> feat = engine::Groups<FeatWidgets, kFeatCount>(
+        this, [](std::size_t i) { return "feat[" + std::to_string(i + 1) + "]."; });
 
     int highScore = 0;
-
-    void VisitReferences(engine::References& refs) override;
 
     // Reads the store and shows every feat and the high score; run as the screen opens.
     void UpdateAchievementsMenu();

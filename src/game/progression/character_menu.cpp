@@ -54,41 +54,6 @@ void DimControl(engine::SceneObject* control, float alpha,
 
 }  // namespace
 
-void CharacterMenu::VisitReferences(engine::References& refs) {
-    refs.Required("costManager", costManager)
-        .Required("badgesMenu", badgesMenu)
-        .Required("saveManager", saveManager)
-        .Required("characterStats", characterStats)
-        .Required("currencyManager", currencyManager)
-        .Required("mainMenuCharacterImage", mainMenuCharacterImage)
-        .Required("_char", _char)
-        .Required("heroImage", heroImage)
-        .Required("head", head)
-        .Required("baseHealthText", baseHealthText)
-        .Required("baseJumpCountText", baseJumpCountText)
-        .Required("baseBlinkCooldownText", baseBlinkCooldownText)
-        .Required("explanationText", explanationText)
-        .Required("levelUpButton", levelUpButton)
-        .Required("charLevelUpTokenAvailableIndicator", charLevelUpTokenAvailableIndicator)
-        .Required("charLevelIndicator", charLevelIndicator)
-        .Required("charLevelText", charLevelText)
-        .Required("selectButton", selectButton)
-        .Required("unlockButton", unlockButton)
-        .Required("unlockPriceText", unlockPriceText)
-        .Required("unlockText", unlockText)
-        .Required("levelUpSound", levelUpSound)
-        .Required("levelUpParticleUIGenerator", levelUpParticleUIGenerator)
-        .Required("expBarSlider", expBarSlider)
-        .Required("expBar", expBar)
-        .Required("expBarBorder", expBarBorder)
-        .Required("expBarBG", expBarBG)
-        .Required("expBarFill", expBarFill)
-        .Required("expBarText", expBarText)
-        .Required("expLevelText", expLevelText)
-        .Required("levelUpTokenText", levelUpTokenText)
-        .Required("crystalText", crystalText);
-}
-
 bool CharacterMenu::Affordable(int character) const {
     if (!CharacterStats::IsCharacter(character)) return false;
     REQUIRE_REF_OR(currencyManager, false);

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 #include "game/progression/character_stats.h"
 
 namespace engine {
@@ -67,50 +68,63 @@ public:
     static constexpr std::string_view kExpBarTextAtLastLevel = "MAX";
 
     // Scene references.
-    CostManager* costManager = nullptr;
-    BadgesMenu* badgesMenu = nullptr;
-    SaveManager* saveManager = nullptr;
-    CharacterStats* characterStats = nullptr;
-    CurrencyManager* currencyManager = nullptr;
+    engine::Required<CostManager*> costManager{this, "costManager"};
+    engine::Required<BadgesMenu*> badgesMenu{this, "badgesMenu"};
+    engine::Required<SaveManager*> saveManager{this, "saveManager"};
+    engine::Required<CharacterStats*> characterStats{this, "characterStats"};
+    engine::Required<CurrencyManager*> currencyManager{this, "currencyManager"};
 
     // mainMenuCharacterImage, mainMenuCharacterImageGreen, …Blue, …Merchant, …Red, …Purple.
-    std::array<engine::SceneObject*, kCharacterCount> mainMenuCharacterImage{};
+    engine::Required<std::array<engine::SceneObject*, kCharacterCount>> mainMenuCharacterImage{
+        this, "mainMenuCharacterImage"};
     // _char, _char2 … _char6: the run's character sprite objects.
-    std::array<engine::SceneObject*, kCharacterCount> _char{};
-    std::array<engine::SceneObject*, kCharacterCount> heroImage{};  // hero1Image … hero6Image
+    engine::Required<std::array<engine::SceneObject*, kCharacterCount>> _char{this, "_char"};
+    // hero1Image … hero6Image
+    engine::Required<std::array<engine::SceneObject*, kCharacterCount>> heroImage{this,
+                                                                                  "heroImage"};
     // normalHead, greenHead, blueHead, yellowHead, redHead, purpleHead.
-    std::array<engine::SceneObject*, kCharacterCount> head{};
-    engine::UIText* baseHealthText = nullptr;
-    engine::UIText* baseJumpCountText = nullptr;
-    engine::UIText* baseBlinkCooldownText = nullptr;
-    engine::UIText* explanationText = nullptr;
+    engine::Required<std::array<engine::SceneObject*, kCharacterCount>> head{this, "head"};
+    engine::Required<engine::UIText*> baseHealthText{this, "baseHealthText"};
+    engine::Required<engine::UIText*> baseJumpCountText{this, "baseJumpCountText"};
+    engine::Required<engine::UIText*> baseBlinkCooldownText{this, "baseBlinkCooldownText"};
+    engine::Required<engine::UIText*> explanationText{this, "explanationText"};
     // An object with a UIImage and a UIButton.
-    engine::SceneObject* levelUpButton = nullptr;
+    engine::Required<engine::SceneObject*> levelUpButton{this, "levelUpButton"};
     // char1LevelUpTokenAvailableIndicator … char6LevelUpTokenAvailableIndicator.
-    std::array<engine::SceneObject*, kCharacterCount> charLevelUpTokenAvailableIndicator{};
-    std::array<engine::SceneObject*, kCharacterCount>
-        charLevelIndicator{};                                      // char1LevelIndicator …
-    std::array<engine::UIText*, kCharacterCount> charLevelText{};  // char1LevelText …
+    engine::Required<std::array<engine::SceneObject*, kCharacterCount>>
+        charLevelUpTokenAvailableIndicator{this, "charLevelUpTokenAvailableIndicator"};
+    // char1LevelIndicator …
+    engine::Required<std::array<engine::SceneObject*, kCharacterCount>> charLevelIndicator{
+        this, "charLevelIndicator"};
+    // char1LevelText …
+    engine::Required<std::array<engine::UIText*, kCharacterCount>> charLevelText{this,
+                                                                                 "charLevelText"};
     // An object with a UIImage and a UIButton.
-    engine::SceneObject* selectButton = nullptr;
-    std::array<engine::SceneObject*, kCharacterCount> unlockButton{};  // unlockButton1 … 6
-    std::array<engine::UIText*, kCharacterCount> unlockPriceText{};    // unlockPriceText1 … 6
-    std::array<engine::UIText*, kCharacterCount> unlockText{};         // unlockText1 … 6
-    engine::AudioSource* levelUpSound = nullptr;
-    LevelUpParticleUIGenerator* levelUpParticleUIGenerator = nullptr;
-    engine::UISlider* expBarSlider = nullptr;
-    engine::UIRect* expBar =
-        nullptr;  // the bar's object: the bar is refreshed only while it is shown
-    engine::UIRect* expBarBorder = nullptr;
-    engine::UIRect* expBarBG = nullptr;
-    engine::SceneObject* expBarFill = nullptr;
-    engine::UIText* expBarText = nullptr;
+    engine::Required<engine::SceneObject*> selectButton{this, "selectButton"};
+    // unlockButton1 … 6
+    engine::Required<std::array<engine::SceneObject*, kCharacterCount>> unlockButton{
+        this, "unlockButton"};
+    // unlockPriceText1 … 6
+    engine::Required<std::array<engine::UIText*, kCharacterCount>> unlockPriceText{
+        this, "unlockPriceText"};
+    // unlockText1 … 6
+    engine::Required<std::array<engine::UIText*, kCharacterCount>> unlockText{this, "unlockText"};
+    engine::Required<engine::AudioSource*> levelUpSound{this, "levelUpSound"};
+    engine::Required<LevelUpParticleUIGenerator*> levelUpParticleUIGenerator{
+        this, "levelUpParticleUIGenerator"};
+    engine::Required<engine::UISlider*> expBarSlider{this, "expBarSlider"};
+    // The bar's object: the bar is refreshed only while it is shown
+    engine::Required<engine::UIRect*> expBar{this, "expBar"};
+    engine::Required<engine::UIRect*> expBarBorder{this, "expBarBorder"};
+    engine::Required<engine::UIRect*> expBarBG{this, "expBarBG"};
+    engine::Required<engine::SceneObject*> expBarFill{this, "expBarFill"};
+    engine::Required<engine::UIText*> expBarText{this, "expBarText"};
     // The screen's readouts of the chosen character's exp level ("EXP LEVEL 3", with the bar), of
     // its unspent tokens ("TOKENS: 1", with the level-up button) and of the crystal balance the
     // prices are paid from (with UnlockCheck); nothing reads them.
-    engine::UIText* expLevelText = nullptr;
-    engine::UIText* levelUpTokenText = nullptr;
-    engine::UIText* crystalText = nullptr;
+    engine::Required<engine::UIText*> expLevelText{this, "expLevelText"};
+    engine::Required<engine::UIText*> levelUpTokenText{this, "levelUpTokenText"};
+    engine::Required<engine::UIText*> crystalText{this, "crystalText"};
 
     float expBarWidth = 0.0f;
     // The next run's starting values before badge contributions; character 1 at level 1 until a
@@ -119,8 +133,6 @@ public:
     int baseJumpCount = 2;
     float baseBlinkCooldown = 14.0f;
     int selectedCharacter = 1;
-
-    void VisitReferences(engine::References& refs) override;
 
     // The choice handler, written once; the six named handlers call it. A number outside 1..6
     // chooses character 1.

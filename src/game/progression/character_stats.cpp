@@ -99,13 +99,6 @@ float CharacterStats::BaseBlinkCooldown(int character, int upgradedLevel) const 
     return StatsOf(character).blinkCooldown[StatRow(character, upgradedLevel)];
 }
 
-void CharacterStats::VisitReferences(engine::References& refs) {
-    refs.Required("characterMenu", characterMenu)
-        .Required("saveManager", saveManager)
-        .Required("levelUpParticleGenerator", levelUpParticleGenerator)
-        .Required("levelUpSound", levelUpSound);
-}
-
 void CharacterStats::EarlyStart() { InitialUpdate(); }
 void CharacterStats::Start() { InitialUpdate(); }
 

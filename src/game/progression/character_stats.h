@@ -15,6 +15,7 @@
 #include <cstddef>
 
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 
 namespace engine {
 class AudioSource;
@@ -41,9 +42,10 @@ struct CharacterLevelStats {
 class CharacterStats : public engine::Component {
 public:
     // Scene references.
-    CharacterMenu* characterMenu = nullptr;
-    SaveManager* saveManager = nullptr;
-    LevelUpParticleGenerator* levelUpParticleGenerator = nullptr;
+    engine::Required<CharacterMenu*> characterMenu{this, "characterMenu"};
+    engine::Required<SaveManager*> saveManager{this, "saveManager"};
+    engine::Required<LevelUpParticleGenerator*> levelUpParticleGenerator{
+        this, "levelUpParticleGenerator"};
 
     // Indexed by character number − 1.
     std::array<int, kCharacterCount> characterLevelUpToken{};  // character1LevelUpToken …
@@ -52,7 +54,7 @@ public:
     std::array<int, kCharacterCount> characterExp{};  // character1Exp … character6Exp
     std::array<bool, kCharacterCount> characterUnlocked{true, false, false, false, false, false};
 
-    engine::AudioSource* levelUpSound = nullptr;
+    engine::Required<engine::AudioSource*> levelUpSound{this, "levelUpSound"};
 
     // char1… to char6… stat tables, by character number − 1, then level − 1.
     std::array<CharacterLevelStats, kCharacterCount> charStats{};
@@ -89,7 +91,6 @@ public:
     int BaseInitialJumpCount(int character, int upgradedLevel) const;
     float BaseBlinkCooldown(int character, int upgradedLevel) const;
 
-    void VisitReferences(engine::References& refs) override;
     void EarlyStart() override;
     void Start() override;
 

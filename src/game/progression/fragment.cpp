@@ -7,10 +7,6 @@
 
 namespace game {
 
-void Fragment::VisitReferences(engine::References& refs) {
-    refs.Required("fragmentText", fragmentText);
-}
-
 void Fragment::UpdateFragment() {
     REQUIRE_REF(fragmentText);
     fragmentText->color = {1.0f, 1.0f, 1.0f, fragmentUnlocked ? 1.0f : 0.0f};

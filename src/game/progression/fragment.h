@@ -3,6 +3,7 @@
 // transparent) while locked, and faded in by the animation on the text's object when a book
 // unlocks it.
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 
 namespace engine {
 class UIText;
@@ -14,10 +15,10 @@ inline constexpr const char* kFragmentFadeInState = "Fragment Text Fade In";
 
 class Fragment : public engine::Component {
 public:
-    engine::UIText* fragmentText = nullptr;  // carries the fade-in's AnimationPlayer
+    // Carries the fade-in's AnimationPlayer
+    engine::Required<engine::UIText*> fragmentText{this, "fragmentText"};
     bool fragmentUnlocked = false;
 
-    void VisitReferences(engine::References& refs) override;
     void Start() override { UpdateFragment(); }
     // White, opaque while unlocked and transparent while locked.
     void UpdateFragment();

@@ -10,12 +10,9 @@ namespace game {
 
 class LevelUpParticleGenerator : public engine::Component {
 public:
-    engine::Template levelUpParticle;
+    engine::Required<engine::Template> levelUpParticle{this, "levelUpParticle"};
     int particleCount = 20;
 
-    void VisitReferences(engine::References& refs) override {
-        refs.Required("levelUpParticle", levelUpParticle);
-    }
     void Start() override { particleCount = 20; }
     void Explode();
     void GenerateOneParticle();

@@ -3,23 +3,12 @@
 #include <string>
 
 #include "engine/core/number_text.h"
-#include "engine/scene/references.h"
 #include "engine/scene/scene.h"
 #include "engine/store/preference_store.h"
 #include "game/progression/save_manager.h"
 #include "game/widgets.h"
 
 namespace game {
-
-void PermenantUpgradesMenu::VisitReferences(engine::References& refs) {
-    for (std::size_t i = 0; i < heroLevelText.size(); ++i) {
-        refs.Required("heroLevelText[" + std::to_string(i + 1) + "]", heroLevelText[i]);
-    }
-    for (std::size_t i = 0; i < badgeLevelText.size(); ++i) {
-        refs.Required("badgeLevelText[" + std::to_string(i + 1) + "]", badgeLevelText[i]);
-    }
-    refs.Required("fourthSlotText", fourthSlotText);
-}
 
 void PermenantUpgradesMenu::UpdatePermenantUpgradesMenu() {
     const engine::PreferenceStore& store = GetScene().Store();

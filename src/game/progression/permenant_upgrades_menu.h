@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 #include "game/badges/badge.h"
 #include "game/progression/character_stats.h"
 
@@ -17,12 +18,12 @@ namespace game {
 
 class PermenantUpgradesMenu : public engine::Component {
 public:
-    // Scene references.
-    std::array<engine::UIText*, kCharacterCount> heroLevelText{};       // by character number − 1
-    std::array<engine::UIText*, badge_number::count> badgeLevelText{};  // by badge number − 1
-    engine::UIText* fourthSlotText = nullptr;
-
-    void VisitReferences(engine::References& refs) override;
+    // Scene references. The level texts by character and badge number − 1, reported by number.
+    engine::Required<std::array<engine::UIText*, kCharacterCount>> heroLevelText{
+        this, "heroLevelText", engine::NumberFromOne};
+    engine::Required<std::array<engine::UIText*, badge_number::count>> badgeLevelText{
+        this, "badgeLevelText", engine::NumberFromOne};
+    engine::Required<engine::UIText*> fourthSlotText{this, "fourthSlotText"};
 
     // Shows every hero, badge and the fourth slot as stored; run as the screen opens.
     void UpdatePermenantUpgradesMenu();

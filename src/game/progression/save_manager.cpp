@@ -49,17 +49,6 @@ bool SaveManager::ReadFlag(std::string_view key, bool def) const {
     return GetScene().Store().GetInt(key, def ? 1 : 0) == 1;
 }
 
-void SaveManager::VisitReferences(engine::References& refs) {
-    refs.Required("currencyManager", currencyManager)
-        .Required("achievementsMenu", achievementsMenu)
-        .Required("characterMenu", characterMenu)
-        .Required("characterStats", characterStats)
-        .Required("badgesMenu", badgesMenu)
-        .Required("audioManager", audioManager)
-        .Required("uiManager", uiManager)
-        .Required("storyMenu", storyMenu);
-}
-
 void SaveManager::EarlyStart() { LoadAll(); }
 
 // The order matters: choosing the stored character changes what the badge load finds.

@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 #include "game/balances/save_keys.h"
 
 namespace game {
@@ -36,14 +37,14 @@ class AchievementsMenu;
 class SaveManager : public engine::Component {
 public:
     // Scene references: the components the load fills.
-    CurrencyManager* currencyManager = nullptr;
-    AchievementsMenu* achievementsMenu = nullptr;
-    CharacterMenu* characterMenu = nullptr;
-    CharacterStats* characterStats = nullptr;
-    BadgesMenu* badgesMenu = nullptr;
-    AudioManager* audioManager = nullptr;
-    Screens* uiManager = nullptr;
-    StoryMenu* storyMenu = nullptr;
+    engine::Required<CurrencyManager*> currencyManager{this, "currencyManager"};
+    engine::Required<AchievementsMenu*> achievementsMenu{this, "achievementsMenu"};
+    engine::Required<CharacterMenu*> characterMenu{this, "characterMenu"};
+    engine::Required<CharacterStats*> characterStats{this, "characterStats"};
+    engine::Required<BadgesMenu*> badgesMenu{this, "badgesMenu"};
+    engine::Required<AudioManager*> audioManager{this, "audioManager"};
+    engine::Required<Screens*> uiManager{this, "uiManager"};
+    engine::Required<StoryMenu*> storyMenu{this, "storyMenu"};
 
     // The single keys, by their field names.
     static constexpr std::string_view currency_energy = KeyOf(SaveKey::currency_energy);
@@ -118,7 +119,6 @@ public:
     static constexpr int kWealthCrystal = 100000;
     static constexpr int kWealthBook = 100;
 
-    void VisitReferences(engine::References& refs) override;
     void EarlyStart() override;
 
     void LoadAll();

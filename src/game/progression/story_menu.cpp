@@ -17,32 +17,18 @@
 
 namespace game {
 
-// Entry 0 of `fragments` is not a fragment and stays empty.
-void StoryMenu::VisitReferences(engine::References& refs) {
-    refs.Required("currencyManager", currencyManager).Required("saveManager", saveManager);
-    for (std::size_t n = 1; n < fragments.size(); ++n) {
-        refs.Required("fragments[" + std::to_string(n) + "]", fragments[n]);
-    }
-    refs.Required("fragmentNumberText", fragmentNumberText)
-        .Required("bookCountText", bookCountText)
-        .Required("previousFragmentButton", previousFragmentButton)
-        .Required("nextFragmentButton", nextFragmentButton)
-        .Required("unlockFragmentButton", unlockFragmentButton)
-        .Required("unlockingFragment", unlockingFragment);
-}
-
 void StoryMenu::Start() {
     REQUIRE_REF(saveManager);
     const auto& store = GetScene().Store();
     activeFragmentNumber = store.GetInt(saveManager->activeFragmentNumber, 1);
     maxFragmentNumber = store.GetInt(saveManager->maxFragmentNumber, 0);
-    lastFragmentNumber = fragments.empty() ? 0 : static_cast<int>(fragments.size()) - 1;
+    lastFragmentNumber = static_cast<int>(fragments.size());
     UpdateStoryMenu();
 }
 
 Fragment* StoryMenu::Shown() const {
     if (activeFragmentNumber < 1 || activeFragmentNumber > lastFragmentNumber) return nullptr;
-    return fragments[static_cast<std::size_t>(activeFragmentNumber)];
+    return fragments[static_cast<std::size_t>(activeFragmentNumber - 1)];
 }
 
 void StoryMenu::UpdateStoryMenu() {
@@ -50,12 +36,12 @@ void StoryMenu::UpdateStoryMenu() {
         activeFragmentNumber = std::clamp(activeFragmentNumber, 1, lastFragmentNumber);
     }
     for (int n = 1; n <= lastFragmentNumber; ++n) {
-        Fragment* fragment = fragments[static_cast<std::size_t>(n)];
+        Fragment* fragment = fragments[static_cast<std::size_t>(n - 1)];
         REQUIRE_REF(fragment);
         fragment->fragmentUnlocked = n <= maxFragmentNumber;
     }
     for (int n = 1; n <= lastFragmentNumber; ++n) {
-        Fragment* fragment = fragments[static_cast<std::size_t>(n)];
+        Fragment* fragment = fragments[static_cast<std::size_t>(n - 1)];
         fragment->Object().SetActive(n == activeFragmentNumber);
         fragment->UpdateFragment();
     }

@@ -3,8 +3,8 @@
 // flags that tell the tower which of the first ten books have been picked up (bookTaken[0] …
 // bookTaken[9] for the books of floors 10, 20, … 100).
 //
-// `fragments` holds the fragment objects with entry 0 unused, so fragment n is entry n and
-// `lastFragmentNumber` is its size less 1. The player pages from fragment 1 up to the first
+// `fragments` holds the fragment objects, fragment n at entry n − 1 (reported as fragments[n]),
+// and `lastFragmentNumber` is its size. The player pages from fragment 1 up to the first
 // locked one, never past it or the last, and unlocks the first locked one with a book. A stored
 // "Active Fragment Number" outside 1 … last (only an edited store holds one) is shown as the
 // nearest fragment, and that number is what the close writes back; no lookup leaves the table.
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 
 namespace engine {
 class AudioSource;
@@ -30,22 +31,21 @@ inline constexpr int kBookFlagCount = 10;
 class StoryMenu : public engine::Component {
 public:
     // Scene references.
-    CurrencyManager* currencyManager = nullptr;
-    SaveManager* saveManager = nullptr;
-    std::vector<Fragment*> fragments;  // entry 0 unused
-    engine::UIText* fragmentNumberText = nullptr;
-    engine::UIText* bookCountText = nullptr;
-    engine::SceneObject* previousFragmentButton = nullptr;
-    engine::SceneObject* nextFragmentButton = nullptr;
-    engine::SceneObject* unlockFragmentButton = nullptr;
-    engine::AudioSource* unlockingFragment = nullptr;
+    engine::Required<CurrencyManager*> currencyManager{this, "currencyManager"};
+    engine::Required<SaveManager*> saveManager{this, "saveManager"};
+    engine::Required<std::vector<Fragment*>> fragments{this, "fragments", engine::NumberFromOne};
+    engine::Required<engine::UIText*> fragmentNumberText{this, "fragmentNumberText"};
+    engine::Required<engine::UIText*> bookCountText{this, "bookCountText"};
+    engine::Required<engine::SceneObject*> previousFragmentButton{this, "previousFragmentButton"};
+    engine::Required<engine::SceneObject*> nextFragmentButton{this, "nextFragmentButton"};
+    engine::Required<engine::SceneObject*> unlockFragmentButton{this, "unlockFragmentButton"};
+    engine::Required<engine::AudioSource*> unlockingFragment{this, "unlockingFragment"};
 
     int activeFragmentNumber = 1;
     int maxFragmentNumber = 0;
     int lastFragmentNumber = 0;
     std::array<bool, kBookFlagCount> bookTaken{};  // book1Taken … book10Taken
 
-    void VisitReferences(engine::References& refs) override;
     // Reads both fragment numbers, counts the fragments and refreshes.
     void Start() override;
 

@@ -51,10 +51,6 @@ ReplayEnd EndOfRun(engine::Scene& scene, const PlayerStats& stats, const PlayerC
             .hash = hash.Value()};
 }
 
-void RunRecorder::VisitReferences(engine::References& refs) {
-    refs.Required("playerStats", playerStats).Required("playerControl", playerControl);
-}
-
 void RunRecorder::BeginRun() {
     // A run that was never banked (a restart straight from the pause menu) ends here.
     EndRun();

@@ -19,6 +19,7 @@
 
 #include "engine/input/input_hooks.h"
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 #include "game/replay/replay.h"
 
 namespace game {
@@ -28,8 +29,8 @@ class PlayerStats;
 
 class RunRecorder : public engine::Component, public engine::InputHooks {
 public:
-    PlayerStats* playerStats = nullptr;
-    PlayerControl* playerControl = nullptr;
+    engine::Required<PlayerStats*> playerStats{this, "playerStats"};
+    engine::Required<PlayerControl*> playerControl{this, "playerControl"};
 
     std::string gameVersion;
     // The seed of the next run instead of a fresh draw (a run code, a replay being played).
@@ -39,8 +40,6 @@ public:
     // The end-of-run menu's request to watch the last seconds before the death: the run so far
     // and the frame the hero died in.
     std::function<void(const Replay&, uint32_t deathFrame)> onWatchRequested;
-
-    void VisitReferences(engine::References& refs) override;
 
     void BeginRun();
     // The run is over for good (banked, or the game closes): its replay is finished and handed

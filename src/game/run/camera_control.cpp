@@ -6,8 +6,6 @@
 
 namespace game {
 
-void CameraControl::VisitReferences(engine::References& refs) { refs.Required("player", player); }
-
 void CameraControl::Start() {
     smoothSpeed = 10.0f;
     horizontalOffset = 0.0f;

@@ -10,12 +10,6 @@
 
 namespace game {
 
-void CameraZoom::VisitReferences(engine::References& refs) {
-    refs.Required("camera", camera)
-        .Required("playerControl", playerControl)
-        .Required("regionGenerator", regionGenerator);
-}
-
 float CameraZoom::TargetHalfHeight(int rooms) const {
     const float widest = static_cast<float>(RegionGenerator::kMaxRooms - 1);
     const float t = std::clamp(static_cast<float>(rooms - 1) / widest, 0.0f, 1.0f);

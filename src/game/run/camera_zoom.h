@@ -4,6 +4,7 @@
 // hero come into view. The size eases toward its target, never jumps, and the camera's place
 // is left to CameraControl, which keeps following the hero.
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 
 namespace engine {
 class Camera;
@@ -16,9 +17,9 @@ class RegionGenerator;
 
 class CameraZoom : public engine::Component {
 public:
-    engine::Camera* camera = nullptr;
-    PlayerControl* playerControl = nullptr;  // the hero's floor
-    RegionGenerator* regionGenerator = nullptr;
+    engine::Required<engine::Camera*> camera{this, "camera"};
+    engine::Required<PlayerControl*> playerControl{this, "playerControl"};  // the hero's floor
+    engine::Required<RegionGenerator*> regionGenerator{this, "regionGenerator"};
 
     // Scene settings: the camera's half height over a floor of one room and over the widest
     // floors, and how fast the size closes its gap, per second.
@@ -32,7 +33,6 @@ public:
     // The half height for a floor of that many rooms.
     float TargetHalfHeight(int rooms) const;
 
-    void VisitReferences(engine::References& refs) override;
     void PhysicsTick(float dt) override;
 };
 

@@ -23,35 +23,6 @@ namespace game {
 
 engine::RigidBody* PlayerControl::Body() const { return Object().Get<engine::RigidBody>(); }
 
-void PlayerControl::VisitReferences(engine::References& refs) {
-    refs.Required("regionGenerator", regionGenerator)
-        .Required("playerStats", playerStats)
-        .Required("uiManager", uiManager)
-        .Required("characterSprite", characterSprite)
-        .Required("greenParticleGenerator", greenParticleGenerator)
-        .Required("blueParticleGenerator", blueParticleGenerator)
-        .Required("healerDustOfBlink", healerDustOfBlink)
-        .Required("_jumpSoundFX", _jumpSoundFX)
-        .Required("_slimedJumpSoundFX", _slimedJumpSoundFX)
-        .Required("_blinkSoundFX", _blinkSoundFX)
-        .Required("_slimedTxt", _slimedTxt)
-        .Required("amuletOfTrueSightSign", amuletOfTrueSightSign)
-        .Required("storyMenu", storyMenu)
-        .Required("saveManager", saveManager)
-        .Required("characterStats", characterStats)
-        .Required("gamePlayMusic", gamePlayMusic)
-        .Required("chestOpening", chestOpening)
-        .Required("bookSound", bookSound)
-        .Required("enterRestFloorGlassHit", enterRestFloorGlassHit)
-        .Required("_coinGainFX", _coinGainFX)
-        .Required("_slimeHitFX", _slimeHitFX)
-        .Required("_doorBreakFX", _doorBreakFX)
-        .Required("_goblinHitFX", _goblinHitFX)
-        .Required("doorIceBreak", doorIceBreak)
-        .Required("coinPrefab", coinPrefab)
-        .Required("bootsOfWarrior", bootsOfWarrior);
-}
-
 void PlayerControl::Start() {
     xForce = hero_tuning::kXForce;
     yForce = hero_tuning::kYForce;

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 #include "engine/scene/template.h"
 #include "game/run/hero_tuning.h"
 
@@ -66,15 +67,17 @@ public:
     static constexpr float kStompHeight = 0.1f;
 
     // Movement references.
-    RegionGenerator* regionGenerator = nullptr;
-    PlayerStats* playerStats = nullptr;
-    Screens* uiManager = nullptr;
+    engine::Required<RegionGenerator*> regionGenerator{this, "regionGenerator"};
+    engine::Required<PlayerStats*> playerStats{this, "playerStats"};
+    engine::Required<Screens*> uiManager{this, "uiManager"};
     // playerSprite … playerSpritePurple, by character number − 1; the hero's children.
-    std::array<engine::SceneObject*, kCharacterSpriteCount> characterSprite{};
-    GreenParticleGenerator* greenParticleGenerator = nullptr;
-    BlueParticleGenerator* blueParticleGenerator = nullptr;
+    engine::Required<std::array<engine::SceneObject*, kCharacterSpriteCount>> characterSprite{
+        this, "characterSprite"};
+    engine::Required<GreenParticleGenerator*> greenParticleGenerator{this,
+                                                                     "greenParticleGenerator"};
+    engine::Required<BlueParticleGenerator*> blueParticleGenerator{this, "blueParticleGenerator"};
     // The Healer Dust of Blink badge object (Badge and BadgeUpgrade).
-    engine::SceneObject* healerDustOfBlink = nullptr;
+    engine::Required<engine::SceneObject*> healerDustOfBlink{this, "healerDustOfBlink"};
 
     float xForce = hero_tuning::kXForce;
     float yForce = hero_tuning::kYForce;
@@ -89,31 +92,34 @@ public:
     float leftBoundaryX = 0.0f;
     float rightBoundaryX = 0.0f;
     int currentFloor = 0;
-    engine::AudioSource* _jumpSoundFX = nullptr;
-    engine::AudioSource* _slimedJumpSoundFX = nullptr;
-    engine::AudioSource* _blinkSoundFX = nullptr;
-    engine::UIText* _slimedTxt = nullptr;
+    engine::Required<engine::AudioSource*> _jumpSoundFX{this, "_jumpSoundFX"};
+    engine::Required<engine::AudioSource*> _slimedJumpSoundFX{this, "_slimedJumpSoundFX"};
+    engine::Required<engine::AudioSource*> _blinkSoundFX{this, "_blinkSoundFX"};
+    engine::Required<engine::UIText*> _slimedTxt{this, "_slimedTxt"};
     bool isSlimeActive = false;
     float timer = 0.0f;  // seconds the slimed notice has shown
 
     // Contact references.
-    engine::UIImage* amuletOfTrueSightSign = nullptr;
-    StoryMenu* storyMenu = nullptr;
-    SaveManager* saveManager = nullptr;
-    CharacterStats* characterStats = nullptr;
+    engine::Required<engine::UIImage*> amuletOfTrueSightSign{this, "amuletOfTrueSightSign"};
+    engine::Required<StoryMenu*> storyMenu{this, "storyMenu"};
+    engine::Required<SaveManager*> saveManager{this, "saveManager"};
+    engine::Required<CharacterStats*> characterStats{this, "characterStats"};
     // Paused on a rest floor, going on as the hero leaves it.
-    engine::AudioSource* gamePlayMusic = nullptr;
-    engine::AudioSource* chestOpening = nullptr;
-    engine::AudioSource* bookSound = nullptr;
-    engine::AudioSource* enterRestFloorGlassHit = nullptr;
-    engine::AudioSource* _coinGainFX = nullptr;
-    engine::AudioSource* _slimeHitFX = nullptr;
-    engine::AudioSource* _doorBreakFX = nullptr;  // the door giving way, under the ice shatter
-    engine::AudioSource* _goblinHitFX = nullptr;  // a goblin rider running into the hero
-    std::array<engine::AudioSource*, 6> doorIceBreak{};  // doorIceBreak1 … doorIceBreak6
-    engine::Template coinPrefab;
+    engine::Required<engine::AudioSource*> gamePlayMusic{this, "gamePlayMusic"};
+    engine::Required<engine::AudioSource*> chestOpening{this, "chestOpening"};
+    engine::Required<engine::AudioSource*> bookSound{this, "bookSound"};
+    engine::Required<engine::AudioSource*> enterRestFloorGlassHit{this, "enterRestFloorGlassHit"};
+    engine::Required<engine::AudioSource*> _coinGainFX{this, "_coinGainFX"};
+    engine::Required<engine::AudioSource*> _slimeHitFX{this, "_slimeHitFX"};
+    // The door giving way, under the ice shatter
+    engine::Required<engine::AudioSource*> _doorBreakFX{this, "_doorBreakFX"};
+    // A goblin rider running into the hero
+    engine::Required<engine::AudioSource*> _goblinHitFX{this, "_goblinHitFX"};
+    // doorIceBreak1 … doorIceBreak6
+    engine::Required<std::array<engine::AudioSource*, 6>> doorIceBreak{this, "doorIceBreak"};
+    engine::Required<engine::Template> coinPrefab{this, "coinPrefab"};
     // The Boots of Warrior badge object (Badge).
-    engine::SceneObject* bootsOfWarrior = nullptr;
+    engine::Required<engine::SceneObject*> bootsOfWarrior{this, "bootsOfWarrior"};
 
     engine::SceneObject*& playerSprite() { return characterSprite[0]; }
     engine::SceneObject*& playerSpriteGreen() { return characterSprite[1]; }
@@ -122,7 +128,6 @@ public:
     engine::SceneObject*& playerSpriteRed() { return characterSprite[4]; }
     engine::SceneObject*& playerSpritePurple() { return characterSprite[5]; }
 
-    void VisitReferences(engine::References& refs) override;
     void Start() override;
     void PhysicsTick(float dt) override;
     void FrameTick(float dt) override;

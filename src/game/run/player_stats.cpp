@@ -28,21 +28,6 @@ namespace {
 using badge_balance::BadgeStat;
 }  // namespace
 
-void PlayerStats::VisitReferences(engine::References& refs) {
-    refs.Required("uiManager", uiManager)
-        .Required("playerControl", playerControl)
-        .Required("redParticleGenerator", redParticleGenerator)
-        .Required("characterMenu", characterMenu)
-        .Required("characterStats", characterStats)
-        .Required("badgesMenu", badgesMenu)
-        .Required("saveManager", saveManager)
-        .Required("gamePlayMusic", gamePlayMusic)
-        .Required("shieldOfDeflectionObject", shieldOfDeflectionObject)
-        .Required("amuletOfTrueSightSignGlow", amuletOfTrueSightSignGlow)
-        .Required("glassBreak", glassBreak)
-        .Required("hit", hit);
-}
-
 void PlayerStats::PhysicsTick(float dt) {
     if (dead) return;
     REQUIRE_REF(uiManager);

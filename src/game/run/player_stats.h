@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 #include "game/badges/badge.h"
 #include "game/badges/badge_balance.h"
 #include "game/run/hit_record.h"
@@ -79,21 +80,23 @@ public:
     HitRecord hits;
 
     // Scene references.
-    Screens* uiManager = nullptr;
-    PlayerControl* playerControl = nullptr;
-    RedParticleGenerator* redParticleGenerator = nullptr;
-    CharacterMenu* characterMenu = nullptr;
-    CharacterStats* characterStats = nullptr;
-    BadgesMenu* badgesMenu = nullptr;
-    SaveManager* saveManager = nullptr;
+    engine::Required<Screens*> uiManager{this, "uiManager"};
+    engine::Required<PlayerControl*> playerControl{this, "playerControl"};
+    engine::Required<RedParticleGenerator*> redParticleGenerator{this, "redParticleGenerator"};
+    engine::Required<CharacterMenu*> characterMenu{this, "characterMenu"};
+    engine::Required<CharacterStats*> characterStats{this, "characterStats"};
+    engine::Required<BadgesMenu*> badgesMenu{this, "badgesMenu"};
+    engine::Required<SaveManager*> saveManager{this, "saveManager"};
     // The run's music, stopped by the end of a run and started by a new one.
-    engine::AudioSource* gamePlayMusic = nullptr;
-    ShieldOfDeflectionObject* shieldOfDeflectionObject = nullptr;
-    engine::SceneObject* amuletOfTrueSightSignGlow = nullptr;
-    std::array<engine::AudioSource*, 3> glassBreak{};  // glassBreak1 … glassBreak3
-    std::array<engine::AudioSource*, 2> hit{};         // hit1, hit2
+    engine::Required<engine::AudioSource*> gamePlayMusic{this, "gamePlayMusic"};
+    engine::Required<ShieldOfDeflectionObject*> shieldOfDeflectionObject{
+        this, "shieldOfDeflectionObject"};
+    engine::Required<engine::SceneObject*> amuletOfTrueSightSignGlow{this,
+                                                                     "amuletOfTrueSightSignGlow"};
+    // glassBreak1 … glassBreak3
+    engine::Required<std::array<engine::AudioSource*, 3>> glassBreak{this, "glassBreak"};
+    engine::Required<std::array<engine::AudioSource*, 2>> hit{this, "hit"};  // hit1, hit2
 
-    void VisitReferences(engine::References& refs) override;
     void PhysicsTick(float dt) override;
 
     // `source` names what hit the hero, as the hazard or enemy is named in the tower.

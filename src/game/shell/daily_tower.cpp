@@ -19,10 +19,6 @@ std::string TimeLeftText(int64_t seconds) {
     return std::to_string(hours) + "H " + (minutes < 10 ? "0" : "") + std::to_string(minutes) + "M";
 }
 
-void DailyTower::VisitReferences(engine::References& refs) {
-    refs.Required("runSession", runSession).Required("timeLeftText", timeLeftText);
-}
-
 int64_t DailyTower::Today() const { return UtcDay(GetScene().WallSeconds()); }
 
 std::optional<int> DailyTower::TodaysBest() const {

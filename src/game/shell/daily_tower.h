@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 
 namespace engine {
 class UIText;
@@ -32,10 +33,10 @@ public:
     static constexpr std::string_view kBestKey = "Daily Tower Best";
 
     // Scene references.
-    RunSession* runSession = nullptr;
-    engine::UIText* timeLeftText = nullptr;  // on the main menu's button
+    engine::Required<RunSession*> runSession{this, "runSession"};
+    // On the main menu's button.
+    engine::Required<engine::UIText*> timeLeftText{this, "timeLeftText"};
 
-    void VisitReferences(engine::References& refs) override;
     void Start() override { Refresh(); }
     // The clock turns the day and counts the time down, so the button is looked at every frame.
     void FrameTick(float) override { Refresh(); }

@@ -16,13 +16,6 @@ std::size_t Index(FirstRunPrompt prompt) { return static_cast<std::size_t>(promp
 
 }  // namespace
 
-void FirstRunPrompts::VisitReferences(engine::References& refs) {
-    refs.Required("uiManager", uiManager)
-        .Required("playerStats", playerStats)
-        .Required("playerControl", playerControl)
-        .Required("banner", banner);
-}
-
 bool FirstRunPrompts::Shown(FirstRunPrompt prompt) const {
     return (GetScene().Store().GetInt(kShownKey, 0) & Bit(prompt)) != 0;
 }

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 
 namespace engine {
 class SceneObject;
@@ -54,13 +55,12 @@ public:
     static constexpr float kGapSeconds = 1.0f;
 
     // Scene references.
-    UIManager* uiManager = nullptr;
-    PlayerStats* playerStats = nullptr;
-    PlayerControl* playerControl = nullptr;
+    engine::Required<UIManager*> uiManager{this, "uiManager"};
+    engine::Required<PlayerStats*> playerStats{this, "playerStats"};
+    engine::Required<PlayerControl*> playerControl{this, "playerControl"};
     // The banners by FirstRunPrompt: movesPrompt, doorsPrompt, healthPrompt.
-    std::array<engine::SceneObject*, kFirstRunPromptCount> banner{};
+    engine::Required<std::array<engine::SceneObject*, kFirstRunPromptCount>> banner{this, "banner"};
 
-    void VisitReferences(engine::References& refs) override;
     void PhysicsTick(float dt) override;
 
     // One of the four moves was pressed (whether or not the hero could make it).

@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 
 namespace engine {
 class SceneObject;
@@ -36,91 +37,94 @@ inline constexpr float kStreakBarFullWidth = 129.0f;
 class HudView : public engine::Component {
 public:
     // Component references.
-    PlayerControl* playerControl = nullptr;
-    PlayerStats* playerStats = nullptr;
-    CharacterStats* characterStats = nullptr;
-    CharacterMenu* characterMenuLogic = nullptr;
-    CurrencyManager* currencyManager = nullptr;
+    engine::Required<PlayerControl*> playerControl{this, "playerControl"};
+    engine::Required<PlayerStats*> playerStats{this, "playerStats"};
+    engine::Required<CharacterStats*> characterStats{this, "characterStats"};
+    engine::Required<CharacterMenu*> characterMenuLogic{this, "characterMenuLogic"};
+    engine::Required<CurrencyManager*> currencyManager{this, "currencyManager"};
 
-    engine::UIText* mainMenuHighScoreText = nullptr;
-    engine::UIText* storyMenuBookCountText = nullptr;
+    engine::Required<engine::UIText*> mainMenuHighScoreText{this, "mainMenuHighScoreText"};
+    engine::Required<engine::UIText*> storyMenuBookCountText{this, "storyMenuBookCountText"};
 
     // Experience bar of the selected character (main menu).
-    engine::SceneObject* expBar = nullptr;
-    engine::SceneObject* expBarBorder = nullptr;
-    engine::SceneObject* expBarBG = nullptr;
-    engine::SceneObject* expBarFill = nullptr;
-    engine::UISlider* expBarSlider = nullptr;
+    engine::Required<engine::SceneObject*> expBar{this, "expBar"};
+    engine::Required<engine::SceneObject*> expBarBorder{this, "expBarBorder"};
+    engine::Required<engine::SceneObject*> expBarBG{this, "expBarBG"};
+    engine::Required<engine::SceneObject*> expBarFill{this, "expBarFill"};
+    engine::Required<engine::UISlider*> expBarSlider{this, "expBarSlider"};
     float expBarWidth = 0.0f;
-    engine::UIText* levelIndicatorText = nullptr;
-    engine::SceneObject* levelUpTokenAvailableIndicator = nullptr;
+    engine::Required<engine::UIText*> levelIndicatorText{this, "levelIndicatorText"};
+    engine::Required<engine::SceneObject*> levelUpTokenAvailableIndicator{
+        this, "levelUpTokenAvailableIndicator"};
 
     // Health bar.
-    engine::SceneObject* healthBar = nullptr;
-    engine::SceneObject* healthBarBorder = nullptr;
-    engine::SceneObject* healthBarBG = nullptr;
-    engine::SceneObject* healthBarFill = nullptr;
-    engine::UISlider* healthBarSlider = nullptr;
+    engine::Required<engine::SceneObject*> healthBar{this, "healthBar"};
+    engine::Required<engine::SceneObject*> healthBarBorder{this, "healthBarBorder"};
+    engine::Required<engine::SceneObject*> healthBarBG{this, "healthBarBG"};
+    engine::Required<engine::SceneObject*> healthBarFill{this, "healthBarFill"};
+    engine::Required<engine::UISlider*> healthBarSlider{this, "healthBarSlider"};
     float healthBarUIScaler = 0.0f;
     float healthBarWidth = 0.0f;
 
     // Jump bar: the decay slider and five rows of ten slot images, slot i at index i − 1
     // (border1 … border10, fill1 … fill10, and so on).
-    engine::SceneObject* jumpBar = nullptr;
-    engine::UISlider* jumpBarSlider = nullptr;
-    std::array<engine::UIImage*, kJumpSlotCount> border{};
-    std::array<engine::UIImage*, kJumpSlotCount> fill{};
-    std::array<engine::UIImage*, kJumpSlotCount> jumpOrb{};
-    std::array<engine::UIImage*, kJumpSlotCount> jumpOrbBlack{};
-    std::array<engine::UIImage*, kJumpSlotCount> permenantSlot{};
+    engine::Required<engine::SceneObject*> jumpBar{this, "jumpBar"};
+    engine::Required<engine::UISlider*> jumpBarSlider{this, "jumpBarSlider"};
+    engine::Required<std::array<engine::UIImage*, kJumpSlotCount>> border{this, "border"};
+    engine::Required<std::array<engine::UIImage*, kJumpSlotCount>> fill{this, "fill"};
+    engine::Required<std::array<engine::UIImage*, kJumpSlotCount>> jumpOrb{this, "jumpOrb"};
+    engine::Required<std::array<engine::UIImage*, kJumpSlotCount>> jumpOrbBlack{this,
+                                                                                "jumpOrbBlack"};
+    engine::Required<std::array<engine::UIImage*, kJumpSlotCount>> permenantSlot{this,
+                                                                                 "permenantSlot"};
 
     // Blink bar and the blink buttons' images and glows.
-    engine::SceneObject* blinkBar = nullptr;
-    engine::UISlider* blinkBarSlider = nullptr;
-    engine::UIImage* leftBlinkImage = nullptr;
-    engine::UIImage* rightBlinkImage = nullptr;
-    engine::UIImage* leftBlinkBlurImage = nullptr;
-    engine::UIImage* rightBlinkBlurImage = nullptr;
+    engine::Required<engine::SceneObject*> blinkBar{this, "blinkBar"};
+    engine::Required<engine::UISlider*> blinkBarSlider{this, "blinkBarSlider"};
+    engine::Required<engine::UIImage*> leftBlinkImage{this, "leftBlinkImage"};
+    engine::Required<engine::UIImage*> rightBlinkImage{this, "rightBlinkImage"};
+    engine::Required<engine::UIImage*> leftBlinkBlurImage{this, "leftBlinkBlurImage"};
+    engine::Required<engine::UIImage*> rightBlinkBlurImage{this, "rightBlinkBlurImage"};
 
     // Shield of Deflection bar.
-    Badge* shieldOfDeflectionBadge = nullptr;
-    ShieldOfDeflectionObject* shieldOfDeflectionObject = nullptr;
-    engine::SceneObject* shieldOfDeflectionBar = nullptr;
-    engine::UISlider* shieldOfDeflectionSlider = nullptr;
+    engine::Required<Badge*> shieldOfDeflectionBadge{this, "shieldOfDeflectionBadge"};
+    engine::Required<ShieldOfDeflectionObject*> shieldOfDeflectionObject{
+        this, "shieldOfDeflectionObject"};
+    engine::Required<engine::SceneObject*> shieldOfDeflectionBar{this, "shieldOfDeflectionBar"};
+    engine::Required<engine::UISlider*> shieldOfDeflectionSlider{this, "shieldOfDeflectionSlider"};
 
     // Streak panel.
-    engine::UIText* streakCountText = nullptr;
-    engine::SceneObject* streakBarBG = nullptr;
-    engine::SceneObject* streakBarFill = nullptr;
+    engine::Required<engine::UIText*> streakCountText{this, "streakCountText"};
+    engine::Required<engine::SceneObject*> streakBarBG{this, "streakBarBG"};
+    engine::Required<engine::SceneObject*> streakBarFill{this, "streakBarFill"};
     float streakBarFillWidth = 0.0f;
 
     // Carries an animation player with the state "Gain Coin".
-    engine::UIText* gainCoinText = nullptr;
+    engine::Required<engine::UIText*> gainCoinText{this, "gainCoinText"};
 
     // The texts. The end-of-run and pause menus' "floor" texts show the score, as in the store.
-    engine::UIText* endGameMenuFloorText = nullptr;
-    engine::UIText* endGameMenuCoinText = nullptr;
-    engine::UIText* endGameMenuCrystalText = nullptr;
-    engine::UIText* endGameMenuBookText = nullptr;
-    engine::UIText* gameUIFloorText = nullptr;
-    engine::UIText* gameUICoinText = nullptr;
-    engine::UIText* gameUICrystalText = nullptr;
-    engine::UIText* gameUIBookText = nullptr;
+    engine::Required<engine::UIText*> endGameMenuFloorText{this, "endGameMenuFloorText"};
+    engine::Required<engine::UIText*> endGameMenuCoinText{this, "endGameMenuCoinText"};
+    engine::Required<engine::UIText*> endGameMenuCrystalText{this, "endGameMenuCrystalText"};
+    engine::Required<engine::UIText*> endGameMenuBookText{this, "endGameMenuBookText"};
+    engine::Required<engine::UIText*> gameUIFloorText{this, "gameUIFloorText"};
+    engine::Required<engine::UIText*> gameUICoinText{this, "gameUICoinText"};
+    engine::Required<engine::UIText*> gameUICrystalText{this, "gameUICrystalText"};
+    engine::Required<engine::UIText*> gameUIBookText{this, "gameUIBookText"};
     // The floor the hero is in, "FLOOR 12": the game's own, since the other "floor" texts all
     // show the score.
-    engine::UIText* gameUIDepthText = nullptr;
-    engine::UIText* pauseMenuHealthText = nullptr;
-    engine::UIText* pauseMenuJumpText = nullptr;
-    engine::UIText* pauseMenuBlinkText = nullptr;
-    engine::UIText* pauseMenuFloorText = nullptr;
-    engine::UIText* pauseMenuCoinText = nullptr;
+    engine::Required<engine::UIText*> gameUIDepthText{this, "gameUIDepthText"};
+    engine::Required<engine::UIText*> pauseMenuHealthText{this, "pauseMenuHealthText"};
+    engine::Required<engine::UIText*> pauseMenuJumpText{this, "pauseMenuJumpText"};
+    engine::Required<engine::UIText*> pauseMenuBlinkText{this, "pauseMenuBlinkText"};
+    engine::Required<engine::UIText*> pauseMenuFloorText{this, "pauseMenuFloorText"};
+    engine::Required<engine::UIText*> pauseMenuCoinText{this, "pauseMenuCoinText"};
     // Shows the run's crystal beside the coins.
-    engine::UIText* pauseMenuCrystalText = nullptr;
-    engine::UIText* mainMenuEnergyText = nullptr;
-    engine::UIText* mainMenuCoinText = nullptr;
-    engine::UIText* mainMenuCrystalText = nullptr;
+    engine::Required<engine::UIText*> pauseMenuCrystalText{this, "pauseMenuCrystalText"};
+    engine::Required<engine::UIText*> mainMenuEnergyText{this, "mainMenuEnergyText"};
+    engine::Required<engine::UIText*> mainMenuCoinText{this, "mainMenuCoinText"};
+    engine::Required<engine::UIText*> mainMenuCrystalText{this, "mainMenuCrystalText"};
 
-    void VisitReferences(engine::References& refs) override;
     // The health-bar scale.
     void Start() override { healthBarUIScaler = kHealthBarUIScaler; }
     // The refresh.

@@ -35,17 +35,6 @@ std::string UnsentText(int unsent) {
 
 }  // namespace
 
-void Leaderboard::VisitReferences(engine::References& refs) {
-    refs.Required("runRecords", runRecords)
-        .Required("dailyTower", dailyTower)
-        .Required("recordText[highScore]", recordText[0])
-        .Required("recordText[bestFloor]", recordText[1])
-        .Required("dailyTitleText", dailyTitleText)
-        .Required("dailyPlaceText", dailyPlaceText)
-        .Required("dailyNoteText", dailyNoteText);
-    for (engine::UIText* const& row : dailyRowText) refs.Required("dailyRowText", row);
-}
-
 void Leaderboard::UpdateLeaderboard() {
     REQUIRE_REF(runRecords);
     for (std::size_t i = 0; i < kRunRecordCount; ++i) {

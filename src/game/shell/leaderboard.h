@@ -11,6 +11,7 @@
 #include <cstddef>
 
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 #include "game/ports/daily_board.h"
 #include "game/shell/run_records.h"
 
@@ -27,17 +28,21 @@ inline constexpr std::size_t kDailyBoardRows = 5;
 class Leaderboard : public engine::Component {
 public:
     // Scene references.
-    RunRecords* runRecords = nullptr;
-    DailyTower* dailyTower = nullptr;
-    DailyBoard* board = nullptr;  // optional: no leaderboard service
+    engine::Required<RunRecords*> runRecords{this, "runRecords"};
+    engine::Required<DailyTower*> dailyTower{this, "dailyTower"};
+    engine::Optional<DailyBoard*> board{this, "board"};  // no leaderboard service
     // By RunRecord: the high score, then the best floor.
-    std::array<engine::UIText*, kRunRecordCount> recordText{};
-    engine::UIText* dailyTitleText = nullptr;  // "TODAY'S TOWER 2027-01-04"
-    std::array<engine::UIText*, kDailyBoardRows> dailyRowText{};
-    engine::UIText* dailyPlaceText = nullptr;  // your place, or your best on this device
-    engine::UIText* dailyNoteText = nullptr;   // where the board comes from
+    engine::Required<std::array<engine::UIText*, kRunRecordCount>> recordText{this, "recordText",
+                                                                              RunRecordName};
+    // "TODAY'S TOWER 2027-01-04"
+    engine::Required<engine::UIText*> dailyTitleText{this, "dailyTitleText"};
+    engine::Required<std::array<engine::UIText*, kDailyBoardRows>> dailyRowText{this,
+                                                                                "dailyRowText"};
+    // Your place, or your best on this device.
+    engine::Required<engine::UIText*> dailyPlaceText{this, "dailyPlaceText"};
+    // Where the board comes from.
+    engine::Required<engine::UIText*> dailyNoteText{this, "dailyNoteText"};
 
-    void VisitReferences(engine::References& refs) override;
     // While the screen is open (only then it ticks), an answer of the service shows as it comes.
     void FrameTick(float) override;
 

@@ -5,13 +5,6 @@
 
 namespace game {
 
-void MainMenuDayNightManager::VisitReferences(engine::References& refs) {
-    refs.Required("images", images)
-        .Required("lightGlow", lightGlow)
-        .Required("dayImage", dayImage)
-        .Required("nightImage", nightImage);
-}
-
 void MainMenuDayNightManager::DayTime() { Apply(true); }
 void MainMenuDayNightManager::NightTime() { Apply(false); }
 

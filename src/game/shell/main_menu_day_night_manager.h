@@ -8,6 +8,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
+#include "engine/scene/references.h"
 
 namespace engine {
 class UIImage;
@@ -69,14 +70,13 @@ class MainMenuDayNightManager : public engine::Component {
 public:
     // Scene references: the landscape by LandscapeImage (BG7 … BG1, rightTree, leftTree, bush,
     // groundBG, groundImage1 … groundImage8), the glow and the toggle's icons.
-    std::array<engine::UIImage*, kLandscapeImageCount> images{};
-    engine::UIImage* lightGlow = nullptr;
-    engine::UIImage* dayImage = nullptr;
-    engine::UIImage* nightImage = nullptr;
+    engine::Required<std::array<engine::UIImage*, kLandscapeImageCount>> images{this, "images"};
+    engine::Required<engine::UIImage*> lightGlow{this, "lightGlow"};
+    engine::Required<engine::UIImage*> dayImage{this, "dayImage"};
+    engine::Required<engine::UIImage*> nightImage{this, "nightImage"};
 
     bool day = true;
 
-    void VisitReferences(engine::References& refs) override;
     void EarlyStart() override { DayTime(); }
 
     void DayTime();

@@ -21,14 +21,8 @@ constexpr std::array<std::string_view, kRunRecordCount> kStandingCaption{"HIGH S
 
 }  // namespace
 
-void RunRecords::VisitReferences(engine::References& refs) {
-    refs.Required("playerStats", playerStats)
-        .Required("playerControl", playerControl)
-        .Required("endGameMenuDepthText", endGameMenuDepthText);
-    for (const RunRecordWidgets& widgets : record) {
-        refs.Required("record.standing", widgets.standing)
-            .Required("record.newBest", widgets.newBest);
-    }
+std::string RunRecordName(std::size_t record) {
+    return record == static_cast<std::size_t>(RunRecord::highScore) ? "highScore" : "bestFloor";
 }
 
 int RunRecords::FloorReached() const {

@@ -10,9 +10,11 @@
 // key has no best floor: it reads 0, and the first run banked sets it.
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 #include "game/balances/save_keys.h"
 
 namespace engine {
@@ -27,25 +29,29 @@ class PlayerControl;
 
 enum class RunRecord : std::size_t { highScore, bestFloor, Count };
 inline constexpr std::size_t kRunRecordCount = static_cast<std::size_t>(RunRecord::Count);
+// A record's name, as its enumerator reads.
+std::string RunRecordName(std::size_t record);
 
 // One record on the end-of-run menu: the text that says where it stands, and the mark shown
 // instead when the run has beaten it.
-struct RunRecordWidgets {
-    engine::UIText* standing = nullptr;
-    engine::SceneObject* newBest = nullptr;
+struct RunRecordWidgets : engine::ReferenceGroup {
+    using ReferenceGroup::ReferenceGroup;
+    engine::Required<engine::UIText*> standing{this, "standing"};
+    engine::Required<engine::SceneObject*> newBest{this, "newBest"};
 };
 
 class RunRecords : public engine::Component {
 public:
     // Scene references.
-    PlayerStats* playerStats = nullptr;
-    PlayerControl* playerControl = nullptr;
-    engine::UIText* endGameMenuDepthText = nullptr;  // the floor the run reached
+    engine::Required<PlayerStats*> playerStats{this, "playerStats"};
+    engine::Required<PlayerControl*> playerControl{this, "playerControl"};
+    // The floor the run reached
+    engine::Required<engine::UIText*> endGameMenuDepthText{this, "endGameMenuDepthText"};
     // By RunRecord: endGameMenuHighScoreText and endGameMenuNewHighScore, then
     // endGameMenuBestFloorText and endGameMenuNewBestFloor.
-    std::array<RunRecordWidgets, kRunRecordCount> record{};
-
-    void VisitReferences(engine::References& refs) override;
+    std::array<RunRecordWidgets, kRunRecordCount> record =
+        engine::Groups<RunRecordWidgets, kRunRecordCount>(this,
+                                                          [](std::size_t) { return "record."; });
 
     // The floor the run is on, as its replay records it: floors are only ever left downward,
     // so it is the deepest. (A run given up at once still ends on floor 1: the dying hero

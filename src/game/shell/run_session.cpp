@@ -38,30 +38,6 @@ constexpr std::array<int, kStoneOfLifeCount> kStoneBadge{
 
 }  // namespace
 
-void RunSession::VisitReferences(engine::References& refs) {
-    refs.Required("uiManager", uiManager)
-        .Required("hud", hud)
-        .Required("playerControl", playerControl)
-        .Required("playerStats", playerStats)
-        .Required("currencyManager", currencyManager)
-        .Required("saveManager", saveManager)
-        .Required("runRecorder", runRecorder)
-        .Required("runRecords", runRecords)
-        .Required("badgesMenuLogic", badgesMenuLogic)
-        .Required("dailyTower", dailyTower);
-    static constexpr std::array<std::string_view, kStoneOfLifeCount> kStones{
-        "stoneOfLifeHealth", "stoneOfLifeJump", "stoneOfLifeBlink"};
-    for (std::size_t i = 0; i < kStoneOfLifeCount; ++i) {
-        const std::string name(kStones[i]);
-        refs.Required(name + "Button", stoneOfLife[i].button)
-            .Required(name + "BG", stoneOfLife[i].bg)
-            .Required(name + "Image", stoneOfLife[i].image)
-            .Required(name + "Status", stoneOfLife[i].status);
-    }
-    refs.Required("endGameMenuRunCodeText", endGameMenuRunCodeText)
-        .Required("mainMenuRunCodeText", mainMenuRunCodeText);
-}
-
 void RunSession::RestartButton() {
     REQUIRE_REF(currencyManager);
     REQUIRE_REF(uiManager);

@@ -5,9 +5,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
+#include "engine/scene/references.h"
 
 namespace engine {
 class UIButton;
@@ -43,12 +46,15 @@ inline constexpr std::array<engine::Color, kStoneOfLifeCount> kStoneOfLifeColors
 // One second-chance button of the end-of-run menu: stoneOfLifeHealthButton, stoneOfLifeHealthBG,
 // stoneOfLifeHealthImage, and the same for Jump and Blink; the status says why a black one
 // cannot be taken.
-struct StoneOfLifeWidgets {
-    engine::UIButton* button = nullptr;
-    engine::UIImage* bg = nullptr;
-    engine::UIImage* image = nullptr;
-    engine::UIText* status = nullptr;
+struct StoneOfLifeWidgets : engine::ReferenceGroup {
+    using ReferenceGroup::ReferenceGroup;
+    engine::Required<engine::UIButton*> button{this, "Button"};
+    engine::Required<engine::UIImage*> bg{this, "BG"};
+    engine::Required<engine::UIImage*> image{this, "Image"};
+    engine::Required<engine::UIText*> status{this, "Status"};
 };
+inline constexpr std::array<std::string_view, kStoneOfLifeCount> kStoneOfLifeNames{
+    "stoneOfLifeHealth", "stoneOfLifeJump", "stoneOfLifeBlink"};
 
 class RunSession : public engine::Component {
 public:
@@ -57,20 +63,22 @@ public:
     static constexpr int kMerchantHealth = 3;
 
     // Component references.
-    UIManager* uiManager = nullptr;
-    HudView* hud = nullptr;
-    PlayerControl* playerControl = nullptr;
-    PlayerStats* playerStats = nullptr;
-    CurrencyManager* currencyManager = nullptr;
-    SaveManager* saveManager = nullptr;
-    RunRecorder* runRecorder = nullptr;
-    RunRecords* runRecords = nullptr;
-    BadgesMenu* badgesMenuLogic = nullptr;
-    DailyTower* dailyTower = nullptr;
+    engine::Required<UIManager*> uiManager{this, "uiManager"};
+    engine::Required<HudView*> hud{this, "hud"};
+    engine::Required<PlayerControl*> playerControl{this, "playerControl"};
+    engine::Required<PlayerStats*> playerStats{this, "playerStats"};
+    engine::Required<CurrencyManager*> currencyManager{this, "currencyManager"};
+    engine::Required<SaveManager*> saveManager{this, "saveManager"};
+    engine::Required<RunRecorder*> runRecorder{this, "runRecorder"};
+    engine::Required<RunRecords*> runRecords{this, "runRecords"};
+    engine::Required<BadgesMenu*> badgesMenuLogic{this, "badgesMenuLogic"};
+    engine::Required<DailyTower*> dailyTower{this, "dailyTower"};
 
     // The second chances: widgets and used flags by StoneOfLife (stoneOfLifeHealthUsed,
     // stoneOfLifeJumpUsed, stoneOfLifeBlinkUsed). A flag lives from one run start to the next.
-    std::array<StoneOfLifeWidgets, kStoneOfLifeCount> stoneOfLife{};
+    std::array<StoneOfLifeWidgets, kStoneOfLifeCount> stoneOfLife =
+        engine::Groups<StoneOfLifeWidgets, kStoneOfLifeCount>(
+            this, [](std::size_t i) { return std::string(kStoneOfLifeNames[i]); });
     std::array<bool, kStoneOfLifeCount> stoneOfLifeUsed{};
     bool& stoneOfLifeHealthUsed() { return stoneOfLifeUsed[0]; }
     bool& stoneOfLifeJumpUsed() { return stoneOfLifeUsed[1]; }
@@ -82,10 +90,9 @@ public:
     // and pressing home or restart again must not add the run's counts a second time.
     bool runBanked = false;
 
-    engine::UIText* endGameMenuRunCodeText = nullptr;
-    engine::UIText* mainMenuRunCodeText = nullptr;  // what became of the last CODE press
-
-    void VisitReferences(engine::References& refs) override;
+    engine::Required<engine::UIText*> endGameMenuRunCodeText{this, "endGameMenuRunCodeText"};
+    // What became of the last CODE press
+    engine::Required<engine::UIText*> mainMenuRunCodeText{this, "mainMenuRunCodeText"};
 
     void RestartButton();
     void DelayedRestart();

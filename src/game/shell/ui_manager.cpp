@@ -22,47 +22,6 @@
 
 namespace game {
 
-void UIManager::VisitReferences(engine::References& refs) {
-    refs.Required("levelUpParticleGenerator", levelUpParticleGenerator)
-        .Required("playerControl", playerControl)
-        .Required("playerStats", playerStats)
-        .Required("audioManager", audioManager)
-        .Required("saveManager", saveManager)
-        .Required("currencyManager", currencyManager)
-        .Required("firstRunPrompts", firstRunPrompts)
-        .Required("hud", hud)
-        .Required("runSession", runSession)
-        .Required("characterMenuLogic", characterMenuLogic)
-        .Required("badgesMenuLogic", badgesMenuLogic)
-        .Required("storyMenuLogic", storyMenuLogic)
-        .Required("achievementsMenuLogic", achievementsMenuLogic)
-        .Required("leaderboardLogic", leaderboardLogic)
-        .Required("permenantUpgradesMenuLogic", permenantUpgradesMenuLogic)
-        .Required("firstMainMenu", firstMainMenu)
-        .Required("pauseMenu", pauseMenu)
-        .Required("endGameMenu", endGameMenu)
-        .Required("gameUI", gameUI)
-        .Required("gameButtons", gameButtons)
-        .Required("loadingScreen", loadingScreen)
-        .Required("notEnoughEnergyMenu", notEnoughEnergyMenu)
-        .Required("notEnoughCrystalMenu", notEnoughCrystalMenu)
-        .Required("achievementsMenu", achievementsMenu)
-        .Required("leaderboard", leaderboard)
-        .Required("settingsMenu", settingsMenu)
-        .Required("characterMenu", characterMenu)
-        .Required("permenantUpgradesMenu", permenantUpgradesMenu)
-        .Required("badgesMenu", badgesMenu)
-        .Required("storyMenu", storyMenu)
-        .Required("shopMenu", shopMenu)
-        .Required("chestMenu", chestMenu)
-        .Required("merchantMenu", merchantMenu)
-        .Required("streakMenu", streakMenu)
-        .Required("secondChestPanel", secondChestPanel)
-        .Required("notEnoughEnergyMenuAmountText", notEnoughEnergyMenuAmountText)
-        .Required("notEnoughCrystalMenuAmountText", notEnoughCrystalMenuAmountText)
-        .Required("storyMenuSoundtrack", storyMenuSoundtrack);
-}
-
 void UIManager::Start() {
     CloseBadgesMenu();
     CloseCharacterMenu();

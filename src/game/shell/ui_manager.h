@@ -13,6 +13,7 @@
 #include <cstddef>
 
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 #include "game/ports/screens.h"
 
 namespace engine {
@@ -104,56 +105,59 @@ inline constexpr std::size_t kSubScreenCount = static_cast<std::size_t>(SubScree
 class UIManager : public engine::Component, public Screens {
 public:
     // Component references.
-    LevelUpParticleGenerator* levelUpParticleGenerator = nullptr;
-    PlayerControl* playerControl = nullptr;
-    PlayerStats* playerStats = nullptr;
-    AudioManager* audioManager = nullptr;
-    SaveManager* saveManager = nullptr;
-    CurrencyManager* currencyManager = nullptr;
+    engine::Required<LevelUpParticleGenerator*> levelUpParticleGenerator{
+        this, "levelUpParticleGenerator"};
+    engine::Required<PlayerControl*> playerControl{this, "playerControl"};
+    engine::Required<PlayerStats*> playerStats{this, "playerStats"};
+    engine::Required<AudioManager*> audioManager{this, "audioManager"};
+    engine::Required<SaveManager*> saveManager{this, "saveManager"};
+    engine::Required<CurrencyManager*> currencyManager{this, "currencyManager"};
     // The lessons of the first runs, told of every move.
-    FirstRunPrompts* firstRunPrompts = nullptr;
-    HudView* hud = nullptr;
-    RunSession* runSession = nullptr;
+    engine::Required<FirstRunPrompts*> firstRunPrompts{this, "firstRunPrompts"};
+    engine::Required<HudView*> hud{this, "hud"};
+    engine::Required<RunSession*> runSession{this, "runSession"};
     // The logic of the character, badges and story screens. It lives with the managers (the save
     // manager loads into it before any screen exists), not on the screen objects below.
-    CharacterMenu* characterMenuLogic = nullptr;
-    BadgesMenu* badgesMenuLogic = nullptr;
-    StoryMenu* storyMenuLogic = nullptr;
-    AchievementsMenu* achievementsMenuLogic = nullptr;
-    Leaderboard* leaderboardLogic = nullptr;
-    PermenantUpgradesMenu* permenantUpgradesMenuLogic = nullptr;
+    engine::Required<CharacterMenu*> characterMenuLogic{this, "characterMenuLogic"};
+    engine::Required<BadgesMenu*> badgesMenuLogic{this, "badgesMenuLogic"};
+    engine::Required<StoryMenu*> storyMenuLogic{this, "storyMenuLogic"};
+    engine::Required<AchievementsMenu*> achievementsMenuLogic{this, "achievementsMenuLogic"};
+    engine::Required<Leaderboard*> leaderboardLogic{this, "leaderboardLogic"};
+    engine::Required<PermenantUpgradesMenu*> permenantUpgradesMenuLogic{
+        this, "permenantUpgradesMenuLogic"};
 
     // Screen objects. The main menu carries the main-menu music as an audio source, the chest
     // menu its ChestMenuOptions and the merchant menu its Merchant.
-    engine::SceneObject* firstMainMenu = nullptr;
-    engine::SceneObject* pauseMenu = nullptr;
-    engine::SceneObject* endGameMenu = nullptr;
-    engine::SceneObject* gameUI = nullptr;
-    engine::SceneObject* gameButtons = nullptr;
-    engine::SceneObject* loadingScreen = nullptr;
-    engine::SceneObject* notEnoughEnergyMenu = nullptr;
-    engine::SceneObject* notEnoughCrystalMenu = nullptr;
-    engine::SceneObject* achievementsMenu = nullptr;
-    engine::SceneObject* leaderboard = nullptr;
-    engine::SceneObject* settingsMenu = nullptr;
-    engine::SceneObject* characterMenu = nullptr;
-    engine::SceneObject* permenantUpgradesMenu = nullptr;
-    engine::SceneObject* badgesMenu = nullptr;
-    engine::SceneObject* storyMenu = nullptr;
-    engine::SceneObject* shopMenu = nullptr;
-    engine::SceneObject* chestMenu = nullptr;
-    engine::SceneObject* merchantMenu = nullptr;
-    engine::SceneObject* streakMenu = nullptr;
+    engine::Required<engine::SceneObject*> firstMainMenu{this, "firstMainMenu"};
+    engine::Required<engine::SceneObject*> pauseMenu{this, "pauseMenu"};
+    engine::Required<engine::SceneObject*> endGameMenu{this, "endGameMenu"};
+    engine::Required<engine::SceneObject*> gameUI{this, "gameUI"};
+    engine::Required<engine::SceneObject*> gameButtons{this, "gameButtons"};
+    engine::Required<engine::SceneObject*> loadingScreen{this, "loadingScreen"};
+    engine::Required<engine::SceneObject*> notEnoughEnergyMenu{this, "notEnoughEnergyMenu"};
+    engine::Required<engine::SceneObject*> notEnoughCrystalMenu{this, "notEnoughCrystalMenu"};
+    engine::Required<engine::SceneObject*> achievementsMenu{this, "achievementsMenu"};
+    engine::Required<engine::SceneObject*> leaderboard{this, "leaderboard"};
+    engine::Required<engine::SceneObject*> settingsMenu{this, "settingsMenu"};
+    engine::Required<engine::SceneObject*> characterMenu{this, "characterMenu"};
+    engine::Required<engine::SceneObject*> permenantUpgradesMenu{this, "permenantUpgradesMenu"};
+    engine::Required<engine::SceneObject*> badgesMenu{this, "badgesMenu"};
+    engine::Required<engine::SceneObject*> storyMenu{this, "storyMenu"};
+    engine::Required<engine::SceneObject*> shopMenu{this, "shopMenu"};
+    engine::Required<engine::SceneObject*> chestMenu{this, "chestMenu"};
+    engine::Required<engine::SceneObject*> merchantMenu{this, "merchantMenu"};
+    engine::Required<engine::SceneObject*> streakMenu{this, "streakMenu"};
     // The seven-reward panel inside the chest menu, shown by one chest in a few.
-    ChestMenu* secondChestPanel = nullptr;
+    engine::Required<ChestMenu*> secondChestPanel{this, "secondChestPanel"};
 
     // Amount texts of the not-enough menus.
-    engine::UIText* notEnoughEnergyMenuAmountText = nullptr;
-    engine::UIText* notEnoughCrystalMenuAmountText = nullptr;
+    engine::Required<engine::UIText*> notEnoughEnergyMenuAmountText{
+        this, "notEnoughEnergyMenuAmountText"};
+    engine::Required<engine::UIText*> notEnoughCrystalMenuAmountText{
+        this, "notEnoughCrystalMenuAmountText"};
 
-    engine::AudioSource* storyMenuSoundtrack = nullptr;
+    engine::Required<engine::AudioSource*> storyMenuSoundtrack{this, "storyMenuSoundtrack"};
 
-    void VisitReferences(engine::References& refs) override;
     // The main menu with menuOpen set.
     void Start() override;
     // The keyboard, read only while no menu is open; a key counts in the frame it goes down.
@@ -238,7 +242,7 @@ public:
     // the steps after hiding it (null: none). Every close also refreshes the currency texts.
     using Step = void (UIManager::*)();
     struct SubScreenRow {
-        engine::SceneObject* UIManager::*screen;
+        engine::Required<engine::SceneObject*> UIManager::*screen;
         bool setsMenuOpen;
         Step beforeShow;
         Step afterShow;

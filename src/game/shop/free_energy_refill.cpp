@@ -25,13 +25,6 @@ std::string CountdownText(int64_t seconds) {
            TwoDigits(seconds % 60);
 }
 
-void FreeEnergyRefill::VisitReferences(engine::References& refs) {
-    refs.Required("shopMenu", shopMenu).Required("currencyManager", currencyManager);
-    for (const FreeEnergyOffer& offer : offers) {
-        refs.Required("offers.button", offer.button).Required("offers.label", offer.label);
-    }
-}
-
 int64_t FreeEnergyRefill::SecondsLeft() const {
     const int64_t now = GetScene().WallSeconds();
     const int64_t ready = int64_t{GetScene().Store().GetInt(kReadyKey, 0)} * 60;

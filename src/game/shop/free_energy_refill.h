@@ -12,11 +12,13 @@
 // text: "TAKE 100" while it can be taken, "IN HH:MM:SS" while it is not ready again, and
 // "UNDER 100 ONLY" while the balance is 100 or more.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 
 namespace engine {
 class UIButton;
@@ -28,9 +30,10 @@ namespace game {
 class ShopMenu;
 class CurrencyManager;
 
-struct FreeEnergyOffer {
-    engine::UIButton* button = nullptr;
-    engine::UIText* label = nullptr;
+struct FreeEnergyOffer : engine::ReferenceGroup {
+    using ReferenceGroup::ReferenceGroup;
+    engine::Required<engine::UIButton*> button{this, "button"};
+    engine::Required<engine::UIText*> label{this, "label"};
 };
 
 class FreeEnergyRefill : public engine::Component {
@@ -40,12 +43,12 @@ public:
     static constexpr int kOfferCount = 2;
 
     // Scene references.
-    ShopMenu* shopMenu = nullptr;
-    CurrencyManager* currencyManager = nullptr;
+    engine::Required<ShopMenu*> shopMenu{this, "shopMenu"};
+    engine::Required<CurrencyManager*> currencyManager{this, "currencyManager"};
     // The main menu's offer, then the not-enough-energy menu's.
-    std::array<FreeEnergyOffer, kOfferCount> offers{};
+    std::array<FreeEnergyOffer, kOfferCount> offers =
+        engine::Groups<FreeEnergyOffer, kOfferCount>(this, [](std::size_t) { return "offers."; });
 
-    void VisitReferences(engine::References& refs) override;
     void Start() override { Refresh(); }
     void FrameTick(float dt) override;
 

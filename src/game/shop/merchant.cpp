@@ -14,13 +14,6 @@ constexpr engine::Color kAffordable{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kTooDear{1.0f, 0.0f, 0.0f, 1.0f};
 }  // namespace
 
-void Merchant::VisitReferences(engine::References& refs) {
-    refs.Required("playerStats", playerStats)
-        .Required("costManager", costManager)
-        .Required("costText", costText)
-        .Required("blinkCooldownText", blinkCooldownText);
-}
-
 void Merchant::GenerateCosts() {
     REQUIRE_REF(costManager);
     REQUIRE_REF(playerStats);

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 
 namespace engine {
 class UIText;
@@ -21,13 +22,13 @@ class Merchant : public engine::Component {
 public:
     static constexpr int kOffers = 3;
 
-    PlayerStats* playerStats = nullptr;
-    CostManager* costManager = nullptr;
-    std::array<int, kOffers> cost{};                  // cost1 … cost3
-    std::array<engine::UIText*, kOffers> costText{};  // cost1Text … cost3Text
-    engine::UIText* blinkCooldownText = nullptr;
+    engine::Required<PlayerStats*> playerStats{this, "playerStats"};
+    engine::Required<CostManager*> costManager{this, "costManager"};
+    std::array<int, kOffers> cost{};  // cost1 … cost3
+    // cost1Text … cost3Text
+    engine::Required<std::array<engine::UIText*, kOffers>> costText{this, "costText"};
+    engine::Required<engine::UIText*> blinkCooldownText{this, "blinkCooldownText"};
 
-    void VisitReferences(engine::References& refs) override;
     void GenerateCosts();
 };
 

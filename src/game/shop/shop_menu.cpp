@@ -14,15 +14,6 @@
 
 namespace game {
 
-void ShopMenu::VisitReferences(engine::References& refs) {
-    refs.Required("adController", adController)
-        .Required("saveManager", saveManager)
-        .Required("currencyManager", currencyManager)
-        .Required("uiManager", uiManager)
-        .Optional("payments", payments)
-        .Required("rewardMenus", rewardMenus);
-}
-
 bool ShopMenu::PurchasesAvailable() const { return payments && payments->Available(); }
 
 void ShopMenu::OpenMenuSetup() {

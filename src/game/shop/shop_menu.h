@@ -13,6 +13,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
+#include "engine/scene/references.h"
 #include "game/ports/reward_menus.h"
 #include "game/shop/reward_offers.h"
 
@@ -33,17 +34,18 @@ public:
     static constexpr int kFreeEnergyPackage = 100;
 
     // Scene references; the controller by a handle, as a second one destroys its own object.
-    engine::Handle<ADController> adController;
-    SaveManager* saveManager = nullptr;
-    CurrencyManager* currencyManager = nullptr;
-    Screens* uiManager = nullptr;
-    engine::PaymentsPlatform* payments = nullptr;  // null: this build has no payment platform
+    engine::Required<engine::Handle<ADController>> adController{this, "adController"};
+    engine::Required<SaveManager*> saveManager{this, "saveManager"};
+    engine::Required<CurrencyManager*> currencyManager{this, "currencyManager"};
+    engine::Required<Screens*> uiManager{this, "uiManager"};
+    // Null: this build has no payment platform
+    engine::Optional<engine::PaymentsPlatform*> payments{this, "payments"};
 
     int selectedRewardMenuType = 1;
     // The reward menu objects by type − 1: freeEnergyRewardMenu … buyCrystalPackage6Menu.
-    std::array<engine::SceneObject*, kRewardMenuTypeCount> rewardMenus{};
+    engine::Required<std::array<engine::SceneObject*, kRewardMenuTypeCount>> rewardMenus{
+        this, "rewardMenus"};
 
-    void VisitReferences(engine::References& refs) override;
     void Start() override { OpenMenuSetup(); }
 
     bool PurchasesAvailable() const;

@@ -31,14 +31,6 @@ engine::SceneObject* Activate(const std::array<engine::ObjectHandle, N>& slots, 
 }
 }  // namespace
 
-void BottomWall::VisitReferences(engine::References& refs) {
-    refs.Required("playerRef", playerRef)
-        .Required("uiManager", uiManager)
-        .Required("thorn", thorn)
-        .Required("slime", slime)
-        .Required("book", book);
-}
-
 void BottomWall::DisableThorns() { DeactivateAll(thorn); }
 
 void BottomWall::GenerateThorn() { RollThorn(false); }

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 #include "engine/scene/scene_object.h"
 
 namespace game {
@@ -21,18 +22,19 @@ public:
     static constexpr float kThornChance = 0.5f;  // a roll below this switches on one thorn
     static constexpr float kSlimeChance = 0.5f;  // a roll below this switches on three slimes
 
-    engine::SceneObject* playerRef = nullptr;  // the hero; handed on to the slimes
-    Screens* uiManager = nullptr;
-    std::array<engine::ObjectHandle, kThornSlots> thorn{};  // thorn1 … thorn7
-    std::array<engine::ObjectHandle, kSlimeSlots> slime{};  // slime1 … slime7
+    // The hero; handed on to the slimes
+    engine::Required<engine::SceneObject*> playerRef{this, "playerRef"};
+    engine::Required<Screens*> uiManager{this, "uiManager"};
+    // thorn1 … thorn7
+    engine::Required<std::array<engine::ObjectHandle, kThornSlots>> thorn{this, "thorn"};
+    // slime1 … slime7
+    engine::Required<std::array<engine::ObjectHandle, kSlimeSlots>> slime{this, "slime"};
     // The thorn slots the hero's opening drop would land on if this wall were the first floor's
     // (scene data, like the slots' places).
     std::array<bool, kThornSlots> underOpeningDrop{};
     float thornLuck = 0.0f;
     float slimeLuck = 0.0f;
-    engine::ObjectHandle book;
-
-    void VisitReferences(engine::References& refs) override;
+    engine::Required<engine::ObjectHandle> book{this, "book"};
 
     void DisableThorns();
     void GenerateThorn();

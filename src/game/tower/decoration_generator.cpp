@@ -1,18 +1,8 @@
 #include "game/tower/decoration_generator.h"
 
-#include "engine/scene/references.h"
 #include "engine/scene/scene.h"
 
 namespace game {
-
-void DecorationGenerator::VisitReferences(engine::References& refs) {
-    refs.Required("positionGenerator", positionGenerator)
-        .Required("torchPrefab", torchPrefab)
-        .Required("candle_4", candle_4)
-        .Required("candle_5", candle_5)
-        .Required("decoration_07", decoration_07)
-        .Required("banner", banner);
-}
 
 void DecorationGenerator::GenerateDecoration(engine::SceneObject& floor,
                                              engine::SceneObject& bottomWall,

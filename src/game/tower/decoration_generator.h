@@ -5,6 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
+#include "engine/scene/references.h"
 #include "engine/scene/template.h"
 
 namespace engine {
@@ -20,14 +21,15 @@ public:
     static constexpr float kBannerSpread = 1.35f;  // banner x: bottom wall x ± this
     static constexpr float kBannerDrop = 0.45f;    // banner y: this far below the bottom wall
 
-    PositionGenerator* positionGenerator = nullptr;  // scene reference; the placements need none
-    engine::Template torchPrefab;
-    engine::Template candle_4;
-    engine::Template candle_5;
-    engine::Template decoration_07;          // a decoration no roll places
-    std::array<engine::Template, 4> banner;  // banner_1, banner_2, banner_4, banner_5
-
-    void VisitReferences(engine::References& refs) override;
+    // Scene reference; the placements need none
+    engine::Required<PositionGenerator*> positionGenerator{this, "positionGenerator"};
+    engine::Required<engine::Template> torchPrefab{this, "torchPrefab"};
+    engine::Required<engine::Template> candle_4{this, "candle_4"};
+    engine::Required<engine::Template> candle_5{this, "candle_5"};
+    // A decoration no roll places
+    engine::Required<engine::Template> decoration_07{this, "decoration_07"};
+    // banner_1, banner_2, banner_4, banner_5
+    engine::Required<std::array<engine::Template, 4>> banner{this, "banner"};
 
     void GenerateDecoration(engine::SceneObject& floor, engine::SceneObject& bottomWall,
                             engine::Vec2 posOffset);

@@ -9,12 +9,8 @@ namespace game {
 
 class DirectionSign : public engine::Component {
 public:
-    engine::Handle<engine::SpriteRenderer> leftSign;
-    engine::Handle<engine::SpriteRenderer> rightSign;
-
-    void VisitReferences(engine::References& refs) override {
-        refs.Required("leftSign", leftSign).Required("rightSign", rightSign);
-    }
+    engine::Required<engine::Handle<engine::SpriteRenderer>> leftSign{this, "leftSign"};
+    engine::Required<engine::Handle<engine::SpriteRenderer>> rightSign{this, "rightSign"};
 };
 
 }  // namespace game

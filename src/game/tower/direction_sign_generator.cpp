@@ -13,14 +13,6 @@ void Show(const engine::Handle<engine::SpriteRenderer>& renderer, bool shown) {
 }
 }  // namespace
 
-// The door walls and signs are weak handles into the tower: a floor that is gone takes its door
-// wall with it, and a sign may be gone too.
-void DirectionSignGenerator::VisitReferences(engine::References& refs) {
-    refs.Optional("bottomWalls", bottomWalls)
-        .Optional("directionSigns", directionSigns)
-        .Required("directionSignPrefab", directionSignPrefab);
-}
-
 void DirectionSignGenerator::GenerateDirectionSigns() {
     engine::Random& random = GetScene().Random().gameplay;
     const float s =

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 
@@ -17,11 +18,12 @@ public:
     static constexpr float kNearX = 0.5f;      // sign x: door x ± a draw in [kNearX, kFarX]
     static constexpr float kFarX = 1.2f;
 
-    std::vector<engine::ObjectHandle> bottomWalls;
-    std::vector<engine::ObjectHandle> directionSigns;
-    engine::Template directionSignPrefab;
+    // Weak handles into the tower: a floor that is gone takes its door wall with it, and a sign
+    // may be gone too.
+    engine::Optional<std::vector<engine::ObjectHandle>> bottomWalls{this, "bottomWalls"};
+    engine::Optional<std::vector<engine::ObjectHandle>> directionSigns{this, "directionSigns"};
+    engine::Required<engine::Template> directionSignPrefab{this, "directionSignPrefab"};
 
-    void VisitReferences(engine::References& refs) override;
     void GenerateDirectionSigns();
 };
 

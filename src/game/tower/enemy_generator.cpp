@@ -1,6 +1,5 @@
 #include "game/tower/enemy_generator.h"
 
-#include "engine/scene/references.h"
 #include "engine/scene/scene.h"
 #include "game/inhabitants/enemies/goblin_rider_movement_stopper.h"
 #include "game/inhabitants/enemies/skeleton_archer.h"
@@ -78,10 +77,6 @@ engine::SceneObject& EnemyGenerator::Place(const engine::Template& enemy,
                        HandOver(root, &Slime::player, hero, uiManager);
     engine::ReferenceWired(handed == 1, "one enemy on the template's root", __FILE__, __LINE__);
     return root;
-}
-
-void EnemyGenerator::VisitReferences(engine::References& refs) {
-    refs.Required("playerReference", playerReference).Required("uiManager", uiManager);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 // door's gap, so it never stands over the hole.
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
+#include "engine/scene/references.h"
 #include "engine/scene/template.h"
 
 namespace engine {
@@ -34,8 +35,8 @@ public:
     static constexpr engine::Vec2 kGoblinRiderOffset{0.0f, 0.35f};
     static constexpr engine::Vec2 kSkeletonShieldOffset{0.0f, 0.314f};
 
-    engine::SceneObject* playerReference = nullptr;
-    Screens* uiManager = nullptr;
+    engine::Required<engine::SceneObject*> playerReference{this, "playerReference"};
+    engine::Required<Screens*> uiManager{this, "uiManager"};
     engine::Template skeletonArcherPrefab;
     engine::Template goblinRiderPrefab;
     engine::Template slimePrefab;  // no placement uses it
@@ -57,8 +58,6 @@ public:
     // template whose root holds no enemy, or two, is a wiring fault (reported like REQUIRE_REF).
     engine::SceneObject& Place(const engine::Template& enemy, engine::SceneObject& parent,
                                engine::Vec2 at);
-
-    void VisitReferences(engine::References& refs) override;
 };
 
 }  // namespace game

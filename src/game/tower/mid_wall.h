@@ -15,12 +15,10 @@ public:
     static constexpr size_t kRows = 2;
     static constexpr size_t kPerRow = 6;
 
-    // sr[0] = sr_0_1 … sr_0_6, sr[1] = sr_1_1 … sr_1_6
-    std::array<std::array<engine::Handle<engine::SpriteRenderer>, kPerRow>, kRows> sr{};
-
-    // Optional: each variant fills only as many of the twelve as it has pieces and claw strips,
-    // and nothing reads them.
-    void VisitReferences(engine::References& refs) override { refs.Optional("sr", sr); }
+    // sr[0] = sr_0_1 … sr_0_6, sr[1] = sr_1_1 … sr_1_6. Optional: each variant fills only as
+    // many of the twelve as it has pieces and claw strips, and nothing reads them.
+    engine::Optional<std::array<std::array<engine::Handle<engine::SpriteRenderer>, kPerRow>, kRows>>
+        sr{this, "sr"};
 };
 
 }  // namespace game

@@ -58,36 +58,6 @@ void SetUnitScale(engine::SceneObject& piece) {
 
 }  // namespace
 
-void RegionGenerator::VisitReferences(engine::References& refs) {
-    refs.Required("playerReference", playerReference)
-        .Required("uiManager", uiManager)
-        // Weak handles to the live floors; entry 0 is never filled.
-        .Optional("floors", floors)
-        .Required("mainCamera", mainCamera)
-        .Required("enemyGenerator", enemyGenerator)
-        .Required("decorationGenerator", decorationGenerator)
-        .Required("directionSignGenerator", directionSignGenerator)
-        .Required("positionGenerator", positionGenerator)
-        .Required("storyMenu", storyMenu)
-        // No generation places the two upgrade pickups, so the scene has no template for them.
-        .Optional("maxHealthUpgradePrefab", maxHealthUpgradePrefab)
-        .Optional("maxJumpCountUpgradePrefab", maxJumpCountUpgradePrefab)
-        .Required("chestPrefab", chestPrefab)
-        .Required("merchantPrefab", merchantPrefab)
-        .Required("sideWallPrefab", sideWallPrefab)
-        .Required("leftCoverWallPrefab", leftCoverWallPrefab)
-        .Required("rightCoverWallPrefab", rightCoverWallPrefab)
-        .Required("bottomWallPrefab", bottomWallPrefab)
-        .Required("midWallPrefab", midWallPrefab)
-        .Required("backWallPrefab", backWallPrefab)
-        .Required("towerLidPrefab", towerLidPrefab)
-        .Required("restFloorPrefab", restFloorPrefab)
-        // Made by every run start; the lobby before the first run has no tower.
-        .Optional("region", region)
-        // Weak handles to floors a restart may have removed.
-        .Optional("floorsToSwitchOn", floorsToSwitchOn_);
-}
-
 void RegionGenerator::EarlyStart() {
     roomHeightMultiplier = 0.5f;
     cornerX = 1.8f;

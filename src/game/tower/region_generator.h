@@ -25,6 +25,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
+#include "engine/scene/references.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 
@@ -54,39 +55,45 @@ public:
     static constexpr float kMerchantHeight = 0.33f;
     static constexpr float kUpgradeChance = 0.8f;  // a draw at or above this places the piece
 
-    engine::SceneObject* playerReference = nullptr;
+    engine::Required<engine::SceneObject*> playerReference{this, "playerReference"};
     // Handed on to the bottom walls, which hand it to their slimes.
-    Screens* uiManager = nullptr;
-    std::vector<engine::ObjectHandle> floors;
-    engine::Camera* mainCamera = nullptr;
-    EnemyGenerator* enemyGenerator = nullptr;
-    DecorationGenerator* decorationGenerator = nullptr;
-    DirectionSignGenerator* directionSignGenerator = nullptr;
-    PositionGenerator* positionGenerator = nullptr;
-    StoryMenu* storyMenu = nullptr;
-    engine::Template maxHealthUpgradePrefab;
-    engine::Template maxJumpCountUpgradePrefab;
-    engine::Template chestPrefab;
-    engine::Template merchantPrefab;
-    engine::Template sideWallPrefab;
-    engine::Template leftCoverWallPrefab;
-    engine::Template rightCoverWallPrefab;
-    std::array<engine::Template, 1 + kDoorWallVariants>
-        bottomWallPrefab;  // bottomWall0Prefab … bottomWall4Prefab
-    std::array<engine::Template, kMidWallVariants>
-        midWallPrefab;  // midWall0Prefab … midWall3Prefab
-    engine::Template backWallPrefab;
-    engine::Template restFloorPrefab;
+    engine::Required<Screens*> uiManager{this, "uiManager"};
+    // Weak handles to the live floors; entry 0 is never filled.
+    engine::Optional<std::vector<engine::ObjectHandle>> floors{this, "floors"};
+    engine::Required<engine::Camera*> mainCamera{this, "mainCamera"};
+    engine::Required<EnemyGenerator*> enemyGenerator{this, "enemyGenerator"};
+    engine::Required<DecorationGenerator*> decorationGenerator{this, "decorationGenerator"};
+    engine::Required<DirectionSignGenerator*> directionSignGenerator{this,
+                                                                     "directionSignGenerator"};
+    engine::Required<PositionGenerator*> positionGenerator{this, "positionGenerator"};
+    engine::Required<StoryMenu*> storyMenu{this, "storyMenu"};
+    // No generation places the two upgrade pickups, so the scene has no template for them.
+    engine::Optional<engine::Template> maxHealthUpgradePrefab{this, "maxHealthUpgradePrefab"};
+    engine::Optional<engine::Template> maxJumpCountUpgradePrefab{this, "maxJumpCountUpgradePrefab"};
+    engine::Required<engine::Template> chestPrefab{this, "chestPrefab"};
+    engine::Required<engine::Template> merchantPrefab{this, "merchantPrefab"};
+    engine::Required<engine::Template> sideWallPrefab{this, "sideWallPrefab"};
+    engine::Required<engine::Template> leftCoverWallPrefab{this, "leftCoverWallPrefab"};
+    engine::Required<engine::Template> rightCoverWallPrefab{this, "rightCoverWallPrefab"};
+    // bottomWall0Prefab … bottomWall4Prefab
+    engine::Required<std::array<engine::Template, 1 + kDoorWallVariants>> bottomWallPrefab{
+        this, "bottomWallPrefab"};
+    // midWall0Prefab … midWall3Prefab
+    engine::Required<std::array<engine::Template, kMidWallVariants>> midWallPrefab{this,
+                                                                                   "midWallPrefab"};
+    engine::Required<engine::Template> backWallPrefab{this, "backWallPrefab"};
+    engine::Required<engine::Template> restFloorPrefab{this, "restFloorPrefab"};
     // Ours: the roof laid over the topmost live floor once the sub-region step has destroyed the
     // floors above it, one piece a room wide per room.
-    engine::Template towerLidPrefab;
+    engine::Required<engine::Template> towerLidPrefab{this, "towerLidPrefab"};
     float roomHeightMultiplier = 0.0f;
     float cornerX = 0.0f;
     float cornerY = 0.0f;
     float roomWidth = 0.0f;
     float roomHeight = 0.0f;
     int doorNum = 0;
-    engine::ObjectHandle region;
+    // Made by every run start; the lobby before the first run has no tower.
+    engine::Optional<engine::ObjectHandle> region{this, "region"};
 
     engine::Template& bottomWall0Prefab() { return bottomWallPrefab[0]; }
     engine::Template& bottomWall1Prefab() { return bottomWallPrefab[1]; }
@@ -98,7 +105,6 @@ public:
     engine::Template& midWall2Prefab() { return midWallPrefab[2]; }
     engine::Template& midWall3Prefab() { return midWallPrefab[3]; }
 
-    void VisitReferences(engine::References& refs) override;
     void EarlyStart() override;
     void PhysicsTick(float dt) override;
 
@@ -145,7 +151,7 @@ private:
 
     // The floors of the last sub-region step still to be switched on, from the top; weak
     // handles, since a restart removes them with the region.
-    std::vector<engine::ObjectHandle> floorsToSwitchOn_;
+    engine::Optional<std::vector<engine::ObjectHandle>> floorsToSwitchOn_{this, "floorsToSwitchOn"};
     size_t nextFloorToSwitchOn_ = 0;
     int ticksBeforeSwitchingOn_ = 0;
     bool buildSwitchedOff_ = false;  // set while the sub-region step builds

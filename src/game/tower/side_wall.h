@@ -9,9 +9,8 @@ namespace game {
 
 class SideWall final : public engine::Component {
 public:
-    engine::Handle<engine::SpriteRenderer> sprite;
+    engine::Required<engine::Handle<engine::SpriteRenderer>> sprite{this, "sprite"};
 
-    void VisitReferences(engine::References& refs) override { refs.Required("sprite", sprite); }
     void FlipX();
 };
 

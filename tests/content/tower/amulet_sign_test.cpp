@@ -32,7 +32,7 @@ TEST(AmuletSignTest, PointsToTheDoorFromTheMiddleOfItsRoomOnEveryFloor) {
     ASSERT_NE(hero, nullptr);
     auto* control = hero->Get<game::PlayerControl>();
     auto* body = hero->Get<engine::RigidBody>();
-    static_cast<game::UIManager*>(control->uiManager)->RestartButton();
+    static_cast<game::UIManager*>(control->uiManager.Get())->RestartButton();
     // The run starts a moment after the button, and its floors are switched on over a few ticks.
     for (int i = 0; i < 30; ++i) scene.Step(engine::Scene::kPhysicsStep);
     body->SetGravityScale(0.0f);

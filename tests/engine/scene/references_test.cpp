@@ -74,8 +74,20 @@ TEST(ReferencesDeathTest, AMissingRequiredReferenceStopsTheDebugBuild) {
 // A component with one required reference, and a scene to check.
 class Needy final : public Component {
 public:
-    SceneObject* target = nullptr;
-    void VisitReferences(References& refs) override { refs.Required("target", target); }
+    Required<SceneObject*> target{this, "target"};
+};
+
+// Two entries of a table of groups: a required and an optional field each.
+struct Pair : ReferenceGroup {
+    using ReferenceGroup::ReferenceGroup;
+    Required<SceneObject*> left{this, "left"};
+    Optional<SceneObject*> right{this, "Right"};
+};
+
+// The check stops at a required field left unset, not at an optional one.
+class OnlyOptional final : public Component {
+public:
+    Optional<SceneObject*> target{this, "target"};
 };
 
 // Clones its template at its next physics tick; wires the clone's Needy, or switches its part
@@ -117,6 +129,52 @@ protected:
                                      root.GetScene().CreateObject("part", &root).Add<Needy>();
                                  }};
 };
+
+// Every kind of field, reported by its declaration alone.
+class EveryKind final : public Component {
+public:
+    Required<SceneObject*> pointer{this, "pointer"};
+    Optional<SceneObject*> maybe{this, "maybe"};
+    Required<Handle<Component>> handle{this, "handle"};
+    Required<Template> piece{this, "piece"};
+    Required<std::array<SceneObject*, 2>> table{this, "table"};
+    Required<std::array<SceneObject*, 2>> counted{this, "counted", NumberFromOne};
+    Optional<std::vector<Handle<Component>>> list{this, "list"};
+    std::array<Pair, 2> pairs =
+        Groups<Pair, 2>(this, [](std::size_t i) { return "pair" + std::to_string(i + 1) + "_"; });
+};
+
+TEST_F(SceneCheckTest, AComponentReportsEveryFieldItDeclaresInOrder) {
+    SceneObject& object = scene->CreateObject("Holder");
+    EveryKind& every = object.Add<EveryKind>();
+    Listing unset;
+    every.VisitReferences(unset);
+    EXPECT_EQ(unset.seen,
+              (std::vector<std::string>{
+                  "pointer=unset", "maybe=unset?", "handle=unset", "piece=unset", "table[0]=unset",
+                  "table[1]=unset", "counted[1]=unset", "counted[2]=unset", "pair1_left=unset",
+                  "pair1_Right=unset?", "pair2_left=unset", "pair2_Right=unset?"}));
+
+    // The fields read like what they hold.
+    every.pointer = &object;
+    every.handle = HandleTo(&object.Add<Needy>());
+    every.piece = Template{"piece", [](SceneObject&) {}};
+    every.table[1] = &object;
+    every.counted = {&object, &object};
+    every.list.push_back(every.handle);
+    every.list.emplace_back();
+    every.pairs[1].left = every.pointer;
+    EXPECT_EQ(every.pointer->Name(), "Holder");
+    EXPECT_FALSE(every.maybe);
+    EXPECT_EQ(every.piece.name, "piece");
+    Listing set;
+    every.VisitReferences(set);
+    EXPECT_EQ(set.seen, (std::vector<std::string>{
+                            "pointer=set", "maybe=unset?", "handle=set", "piece=set",
+                            "table[0]=unset", "table[1]=set", "counted[1]=set", "counted[2]=set",
+                            "list[0]=set?", "list[1]=unset?", "pair1_left=unset",
+                            "pair1_Right=unset?", "pair2_left=set", "pair2_Right=unset?"}));
+}
 
 TEST_F(SceneCheckTest, TheWalkNamesTheObjectPathTheComponentAndTheField) {
     SceneObject& root = scene->CreateObject("Game");
@@ -176,7 +234,10 @@ TEST_F(SceneCheckTest, AMissingRequiredSiblingStopsTheDebugBuild) {
 
 TEST_F(SceneCheckTest, AnUnsetRequiredReferenceOfTheAssembledSceneStopsTheDebugBuild) {
     SceneObject& root = scene->CreateObject("Game");
-    scene->CreateObject("Holder", &root).Add<Needy>();
+    SceneObject& holder = scene->CreateObject("Holder", &root);
+    holder.Add<OnlyOptional>();
+    CheckReferencesWired(root, {});
+    holder.Add<Needy>();
     EXPECT_DEATH(scene->CheckReferencesFromNowOn(root, {}),
                  "fatal: scene reference Needy.target of Game/Holder is not wired");
 }

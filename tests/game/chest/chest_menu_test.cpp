@@ -32,10 +32,10 @@ protected:
             option.uiManager = ui;
             for (auto& button : option.buttons)
                 button = &scene->CreateObject("Reward", &optionObject);
-            auto text = [&](engine::UIText*& field) {
+            auto text = [&](engine::Required<engine::UIText*>& field) {
                 field = &scene->CreateObject("Text", &optionObject).Add<engine::UIText>();
             };
-            for (engine::UIText** field :
+            for (engine::Required<engine::UIText*>* field :
                  {&option.heart_text1, &option.heart_text2, &option.greenPotion1_text2,
                   &option.greenPotion2_text2, &option.bluePotion_text2, &option.redPotion_text2,
                   &option.coin_text1, &option.coin_text2, &option.crystal_text1,

@@ -30,7 +30,7 @@ protected:
         assembled->Scene().Step(engine::Scene::kPhysicsStep);  // the start calls
     }
     bool Shown(const engine::SceneObject* o) const { return o->ActiveSelf(); }
-    Fragment& At(int n) { return *story->fragments[static_cast<std::size_t>(n)]; }
+    Fragment& At(int n) { return *story->fragments[static_cast<std::size_t>(n - 1)]; }
 
     engine::MemoryStore store;
     std::unique_ptr<testing_support::AssembledGame> assembled;
@@ -43,7 +43,7 @@ TEST_F(StoryMenuTest, TheFirstOpeningWithTwoBooksShowsTheFirstFragmentLockedAndU
     store.SetInt("Currency Book", 2);
     Start();
     ASSERT_GE(story->lastFragmentNumber, 12);
-    EXPECT_EQ(story->lastFragmentNumber, static_cast<int>(story->fragments.size()) - 1);
+    EXPECT_EQ(story->lastFragmentNumber, static_cast<int>(story->fragments.size()));
     ui->OpenStoryMenu();
     EXPECT_EQ(story->activeFragmentNumber, 1);
     EXPECT_TRUE(Shown(&At(1).Object()));

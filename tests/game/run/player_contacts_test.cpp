@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <set>
 #include <string>
 
@@ -31,7 +32,8 @@ public:
         stats->coin = stats->crystal = stats->book = stats->score = 0;
         stats->streakOn = false;
         ui->menuOpen = false;
-        for (engine::SceneObject* s : {ui->chestMenu, ui->merchantMenu, ui->streakMenu})
+        for (engine::SceneObject* s : std::initializer_list<engine::SceneObject*>{
+                 ui->chestMenu, ui->merchantMenu, ui->streakMenu})
             s->SetActive(false);
         control->inAir = true;
         control->leftJumpable = control->rightJumpable = true;
@@ -39,8 +41,9 @@ public:
         hero->SetPosition({0.0f, 0.0f});
         body->SetGravityScale(0.0f);
         body->SetVelocity({0.0f, 0.0f});
-        for (engine::AudioSource* s : {control->chestOpening, control->_coinGainFX,
-                                       control->bookSound, control->enterRestFloorGlassHit}) {
+        for (engine::AudioSource* s : std::initializer_list<engine::AudioSource*>{
+                 control->chestOpening, control->_coinGainFX, control->bookSound,
+                 control->enterRestFloorGlassHit}) {
             s->Stop();
         }
     }

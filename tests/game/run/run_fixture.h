@@ -59,7 +59,7 @@ public:
         body = hero->Get<engine::RigidBody>();
         control = hero->Get<PlayerControl>();
         stats = hero->Get<PlayerStats>();
-        ui = static_cast<UIManager*>(control->uiManager);
+        ui = static_cast<UIManager*>(control->uiManager.Get());
         tower = control->regionGenerator;
         badgesMenu = stats->badgesMenu;
         saveManager = stats->saveManager;

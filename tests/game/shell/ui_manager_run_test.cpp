@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,10 @@ using UIManagerRunTest = testing::ShellTest;
 TEST_F(UIManagerRunTest, TheGameOpensOnTheMainMenuWithAMenuOpen) {
     EXPECT_TRUE(ui->menuOpen);
     EXPECT_TRUE(ui->firstMainMenu->ActiveSelf());
-    for (auto* s :
-         {ui->pauseMenu, ui->endGameMenu, ui->gameButtons, ui->gameUI, ui->chestMenu,
-          ui->merchantMenu, ui->settingsMenu, ui->badgesMenu, ui->characterMenu, ui->storyMenu}) {
+    for (engine::SceneObject* s : std::initializer_list<engine::SceneObject*>{
+             ui->pauseMenu, ui->endGameMenu, ui->gameButtons, ui->gameUI, ui->chestMenu,
+             ui->merchantMenu, ui->settingsMenu, ui->badgesMenu, ui->characterMenu,
+             ui->storyMenu}) {
         EXPECT_FALSE(s->ActiveSelf()) << s->Name();
     }
     EXPECT_EQ(ui->hud->healthBarUIScaler, 10.0f);
@@ -96,7 +98,7 @@ TEST_F(UIManagerRunTest, SubScreensOpenWithAMenuOpenAndCloseKeepingItAndRefreshi
         const char* name;
         void (UIManager::*open)();
         void (UIManager::*close)();
-        engine::SceneObject* UIManager::*screen;
+        engine::Required<engine::SceneObject*> UIManager::*screen;
         bool setsMenuOpen;
     };
     const Case cases[] = {
@@ -165,7 +167,8 @@ TEST_F(UIManagerRunTest, SubScreenExtraSteps) {
     ui->OpenNotEnoughtCrystalMenu();
     ui->OpenShopMenu();
     EXPECT_TRUE(ui->shopMenu->ActiveSelf());
-    for (auto* s : {ui->notEnoughEnergyMenu, ui->notEnoughCrystalMenu}) {
+    for (engine::SceneObject* s : std::initializer_list<engine::SceneObject*>{
+             ui->notEnoughEnergyMenu, ui->notEnoughCrystalMenu}) {
         EXPECT_FALSE(s->ActiveSelf()) << s->Name();
     }
 

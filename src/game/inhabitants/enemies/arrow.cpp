@@ -2,7 +2,6 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
-#include "engine/scene/references.h"
 #include "engine/scene/scene.h"
 #include "game/inhabitants/enemies/enemy_pause.h"
 #include "game/inhabitants/enemies/stick.h"
@@ -23,11 +22,4 @@ void Arrow::CollisionBegin(const engine::Collision& collision) {
     PlayNearHero(hitSound, Object(), player);
     GetScene().Destroy(Object(), kStuckLifetime);
 }
-
-// The glow is destroyed at the first hit, so the handle reads empty from then on; the hero is
-// handed over only when the arrow is shot.
-void Arrow::VisitReferences(engine::References& refs) {
-    refs.Optional("backGlow", backGlow).Optional("hitSound", hitSound).Optional("player", player);
-}
-
 }  // namespace game

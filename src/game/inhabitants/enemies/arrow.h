@@ -5,6 +5,7 @@
 // the hero leave a way up out of the tower's open top, so an arrow that has flown 10 s without
 // touching anything ends too: arrows never pile up.
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -20,16 +21,16 @@ public:
     static constexpr float kFlightLifetime = 10.0f;
 
     bool collided = false;  // it has hit something: later touches of the same step do nothing
-    engine::ObjectHandle backGlow;
+    // Destroyed at the first hit, so the handle reads empty from then on.
+    engine::Optional<engine::ObjectHandle> backGlow{this, "backGlow"};
     // The thud of the head going in (scene data), heard near the hero; the archer that shoots
-    // the arrow hands it the hero.
-    engine::AudioSource* hitSound = nullptr;
-    engine::SceneObject* player = nullptr;
+    // the arrow hands it the hero (only then).
+    engine::Optional<engine::AudioSource*> hitSound{this, "hitSound"};
+    engine::Optional<engine::SceneObject*> player{this, "player"};
     float flightTimer = kFlightLifetime;
 
     void PhysicsTick(float dt) override;
     void CollisionBegin(const engine::Collision& collision) override;
-    void VisitReferences(engine::References& refs) override;
 };
 
 }  // namespace game

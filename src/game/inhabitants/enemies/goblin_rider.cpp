@@ -13,8 +13,4 @@ void GoblinRider::PhysicsTick(float) {
     if (x > kTurnX) goblinRiderSprite->flipX = true;
 }
 
-void GoblinRider::VisitReferences(engine::References& refs) {
-    refs.Required("goblinRiderSprite", goblinRiderSprite);
-}
-
 }  // namespace game

@@ -3,6 +3,7 @@
 // Beyond 1.46 to the left of the room's centre the rider faces right, beyond 1.46 to the right
 // it faces left; in between it keeps its facing.
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 
 namespace engine {
 class References;
@@ -15,10 +16,9 @@ class GoblinRider : public engine::Component {
 public:
     static constexpr float kTurnX = 1.46f;
 
-    engine::SpriteRenderer* goblinRiderSprite = nullptr;
+    engine::Required<engine::SpriteRenderer*> goblinRiderSprite{this, "goblinRiderSprite"};
 
     void PhysicsTick(float dt) override;
-    void VisitReferences(engine::References& refs) override;
 };
 
 }  // namespace game

@@ -36,10 +36,4 @@ void GoblinRiderMovementStopper::PlaySprite(const char* state) {
     if (spriteAnimation_) spriteAnimation_->Play(state);
 }
 
-void GoblinRiderMovementStopper::VisitReferences(engine::References& refs) {
-    refs.Required("spriteObject", spriteObject)
-        .Required("uiManager", uiManager)
-        .Required("player", player);
-}
-
 }  // namespace game

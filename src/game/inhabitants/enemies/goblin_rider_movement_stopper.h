@@ -4,6 +4,7 @@
 // paused, so the rider stands still, and back on when play goes on. The rider's sprite idles
 // while it stands and rides otherwise. The rider bumps the hero up and is gone.
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 
 namespace engine {
 class AnimationPlayer;
@@ -22,14 +23,13 @@ public:
     static constexpr const char* kHeroName = "Player";
     static constexpr float kBump = 5.0f;
 
-    engine::SceneObject* spriteObject = nullptr;
-    Screens* uiManager = nullptr;
-    engine::SceneObject* player = nullptr;
+    engine::Required<engine::SceneObject*> spriteObject{this, "spriteObject"};
+    engine::Required<Screens*> uiManager{this, "uiManager"};
+    engine::Required<engine::SceneObject*> player{this, "player"};
 
     void Start() override;
     void PhysicsTick(float dt) override;
     void CollisionBegin(const engine::Collision& collision) override;
-    void VisitReferences(engine::References& refs) override;
 
 private:
     void PlaySprite(const char* state);

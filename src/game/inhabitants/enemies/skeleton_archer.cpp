@@ -63,8 +63,4 @@ void SkeletonArcher::DelayedShootArrow() {
     CallLater(kShotDelay, [this] { ShootArrow(); });
 }
 
-void SkeletonArcher::VisitReferences(engine::References& refs) {
-    refs.Required("player", player).Required("uiManager", uiManager).Optional("bowSound", bowSound);
-}
-
 }  // namespace game

@@ -4,6 +4,7 @@
 // is at that moment, unless the enemies are paused.
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
+#include "engine/scene/references.h"
 #include "engine/scene/template.h"
 
 namespace engine {
@@ -22,16 +23,15 @@ public:
     static constexpr float kArrowImpulse = 4.0f;
     static constexpr float kAimEpsilon = 0.00001f;
 
-    engine::SceneObject* player = nullptr;
+    engine::Required<engine::SceneObject*> player{this, "player"};
     engine::Template arrowPrefab;
-    Screens* uiManager = nullptr;
+    engine::Required<Screens*> uiManager{this, "uiManager"};
     // The bow's twang, heard near the hero (scene data).
-    engine::AudioSource* bowSound = nullptr;
+    engine::Optional<engine::AudioSource*> bowSound{this, "bowSound"};
 
     void Start() override;
     void ShootArrow();
     void DelayedShootArrow();
-    void VisitReferences(engine::References& refs) override;
 
     // The arrow's rotation in degrees for an aim d: arctan(d.y / d.x), within ±90°; 0 when the
     // hero stands exactly on the archer (no direction at all).

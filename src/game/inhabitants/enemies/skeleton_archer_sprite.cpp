@@ -28,8 +28,4 @@ void SkeletonArcherSprite::PhysicsTick(float dt) {
     if (sprite_) sprite_->flipX = player->Position().x < Object().Position().x;
 }
 
-void SkeletonArcherSprite::VisitReferences(engine::References& refs) {
-    refs.Required("skeletonArcher", skeletonArcher).Required("player", player);
-}
-
 }  // namespace game

@@ -3,6 +3,7 @@
 // the delayed shot. This rhythm runs even while the enemies are paused (the bow is drawn on a
 // rest floor too); only the arrow is withheld there. The sprite always faces the hero.
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 
 namespace engine {
 class AnimationPlayer;
@@ -18,14 +19,15 @@ public:
     static constexpr const char* kAttackState = "Skeleton Archer Attack";
     static constexpr float kAttackCooldown = 3.0f;
 
-    engine::SceneObject* skeletonArcher = nullptr;  // the archer's root (template reference)
-    engine::SceneObject* player = nullptr;          // copied from the root at its start
+    // The archer's root (template reference)
+    engine::Required<engine::SceneObject*> skeletonArcher{this, "skeletonArcher"};
+    // Copied from the root at its start
+    engine::Required<engine::SceneObject*> player{this, "player"};
     float attackCooldown = kAttackCooldown;
     float timer = kAttackCooldown;
 
     void Start() override;
     void PhysicsTick(float dt) override;
-    void VisitReferences(engine::References& refs) override;
 
 private:
     engine::AnimationPlayer* animation_ = nullptr;

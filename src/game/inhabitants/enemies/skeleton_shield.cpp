@@ -110,14 +110,4 @@ void SkeletonShield::AttackLeft() {
     AttackAnimation();
 }
 
-void SkeletonShield::VisitReferences(engine::References& refs) {
-    refs.Required("playerRef", playerRef)
-        .Required("uiManager", uiManager)
-        .Required("aggressionBounds", aggressionBounds)
-        .Required("skeletonShieldMovement", skeletonShieldMovement)
-        .Required("skeletonShieldSprite", skeletonShieldSprite)
-        .Required("attackColliderRight", attackColliderRight)
-        .Required("attackColliderLeft", attackColliderLeft);
-}
-
 }  // namespace game

@@ -7,6 +7,7 @@
 // animation's business: while it plays it holds the sprite's SkeletonShieldAttackStarted flag
 // and switches the attack collider on the facing side on during the blow.
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 
 namespace engine {
 class AnimationPlayer;
@@ -30,13 +31,13 @@ public:
     static constexpr float kTresholdDistance = 0.2f;
     static constexpr float kReach = 1.35f;  // the farthest it walks from its room's centre
 
-    engine::SceneObject* playerRef = nullptr;
-    Screens* uiManager = nullptr;
-    engine::SceneObject* aggressionBounds = nullptr;
-    engine::SceneObject* skeletonShieldMovement = nullptr;
-    engine::SceneObject* skeletonShieldSprite = nullptr;
-    engine::SceneObject* attackColliderRight = nullptr;
-    engine::SceneObject* attackColliderLeft = nullptr;
+    engine::Required<engine::SceneObject*> playerRef{this, "playerRef"};
+    engine::Required<Screens*> uiManager{this, "uiManager"};
+    engine::Required<engine::SceneObject*> aggressionBounds{this, "aggressionBounds"};
+    engine::Required<engine::SceneObject*> skeletonShieldMovement{this, "skeletonShieldMovement"};
+    engine::Required<engine::SceneObject*> skeletonShieldSprite{this, "skeletonShieldSprite"};
+    engine::Required<engine::SceneObject*> attackColliderRight{this, "attackColliderRight"};
+    engine::Required<engine::SceneObject*> attackColliderLeft{this, "attackColliderLeft"};
     bool aggroed = false;
     bool attackStarted = false;
     float tresholdDistance = kTresholdDistance;
@@ -47,7 +48,6 @@ public:
 
     void Start() override;
     void PhysicsTick(float dt) override;
-    void VisitReferences(engine::References& refs) override;
 
     // Ends its walk where its body meets a gap [gapLeft, gapRight] (x from its room's centre)
     // that lies to one side of its centre.

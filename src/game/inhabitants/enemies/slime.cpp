@@ -22,13 +22,4 @@ void Slime::PhysicsTick(float dt) {
     timer = cooldown;
     PlayNearHero(dripSound, Object(), player);
 }
-
-// The slime roll hands the hero and the screen manager only to the slots of the walls it
-// switches on; a slot left off never ticks. An active slime without them fails loudly above.
-void Slime::VisitReferences(engine::References& refs) {
-    refs.Optional("uiManager", uiManager)
-        .Optional("player", player)
-        .Optional("dripSound", dripSound);
-}
-
 }  // namespace game

@@ -9,12 +9,10 @@ namespace game {
 
 class BlueParticleGenerator : public engine::Component {
 public:
-    ParticleVariants purpleParticle;  // purpleParticle1 … purpleParticle12
+    // purpleParticle1 … purpleParticle12
+    engine::Required<ParticleVariants> purpleParticle{this, "purpleParticle"};
     int particleCount = 20;
 
-    void VisitReferences(engine::References& refs) override {
-        refs.Required("purpleParticle", purpleParticle);
-    }
     void Start() override { particleCount = 20; }
     void Explode(float blinkX);
 };

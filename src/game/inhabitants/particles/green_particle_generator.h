@@ -9,12 +9,10 @@ namespace game {
 
 class GreenParticleGenerator : public engine::Component {
 public:
-    ParticleVariants greenParticle;  // greenParticle1 … greenParticle12
+    // greenParticle1 … greenParticle12
+    engine::Required<ParticleVariants> greenParticle{this, "greenParticle"};
     int particleCount = 10;
 
-    void VisitReferences(engine::References& refs) override {
-        refs.Required("greenParticle", greenParticle);
-    }
     void Start() override { particleCount = 10; }
     void Explode();
 };

@@ -8,12 +8,10 @@ namespace game {
 
 class RedParticleGenerator : public engine::Component {
 public:
-    ParticleVariants redParticle;  // redParticle1 … redParticle12
+    // redParticle1 … redParticle12
+    engine::Required<ParticleVariants> redParticle{this, "redParticle"};
     int particleCount = 10;
 
-    void VisitReferences(engine::References& refs) override {
-        refs.Required("redParticle", redParticle);
-    }
     void Start() override { particleCount = 10; }
     void Explode();
 };

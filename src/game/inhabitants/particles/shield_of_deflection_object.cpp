@@ -9,10 +9,6 @@
 
 namespace game {
 
-void ShieldOfDeflectionObject::VisitReferences(engine::References& refs) {
-    refs.Required("shieldOfDeflectionBadge", shieldOfDeflectionBadge);
-}
-
 float ShieldOfDeflectionObject::BadgeCooldown() const {
     REQUIRE_REF_OR(shieldOfDeflectionBadge, cooldown);
     const auto* badge = shieldOfDeflectionBadge->Get<BadgeUpgrade>();

@@ -8,6 +8,7 @@
 // Drawing: the shield's sprite shows only while the badge is carried, and the recharge plays
 // "Shield of Deflection Idle" so that the charged look returns; both are looks only.
 #include "engine/scene/component.h"
+#include "engine/scene/references.h"
 
 namespace engine {
 class SceneObject;
@@ -21,12 +22,11 @@ public:
     static constexpr const char* kIdleState = "Shield of Deflection Idle";
 
     // The Shield of Deflection badge object (Badge and BadgeUpgrade).
-    engine::SceneObject* shieldOfDeflectionBadge = nullptr;
+    engine::Required<engine::SceneObject*> shieldOfDeflectionBadge{this, "shieldOfDeflectionBadge"};
     bool activated = true;
     float timer = 0.0f;     // seconds of recharge left
     float cooldown = 0.0f;  // recharge time
 
-    void VisitReferences(engine::References& refs) override;
     void Start() override;
     void PhysicsTick(float dt) override;
     void FrameTick(float dt) override;
