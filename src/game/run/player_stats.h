@@ -17,6 +17,7 @@
 #include "game/badges/badge.h"
 #include "game/badges/badge_balance.h"
 #include "game/run/hit_record.h"
+#include "game/run/run_tally.h"
 
 namespace engine {
 class AudioSource;
@@ -77,6 +78,8 @@ public:
     int highScore = 0;
     // The hits of this run by what dealt them; cleared by a new run, kept by a revive.
     HitRecord hits;
+    // What the run did that the feats count; cleared by a new run, kept by a revive.
+    RunTally tally;
 
     // Scene references.
     Screens* uiManager = nullptr;

@@ -24,7 +24,9 @@ class PlayerStats;
 class RunRecorder;
 class RunRecords;
 class SaveManager;
+class StoryMenu;
 class UIManager;
+struct RunEarnings;
 
 // The three stones of life, in the order Health, Jump, Blink.
 enum class StoneOfLife : std::size_t { Health, Jump, Blink, Count };
@@ -64,6 +66,7 @@ public:
     RunRecorder* runRecorder = nullptr;
     RunRecords* runRecords = nullptr;
     BadgesMenu* badgesMenuLogic = nullptr;
+    StoryMenu* storyMenu = nullptr;  // the number of fragments, for the story's feat
 
     // The second chances: widgets and used flags by StoneOfLife (stoneOfLifeHealthUsed,
     // stoneOfLifeJumpUsed, stoneOfLifeBlinkUsed). A flag lives from one run start to the next.
@@ -81,6 +84,9 @@ public:
 
     engine::UIText* endGameMenuRunCodeText = nullptr;
     engine::UIText* mainMenuRunCodeText = nullptr;  // what became of the last CODE press
+    // The end-of-run menu's list of what the banking pays beyond the run's takings: feats met,
+    // the day's first run, regions reached (run_earnings.h).
+    engine::UIText* endGameMenuEarnedText = nullptr;
 
     void VisitReferences(engine::References& refs) override;
 
@@ -128,6 +134,8 @@ private:
     // The coins cover offer 1..3: pays for it and returns true.
     bool PayMerchant(int offer);
     void BankRun();
+    // What banking the run now pays (run_earnings.h).
+    RunEarnings Earnings() const;
 };
 
 }  // namespace game
