@@ -89,7 +89,7 @@ void BuildEndGameMenu(SceneObject& canvas, UIManager& ui, const Art& art) {
     // Taller than the other menus, for the list of what the banking pays: everything above the
     // second chances is lifted by kEarnedBand.
     constexpr float kEarnedBand = 140.0f;
-    SceneObject& panel = Panel(menu, "End Game Panel", 940.0f, 1740.0f, 50.0f);
+    SceneObject& panel = Panel(menu, "End Game Panel", 940.0f, 1740.0f, 70.0f);
     Title(panel, "THE RUN IS OVER");
     // The code that gives a friend this tower (the main menu's CODE button); a tap copies it.
     SceneObject& code = At(panel, "CopyRunCodeButton", 60.0f, 1385.0f + kEarnedBand, 820.0f, 60.0f);
@@ -132,7 +132,7 @@ void BuildEndGameMenu(SceneObject& canvas, UIManager& ui, const Art& art) {
     ui.hud->endGameMenuBookText =
         StatRow(panel, art, "ui_book", "BOOKS", 784.0f + kEarnedBand, "endGameMenuBookText");
 
-    // Four lines (game::kEarnedLines) of 34 units in the band between the takings and the
+    // Three lines (game::kEarnedLines) of 34 units in the band between the takings and the
     // second chances.
     ui.runSession->endGameMenuEarnedText =
         &Label(At(panel, "endGameMenuEarnedText", 70.0f, 770.0f, 800.0f, 150.0f), "", 34.0f,

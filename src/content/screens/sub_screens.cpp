@@ -112,17 +112,16 @@ void BuildAchievementsMenu(SceneObject& canvas, UIManager& ui, const Art& art,
         SceneObject& medal = At(row, "Feat" + n + "Medal", 14.0f, 24.0f, 64.0f, 64.0f);
         ui::Icon(medal, art.Get("ui_coin"));
         logic.feat[i].medal = &medal;
-        Label(At(row, "Name", 96.0f, 22.0f, 430.0f, 68.0f), game::kFeats[i].name, 38.0f,
+        Label(At(row, "Name", 96.0f, 22.0f, 420.0f, 68.0f), game::kFeats[i].name, 38.0f,
               palette::kText, false, TextAlign::Left);
         logic.feat[i].progress =
-            &Label(At(row, "Feat" + n + "ProgressText", 520.0f, 22.0f, 150.0f, 68.0f), "0", 36.0f,
+            &Label(At(row, "Feat" + n + "ProgressText", 520.0f, 22.0f, 134.0f, 68.0f), "0", 36.0f,
                    palette::kTextGold, true, TextAlign::Right);
         // The crystal it pays, paid or not: what the feat is worth stays on the card.
         logic.feat[i].reward =
-            &Label(At(row, "Feat" + n + "RewardText", 680.0f, 22.0f, 100.0f, 68.0f), "+0", 36.0f,
+            &Label(At(row, "Feat" + n + "RewardText", 660.0f, 22.0f, 126.0f, 68.0f), "+0", 36.0f,
                    palette::kTextBright, true, TextAlign::Right);
-        ui::Icon(ui::Place(row, "Crystal", {1.0f, 0.5f}, {-30.0f, 0.0f}, {44.0f, 44.0f}),
-                 art.Get("ui_crystal"));
+        ui::Icon(At(row, "Crystal", 792.0f, 36.0f, 40.0f, 40.0f), art.Get("ui_crystal"));
     }
     MenuButton(
         panel, "PreviousFeatsPageButton", 60.0f, 230.0f, 200.0f, 110.0f, "<",

@@ -7,8 +7,8 @@
 #include "game/badges/badge.h"
 #include "game/balances/save_keys.h"
 #include "game/progression/character_stats.h"
+#include "game/progression/run_tally.h"
 #include "game/progression/save_manager.h"
-#include "game/run/run_tally.h"
 
 namespace game {
 

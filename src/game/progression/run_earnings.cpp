@@ -5,7 +5,7 @@
 #include "engine/core/number_text.h"
 #include "engine/store/preference_store.h"
 #include "game/progression/feats.h"
-#include "game/run/run_tally.h"
+#include "game/progression/run_tally.h"
 
 namespace game {
 

@@ -66,7 +66,7 @@ void StoreEarnings(engine::PreferenceStore& store, const RunEarnings& earnings);
 
 // "+15  Reach floor 10" and so on, one line each and at most `maxLines` (≥ 1): beyond, the
 // last line sums the rest ("+45  and 3 more"). "" when the run earns nothing more.
-inline constexpr std::size_t kEarnedLines = 4;
+inline constexpr std::size_t kEarnedLines = 3;
 std::string EarningsText(const RunEarnings& earnings, std::size_t maxLines = kEarnedLines);
 
 }  // namespace game

@@ -16,8 +16,8 @@
 #include "engine/scene/component.h"
 #include "game/badges/badge.h"
 #include "game/badges/badge_balance.h"
+#include "game/progression/run_tally.h"
 #include "game/run/hit_record.h"
-#include "game/run/run_tally.h"
 
 namespace engine {
 class AudioSource;

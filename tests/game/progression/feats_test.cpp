@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "engine/store/memory_store.h"
-#include "game/run/run_tally.h"
+#include "game/progression/run_tally.h"
 
 namespace game {
 namespace {

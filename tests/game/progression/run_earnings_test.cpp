@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/store/memory_store.h"
-#include "game/run/run_tally.h"
+#include "game/progression/run_tally.h"
 
 namespace game {
 namespace {
