@@ -29,7 +29,7 @@ struct RunTally;
 
 inline constexpr std::string_view kDailyBonusDayKey = "Daily Bonus Day";
 inline constexpr std::string_view kRegionRewardedKey = "Region Rewarded";
-inline constexpr int kDailyFirstRunCrystal = 10;
+inline constexpr int kDailyFirstRunCrystal = 15;
 inline constexpr int kSecondsADay = 24 * 60 * 60;
 
 struct RegionReward {
@@ -39,7 +39,7 @@ struct RegionReward {
 // By region, from region 2 (floors 11 … 20) to region 10 (floors 91 … 100); reasons in
 // docs/content.md ("Regions reached").
 inline constexpr std::array<RegionReward, 9> kRegionRewards{
-    {{20, 1}, {30, 1}, {40, 1}, {50, 1}, {60, 1}, {70, 1}, {80, 1}, {90, 1}, {100, 1}}};
+    {{10, 1}, {20, 1}, {30, 1}, {40, 1}, {50, 1}, {60, 1}, {70, 1}, {80, 1}, {90, 1}}};
 inline constexpr int kFirstRewardedRegion = 2;
 
 // The region of floor `floor`; floor 0 and below count as region 1.

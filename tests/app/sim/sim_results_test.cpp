@@ -111,7 +111,7 @@ TEST(SummaryTest, TheJsonNamesEachRegionsMainKillerAndTheRunsToEachPrice) {
     EXPECT_NE(text.find("\"met_a_chest_or_merchant\": 0.5"), std::string::npos) << text;
     EXPECT_NE(text.find("\"main_cause_share\": 0.5"), std::string::npos) << text;
     // The first run (floor 12, a chest) pays Reach floor 10, Open a chest, the day's first run
-    // and region 2: 5 + 15 + 15 + 10 + 20 crystal is GREEN's 50 at once, for both players.
+    // and region 2: 5 + 15 + 15 + 15 + 10 crystal is GREEN's 50 at once, for both players.
     EXPECT_NE(text.find("{\"kind\": \"character\", \"name\": \"GREEN\", \"crystal\": 50, "
                         "\"runs\": [1, 1], \"days\": [1, 1], \"energy\": [5, 5]}"),
               std::string::npos)
@@ -127,9 +127,9 @@ TEST(SummaryTest, TheJsonNamesEachRegionsMainKillerAndTheRunsToEachPrice) {
     EXPECT_NE(text.find("\"coins_for_a_runs_energy\": 100"), std::string::npos) << text;
     EXPECT_NE(text.find("\"runs_a_day\": 20"), std::string::npos) << text;
 
-    // Runs that take nothing and reach no region: the first start's 5, the day's first run (10
-    // on runs 1 and 21) and Play 10 runs (15) and Play 25 runs (20) reach 50 on run 25; an
-    // advertisement's 6 a run on run 6.
+    // Runs that take nothing and reach no region: the first start's 5, the day's first run (15
+    // on runs 1 and 21) and Play 10 runs (15) reach 50 on run 21; an advertisement's 6 a run on
+    // run 5.
     std::vector<bots::RunResult> empty = TwoRuns();
     for (bots::RunResult& r : empty) {
         r.floors = 1;
@@ -137,7 +137,7 @@ TEST(SummaryTest, TheJsonNamesEachRegionsMainKillerAndTheRunsToEachPrice) {
     }
     std::stringstream poor;
     WriteSummaryJson(poor, empty, std::nullopt);
-    EXPECT_NE(poor.str().find("\"name\": \"GREEN\", \"crystal\": 50, \"runs\": [25, 6], "
+    EXPECT_NE(poor.str().find("\"name\": \"GREEN\", \"crystal\": 50, \"runs\": [21, 5], "
                               "\"days\": [2, 1]"),
               std::string::npos)
         << poor.str();

@@ -69,14 +69,14 @@ TEST_F(RunSessionEarningsTest, AFeatAndTheDaysBonusPayOnceAcrossReloads) {
     int crystal = 0;
     // The tenth run, with its first chest, on the first day: two feats and the day's bonus.
     EXPECT_EQ(PlaySession(kMidnight + 3600, 1, crystal),
-              "+15  Open a chest\n+15  Play 10 runs\n+10  First run today");
-    EXPECT_EQ(crystal, CurrencyManager::kFirstStartCrystal + 40);
+              "+15  Open a chest\n+15  Play 10 runs\n+15  First run today");
+    EXPECT_EQ(crystal, CurrencyManager::kFirstStartCrystal + 45);
     // Another start of the game the same day, one chest more: nothing more to pay.
     EXPECT_EQ(PlaySession(kMidnight + 86399, 1, crystal), "");
-    EXPECT_EQ(crystal, CurrencyManager::kFirstStartCrystal + 40);
+    EXPECT_EQ(crystal, CurrencyManager::kFirstStartCrystal + 45);
     // The first second of the next day.
-    EXPECT_EQ(PlaySession(kMidnight + 86400, 0, crystal), "+10  First run today");
-    EXPECT_EQ(crystal, CurrencyManager::kFirstStartCrystal + 50);
+    EXPECT_EQ(PlaySession(kMidnight + 86400, 0, crystal), "+15  First run today");
+    EXPECT_EQ(crystal, CurrencyManager::kFirstStartCrystal + 60);
 }
 
 }  // namespace
