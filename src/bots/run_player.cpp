@@ -139,6 +139,9 @@ RunResult PlayRun(const RunSetup& setup) {
     result.coins = stats->coin;
     result.crystal = stats->crystal;
     result.books = stats->book;
+    result.stomps = stats->tally.stomps;
+    result.revives = stats->tally.revives;
+    result.cleanFloors = stats->tally.cleanFloors;
     result.causeOfDeath = result.cut ? kTimeLimit : CauseOfDeath(stats->hits);
     for (const auto& entry : stats->hits.BySource())
         result.hits.push_back({entry.source, entry.count});

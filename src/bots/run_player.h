@@ -58,6 +58,10 @@ struct RunResult {
     int books = 0;
     int chests = 0;
     int merchants = 0;
+    // What the feats count beyond the above (game::RunTally).
+    int stomps = 0;
+    int revives = 0;
+    int cleanFloors = 0;
     bool cut = false;
     std::string causeOfDeath;  // what dealt the fatal hit, "health drain" or "time limit"
     std::vector<Hits> hits;

@@ -20,7 +20,9 @@ std::unique_ptr<engine::MemoryStore> StoreOf(const game::Replay& replay) {
 
 ReplayScene::ReplayScene(const game::Replay& replay, engine::Log& log)
     : store_(StoreOf(replay)),
-      loaded_(BuildScene({.services = {&log, store_.get(), nullptr}, .seed = replay.seed})) {
+      clock_(replay.clock),
+      loaded_(BuildScene({.services = {.log = &log, .store = store_.get(), .clock = &clock_},
+                          .seed = replay.seed})) {
     engine::Scene& scene = *loaded_.scene;
     hero_ = scene.Find("Player");
     recorder_ = scene.Find("RunRecorder")->Get<game::RunRecorder>();

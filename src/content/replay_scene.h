@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/game_scene.h"
+#include "engine/core/wall_clock.h"
 #include "engine/store/memory_store.h"
 #include "game/replay/replay.h"
 #include "game/replay/replay_player.h"
@@ -41,6 +42,8 @@ public:
 
 private:
     std::unique_ptr<engine::MemoryStore> store_;
+    // The clock stands where the device's stood as the run began.
+    engine::FixedWallClock clock_;
     LoadedScene loaded_;
     std::unique_ptr<game::ReplayPlayer> player_;
     game::RunRecorder* recorder_ = nullptr;

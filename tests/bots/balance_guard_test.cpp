@@ -18,8 +18,10 @@
 // keep the guard to seconds; the 2000-run sweep in tools/ tells ±10 % apart.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
+#include "app/sim/progression.h"
 #include "app/sim/summary.h"
 #include "app/sim/sweep.h"
 
@@ -53,9 +55,15 @@ void ExpectInside(const app::sim::Spread& spread, const Band& band) {
     EXPECT_LE(value, band.high) << "the game got easier: the " << band.what << " is " << value;
 }
 
-TEST(BalanceGuardTest, TheGreedyKnightsDepthAndRunLengthStayInTheCommittedBands) {
-    const std::vector<RunResult> runs = app::sim::Sweep(
+// The sweep both guards read, played once.
+const std::vector<RunResult>& GuardRuns() {
+    static const std::vector<RunResult> runs = app::sim::Sweep(
         {.run = {.bot = "greedy", .character = 1}, .firstSeed = 1, .runs = kRuns, .jobs = 0});
+    return runs;
+}
+
+TEST(BalanceGuardTest, TheGreedyKnightsDepthAndRunLengthStayInTheCommittedBands) {
+    const std::vector<RunResult>& runs = GuardRuns();
     std::vector<double> floors;
     std::vector<double> seconds;
     int cut = 0;
@@ -70,6 +78,26 @@ TEST(BalanceGuardTest, TheGreedyKnightsDepthAndRunLengthStayInTheCommittedBands)
     for (const Band& band : kFloorBands) ExpectInside(depth, band);
     for (const Band& band : kSecondsBands) ExpectInside(length, band);
     EXPECT_LE(cut, kRuns / 20) << "more runs than before never end";
+}
+
+// What a player who buys nothing and watches no advertisement can afford, by runs, as the
+// report counts it (app/sim/progression.h): the aims of the game's economy, with the figures of
+// the 2000-run report beside them (7, 25 and 361 runs). Play earning less (a feat, the day's
+// bonus or a region paying less, fewer coins) moves a milestone past its aim.
+TEST(BalanceGuardTest, APlayerWhoPaysNothingAffordsTheMilestonesWithinTheirAims) {
+    struct Aim {
+        const char* what;
+        int crystal;
+        int runs;
+    };
+    const std::vector<double> career = app::sim::CareerCrystal(GuardRuns(), 0, 1000);
+    for (const Aim& aim :
+         {Aim{"the first character", 50, 15}, Aim{"slot 1 and a first badge", 100 + 100, 40},
+          Aim{"all six characters", 50 + 100 + 200 + 350 + 600, 400}}) {
+        const std::optional<int> runs = app::sim::RunsToAfford(aim.crystal, career);
+        ASSERT_TRUE(runs.has_value()) << aim.what;
+        EXPECT_LE(*runs, aim.runs) << aim.what << " takes " << *runs << " runs";
+    }
 }
 
 }  // namespace

@@ -117,8 +117,8 @@ TEST_F(StoreBatchesTest, EachChangeOfSeveralValuesIsOneBatch) {
          {"OpenShopMenuButton", "ConvertCoinToEnergyButton"},
          tap("ConvertCoinToEnergyAcceptButton"),
          {"Currency Coin", "Currency Energy"}},
-        {"a run banked",
-         {},
+        {"a run banked, paying a feat and the day's first run",
+         {{"Runs Banked", 9}},
          {"RestartButton"},
          [](StoreBatchesTest& t) {
              t.Wait(1.0f);
@@ -130,7 +130,8 @@ TEST_F(StoreBatchesTest, EachChangeOfSeveralValuesIsOneBatch) {
              t.Wait(1.5f);
              t.Tap("EndGameMenuHomeButton");
          },
-         {"Best Floor", "High Score", "Currency Coin", "Currency Crystal", "Currency Book"}},
+         {"Best Floor", "High Score", "Currency Coin", "Currency Crystal", "Currency Book",
+          "Runs Banked", "Best Clean Floors", "Feat Paid: Play 10 runs", "Daily Bonus Day"}},
     };
     for (const Change& c : changes) {
         SCOPED_TRACE(c.name);

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "game/balances/save_keys.h"
+#include "game/progression/feats.h"
+#include "game/progression/run_earnings.h"
 #include "game/shell/first_run_prompts.h"
 #include "game/shell/run_records.h"
 
@@ -21,13 +23,15 @@ std::string_view KeyName(SaveKey key, int offset = 0) {
 }
 
 // Every key that only grows while runs are played and banked, the experience pair aside; the
-// lessons given gain bits and never lose one.
+// lessons given gain bits and never lose one. The banking's lifetime counts and the deepest
+// region paid grow with it.
 std::vector<std::string_view> GrowingKeys() {
     std::vector<std::string_view> keys = {
         KeyName(SaveKey::currency_coin),     KeyName(SaveKey::currency_crystal),
         KeyName(SaveKey::currency_book),     KeyName(SaveKey::highScore),
         KeyName(SaveKey::maxFragmentNumber), game::kBestFloorKey,
-        game::FirstRunPrompts::kShownKey};
+        game::FirstRunPrompts::kShownKey,    game::kRegionRewardedKey};
+    keys.insert(keys.end(), game::kLifetimeKeys.begin(), game::kLifetimeKeys.end());
     for (int n = 0; n < 6; ++n) {
         keys.push_back(KeyName(SaveKey::character1Unlocked, n));
         keys.push_back(KeyName(SaveKey::character1LevelUpToken, n));

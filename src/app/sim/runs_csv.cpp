@@ -13,9 +13,10 @@ namespace {
 // The names the hero's contact handlers give what hurts it.
 constexpr std::array<std::string_view, 5> kKnownSources{"Thorn", "Slime", "Goblin Rider",
                                                         "Skeleton Shield", "Arrow"};
-constexpr std::array<std::string_view, 13> kColumns{
-    "seed",    "bot",   "character", "floors",    "score", "time_alive",    "coins",
-    "crystal", "books", "chests",    "merchants", "cut",   "cause_of_death"};
+constexpr std::array<std::string_view, 16> kColumns{
+    "seed",           "bot",     "character", "floors",      "score",     "time_alive",
+    "coins",          "crystal", "books",     "chests",      "merchants", "cut",
+    "cause_of_death", "stomps",  "revives",   "clean_floors"};
 constexpr std::string_view kHitsPrefix = "hits ";
 
 std::vector<std::string> SplitRow(const std::string& line) {
@@ -58,7 +59,8 @@ void WriteRunsCsv(std::ostream& out, const std::vector<bots::RunResult>& runs) {
     for (const bots::RunResult& r : runs) {
         out << r.seed << ',' << r.bot << ',' << r.character << ',' << r.floors << ',' << r.score
             << ',' << r.timeAlive << ',' << r.coins << ',' << r.crystal << ',' << r.books << ','
-            << r.chests << ',' << r.merchants << ',' << (r.cut ? 1 : 0) << ',' << r.causeOfDeath;
+            << r.chests << ',' << r.merchants << ',' << (r.cut ? 1 : 0) << ',' << r.causeOfDeath
+            << ',' << r.stomps << ',' << r.revives << ',' << r.cleanFloors;
         for (const std::string& source : sources) {
             int count = 0;
             for (const bots::Hits& hit : r.hits) {
@@ -88,11 +90,12 @@ std::string ReadRunsCsv(std::istream& in, std::vector<bots::RunResult>& runs) {
         int cut = 0;
         r.bot = c[1];
         r.causeOfDeath = c[12];
-        const bool ok = Number(c[0], r.seed) && Number(c[2], r.character) &&
-                        Number(c[3], r.floors) && Number(c[4], r.score) &&
-                        Number(c[5], r.timeAlive) && Number(c[6], r.coins) &&
-                        Number(c[7], r.crystal) && Number(c[8], r.books) &&
-                        Number(c[9], r.chests) && Number(c[10], r.merchants) && Number(c[11], cut);
+        const bool ok =
+            Number(c[0], r.seed) && Number(c[2], r.character) && Number(c[3], r.floors) &&
+            Number(c[4], r.score) && Number(c[5], r.timeAlive) && Number(c[6], r.coins) &&
+            Number(c[7], r.crystal) && Number(c[8], r.books) && Number(c[9], r.chests) &&
+            Number(c[10], r.merchants) && Number(c[11], cut) && Number(c[13], r.stomps) &&
+            Number(c[14], r.revives) && Number(c[15], r.cleanFloors);
         if (!ok) return where + ": not a number where one belongs";
         r.cut = cut != 0;
         r.started = true;

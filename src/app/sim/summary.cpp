@@ -136,7 +136,7 @@ void WriteSummaryJson(std::ostream& out, const std::vector<bots::RunResult>& run
     out << "  \"first_start_crystal\": " << game::CurrencyManager::kFirstStartCrystal << ",\n";
     out << "  \"crystal_per_run\": " << Number(crystal.mean) << ",\n";
     out << "  \"coins_per_run\": " << Number(coins.mean) << ",\n";
-    WriteProgressionJson(out, {.crystalPerRun = crystal.mean, .coinsPerRun = coins.mean});
+    WriteProgressionJson(out, runs);
     out << "  \"game_seconds\": " << Number(gameSeconds);
     if (speed) {
         out << ",\n  \"wall_seconds\": " << Number(speed->wallSeconds) << ",\n";

@@ -92,6 +92,7 @@ void BuildScreens(const ScreenSetup& setup) {
     ui.badgesMenuLogic = m.badgesMenu;
     ui.hud->characterMenuLogic = m.characterMenu;
     ui.runSession->badgesMenuLogic = m.badgesMenu;
+    ui.runSession->storyMenu = m.storyMenu;
     ui.storyMenuLogic = m.storyMenu;
 
     const s::MainMenuScreen mainMenu =

@@ -86,21 +86,24 @@ void BuildEndGameMenu(SceneObject& canvas, UIManager& ui, const Art& art) {
     SceneObject& menu = ScreenObject(canvas, "endGameMenu", true);
     ui.endGameMenu = &menu;
     // The HUD is hidden by now, so the panel may reach up over its band.
-    SceneObject& panel = Panel(menu, "End Game Panel", 940.0f, 1600.0f, 70.0f);
+    // Taller than the other menus, for the list of what the banking pays: everything above the
+    // second chances is lifted by kEarnedBand.
+    constexpr float kEarnedBand = 140.0f;
+    SceneObject& panel = Panel(menu, "End Game Panel", 940.0f, 1740.0f, 70.0f);
     Title(panel, "THE RUN IS OVER");
     // The code that gives a friend this tower (the main menu's CODE button); a tap copies it.
-    SceneObject& code = At(panel, "CopyRunCodeButton", 60.0f, 1385.0f, 820.0f, 60.0f);
+    SceneObject& code = At(panel, "CopyRunCodeButton", 60.0f, 1385.0f + kEarnedBand, 820.0f, 60.0f);
     ui::Button(code, ui::kSlotStyle, Call(*ui.runSession, &game::RunSession::CopyRunCodeButton));
     ui.runSession->endGameMenuRunCodeText =
         &Label(At(code, "endGameMenuRunCodeText", 0.0f, 0.0f, 820.0f, 60.0f), "RUN CODE", 38.0f,
                palette::kTextGold, true);
     ui.hud->endGameMenuFloorText =
-        &Label(At(panel, "endGameMenuFloorText", 60.0f, 1282.0f, 820.0f, 96.0f), "SCORE: 0", 84.0f,
-               palette::kTextBright, true);
+        &Label(At(panel, "endGameMenuFloorText", 60.0f, 1282.0f + kEarnedBand, 820.0f, 96.0f),
+               "SCORE: 0", 84.0f, palette::kTextBright, true);
     game::RunRecords& records = *ui.runSession->runRecords;
     records.endGameMenuDepthText =
-        &Label(At(panel, "endGameMenuDepthText", 60.0f, 1142.0f, 820.0f, 76.0f), "FLOOR 1", 64.0f,
-               palette::kTextBright, true);
+        &Label(At(panel, "endGameMenuDepthText", 60.0f, 1142.0f + kEarnedBand, 820.0f, 76.0f),
+               "FLOOR 1", 64.0f, palette::kTextBright, true);
     // Under each value, either where its record stands or, in gold, that the run beat it.
     struct Record {
         const char* standing;
@@ -115,20 +118,25 @@ void BuildEndGameMenu(SceneObject& canvas, UIManager& ui, const Art& art) {
     for (std::size_t i = 0; i < kRecords.size(); ++i) {
         const Record& r = kRecords[i];
         game::RunRecordWidgets& widgets = records.record[i];
-        widgets.standing = &Label(At(panel, r.standing, 60.0f, r.y, 820.0f, 48.0f), "", 38.0f,
-                                  palette::kText, true);
-        SceneObject& mark = At(panel, r.newBest, 60.0f, r.y, 820.0f, 48.0f);
+        widgets.standing = &Label(At(panel, r.standing, 60.0f, r.y + kEarnedBand, 820.0f, 48.0f),
+                                  "", 38.0f, palette::kText, true);
+        SceneObject& mark = At(panel, r.newBest, 60.0f, r.y + kEarnedBand, 820.0f, 48.0f);
         Label(mark, r.mark, 44.0f, palette::kTextGold, true);
         mark.SetActive(false);
         widgets.newBest = &mark;
     }
     ui.hud->endGameMenuCoinText =
-        StatRow(panel, art, "ui_coin", "COINS", 980.0f, "endGameMenuCoinText");
-    ui.hud->endGameMenuCrystalText =
-        StatRow(panel, art, "ui_crystal", "CRYSTAL", 882.0f, "endGameMenuCrystalText");
+        StatRow(panel, art, "ui_coin", "COINS", 980.0f + kEarnedBand, "endGameMenuCoinText");
+    ui.hud->endGameMenuCrystalText = StatRow(panel, art, "ui_crystal", "CRYSTAL",
+                                             882.0f + kEarnedBand, "endGameMenuCrystalText");
     ui.hud->endGameMenuBookText =
-        StatRow(panel, art, "ui_book", "BOOKS", 784.0f, "endGameMenuBookText");
+        StatRow(panel, art, "ui_book", "BOOKS", 784.0f + kEarnedBand, "endGameMenuBookText");
 
+    // Three lines (game::kEarnedLines) of 34 units in the band between the takings and the
+    // second chances.
+    ui.runSession->endGameMenuEarnedText =
+        &Label(At(panel, "endGameMenuEarnedText", 70.0f, 770.0f, 800.0f, 150.0f), "", 34.0f,
+               palette::kTextGold, true, TextAlign::Left);
     Label(At(panel, "Second Chance", 60.0f, 700.0f, 820.0f, 64.0f), "SECOND CHANCE", 44.0f,
           palette::kTextGold, true);
     // Each stone shows its badge's picture while it can be taken.

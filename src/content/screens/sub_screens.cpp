@@ -102,21 +102,36 @@ void BuildAchievementsMenu(SceneObject& canvas, UIManager& ui, const Art& art,
     SceneObject& panel = SubScreenPanel(screen, "ACHIEVEMENTS");
     logic.highScoreText = &Label(At(panel, "highScoreText", 60.0f, 1230.0f, 840.0f, 70.0f),
                                  "HIGH SCORE: 0", 48.0f, palette::kTextGold, true);
+    // A page of cards; the same slots hold the cards of every page.
     for (std::size_t i = 0; i < game::kFeatCount; ++i) {
         const std::string n = std::to_string(i + 1);
-        const float y = 1120.0f - 100.0f * static_cast<float>(i);
-        SceneObject& row = At(panel, "Feat " + n, 60.0f, y, 840.0f, 88.0f);
+        const float y = 1100.0f - 124.0f * static_cast<float>(i % game::kFeatsPerPage);
+        SceneObject& row = At(panel, "Feat " + n, 60.0f, y, 840.0f, 112.0f);
+        logic.feat[i].row = &row;
         Decor(row, palette::kInset);
-        Decor(At(row, "Medal Slot", 14.0f, 12.0f, 64.0f, 64.0f), palette::kBarBack);
-        SceneObject& medal = At(row, "Feat" + n + "Medal", 14.0f, 12.0f, 64.0f, 64.0f);
+        Decor(At(row, "Medal Slot", 14.0f, 24.0f, 64.0f, 64.0f), palette::kBarBack);
+        SceneObject& medal = At(row, "Feat" + n + "Medal", 14.0f, 24.0f, 64.0f, 64.0f);
         ui::Icon(medal, art.Get("ui_coin"));
         logic.feat[i].medal = &medal;
-        Label(At(row, "Name", 96.0f, 10.0f, 520.0f, 68.0f), game::kFeats[i].name, 40.0f,
+        Label(At(row, "Name", 96.0f, 22.0f, 420.0f, 68.0f), game::kFeats[i].name, 38.0f,
               palette::kText, false, TextAlign::Left);
         logic.feat[i].progress =
-            &Label(At(row, "Feat" + n + "ProgressText", 620.0f, 10.0f, 200.0f, 68.0f), "0", 40.0f,
+            &Label(At(row, "Feat" + n + "ProgressText", 520.0f, 22.0f, 134.0f, 68.0f), "0", 36.0f,
                    palette::kTextGold, true, TextAlign::Right);
+        // The crystal it pays, paid or not: what the feat is worth stays on the card.
+        logic.feat[i].reward =
+            &Label(At(row, "Feat" + n + "RewardText", 660.0f, 22.0f, 126.0f, 68.0f), "+0", 36.0f,
+                   palette::kTextBright, true, TextAlign::Right);
+        ui::Icon(At(row, "Crystal", 792.0f, 36.0f, 40.0f, 40.0f), art.Get("ui_crystal"));
     }
+    MenuButton(
+        panel, "PreviousFeatsPageButton", 60.0f, 230.0f, 200.0f, 110.0f, "<",
+        [&logic] { logic.PreviousFeatsPageButton(); }, 64.0f);
+    logic.pageText = &Label(At(panel, "featsPageText", 280.0f, 230.0f, 400.0f, 110.0f), "1 / 1",
+                            48.0f, palette::kText, true);
+    MenuButton(
+        panel, "NextFeatsPageButton", 700.0f, 230.0f, 200.0f, 110.0f, ">",
+        [&logic] { logic.NextFeatsPageButton(); }, 64.0f);
     CloseButton(panel, ui, "CloseAchievementsMenuButton", &UIManager::CloseAchievementsMenu);
 }
 

@@ -1,19 +1,17 @@
 #pragma once
-// The achievements screen: the feats of the tower, each with how far the player has come and a
-// medal once it is done, and the high score. Everything is worked out from the store each time
-// the screen opens, and nothing is written: a feat is a view of progress kept elsewhere.
-//
-// Stored values are taken as they are: a negative count or depth is no progress, and a value
-// past the goal shows as the goal reached, so a damaged store shows sane numbers.
+// The achievements screen: the feats of the tower (feats.h), a page at a time, each with how far
+// the player has come, the crystal it pays, and a medal once it is paid; and the high score.
+// Everything is worked out from the store each time the screen opens or turns a page, and
+// nothing is written: the banking of a run pays the feats, so a feat met outside a run (a hero
+// bought) shows DONE until the next run's end pays it.
 #include <array>
 #include <cstddef>
-#include <string>
 
 #include "engine/scene/component.h"
 #include "engine/scene/references.h"
+#include "game/progression/feats.h"
 
 namespace engine {
-class PreferenceStore;
 class SceneObject;
 class UIText;
 }  // namespace engine
@@ -22,46 +20,17 @@ namespace game {
 
 class StoryMenu;
 
-// What a feat counts.
-enum class FeatMeasure { bestFloor, highScore, heroesUnlocked, badgesBought, fragmentsRead };
+inline constexpr std::size_t kFeatsPerPage = 7;
+inline constexpr int kFeatPages =
+    static_cast<int>((kFeatCount + kFeatsPerPage - 1) / kFeatsPerPage);
 
-struct FeatEntry {
-    const char* name;
-    FeatMeasure measure;
-    int goal;  // 0: the whole of what there is (every story fragment)
-};
-
-// The depths follow the rest floors (every tenth): half of all runs end before floor 11, so
-// floor 10 is the first feat a new player earns and floor 20 the first that asks for skill.
-// A flame diamond is a point, and a run scores about one every other floor.
-inline constexpr std::array<FeatEntry, 10> kFeats{{
-    {"Reach floor 10", FeatMeasure::bestFloor, 10},
-    {"Reach floor 20", FeatMeasure::bestFloor, 20},
-    {"Reach floor 50", FeatMeasure::bestFloor, 50},
-    {"Reach floor 100", FeatMeasure::bestFloor, 100},
-    {"Score 10", FeatMeasure::highScore, 10},
-    {"Score 25", FeatMeasure::highScore, 25},
-    {"Score 50", FeatMeasure::highScore, 50},
-    {"Unlock every hero", FeatMeasure::heroesUnlocked, 6},
-    {"Own every badge", FeatMeasure::badgesBought, 12},
-    {"Read the whole story", FeatMeasure::fragmentsRead, 0},
-}};
-inline constexpr std::size_t kFeatCount = kFeats.size();
-
-struct FeatProgress {
-    int value = 0;  // 0 … goal
-    int goal = 0;
-    bool Done() const { return goal > 0 && value >= goal; }
-};
-
-// Where each feat stands on `store`; `fragmentCount` is the number of story fragments.
-std::array<FeatProgress, kFeatCount> MeasureFeats(const engine::PreferenceStore& store,
-                                                  int fragmentCount);
-
-// One feat's row: its progress text and the medal shown once it is done.
+// One feat's card: shown on its page only; its progress text, its reward and the medal shown
+// once it is paid.
 struct FeatWidgets : engine::ReferenceGroup {
     using ReferenceGroup::ReferenceGroup;
+    engine::Required<engine::SceneObject*> row{this, "row"};
     engine::Required<engine::UIText*> progress{this, "progress"};
+    engine::Required<engine::UIText*> reward{this, "reward"};
     engine::Required<engine::SceneObject*> medal{this, "medal"};
 };
 
@@ -70,13 +39,17 @@ public:
     // Scene references.
     engine::Required<StoryMenu*> storyMenu{this, "storyMenu"};  // counts the fragments of the story
     engine::Required<engine::UIText*> highScoreText{this, "highScoreText"};
+    engine::Required<engine::UIText*> pageText{this, "pageText"};  // "1 / 4"
     std::array<FeatWidgets, kFeatCount> feat = engine::Groups<FeatWidgets, kFeatCount>(
         this, [](std::size_t i) { return "feat[" + std::to_string(i + 1) + "]."; });
 
     int highScore = 0;
+    int page = 0;  // 0 … kFeatPages − 1
 
-    // Reads the store and shows every feat and the high score; run as the screen opens.
+    // Reads the store and shows the page's feats and the high score; run as the screen opens.
     void UpdateAchievementsMenu();
+    void NextFeatsPageButton();
+    void PreviousFeatsPageButton();
 };
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "game/replay/replay.h"
 
 // Writing and reading follow one grammar, line by line:
-//   downspire-replay 1 / game VERSION / seed N / phase HEXFLOAT / start tap|button /
+//   downspire-replay 2 / game VERSION / seed N / phase HEXFLOAT / clock N / start tap|button /
 //   character N /
 //   badge SLOT NUMBER LEVEL (one per slot, in slot order) / store COUNT, then COUNT lines
 //   "VALUE KEY" / events COUNT, then COUNT lines "FRAME press KEY", "FRAME release KEY",
@@ -180,6 +180,7 @@ std::string WriteReplay(const Replay& r) {
     line("game " + r.gameVersion);
     line("seed " + std::to_string(r.seed));
     line("phase " + HexFloat(r.phase));
+    line("clock " + std::to_string(r.clock));
     line(std::string("start ") + (r.startsBeforeFrame ? "tap" : "button"));
     line("character " + std::to_string(r.character));
     for (size_t slot = 0; slot < r.badges.size(); ++slot) {
@@ -247,9 +248,11 @@ ReplayReadResult ReadReplay(std::string_view text) {
         return Fail("not a downspire replay (it does not begin with '" + std::string(kReplayMagic) +
                     "')");
     int format = 0;
-    if (!Number(formatText, format) || format != kReplayFormatVersion) {
-        return Fail("replay format '" + std::string(formatText) + "' is not the format " +
-                    std::to_string(kReplayFormatVersion) + " this game reads");
+    if (!Number(formatText, format) || format < kOldestReplayFormat ||
+        format > kReplayFormatVersion) {
+        return Fail("replay format '" + std::string(formatText) + "' is not a format (" +
+                    std::to_string(kOldestReplayFormat) + " to " +
+                    std::to_string(kReplayFormatVersion) + ") this game reads");
     }
 
     Replay r;
@@ -263,6 +266,13 @@ ReplayReadResult ReadReplay(std::string_view text) {
     if (!in.Field("phase", rest, error)) return Fail(error);
     if (!HexDouble(rest, r.phase) || r.phase < 0.0 || r.phase > 1.0) {
         return Fail(in.Where() + "the phase is not a time between 0 and 1 s");
+    }
+    if (format >= 2) {
+        if (!in.Field("clock", rest, error)) return Fail(error);
+        if (!Number(rest, r.clock) || r.clock < 0 || r.clock > kMaxReplayClock) {
+            return Fail(in.Where() + "the clock is not a number of seconds from 0 to " +
+                        std::to_string(kMaxReplayClock));
+        }
     }
 
     if (!in.Field("start", rest, error)) return Fail(error);

@@ -22,7 +22,11 @@
 namespace game {
 
 inline constexpr std::string_view kReplayMagic = "downspire-replay";
-inline constexpr int kReplayFormatVersion = 1;
+inline constexpr int kReplayFormatVersion = 2;
+// Format 1 had no clock line; it is still read, as a run begun at the clock's 0.
+inline constexpr int kOldestReplayFormat = 1;
+// The latest clock a replay may say a run began at: the year 2500.
+inline constexpr int64_t kMaxReplayClock = 16'725'225'600;
 // Replays are recorded and played in frames of exactly this length.
 inline constexpr double kReplayFrameTime = 1.0 / 60.0;
 // Four hours of frames; a longer run is not one a player made.
@@ -66,6 +70,9 @@ struct Replay {
     std::string gameVersion;
     uint32_t seed = 0;
     double phase = 0.0;  // the physics leftover at the first frame, in seconds
+    // The device's clock as the run began, in seconds since 1970 (UTC): what the run's banking
+    // reads of the day (the day's first-run bonus), so a re-simulation runs on the same clock.
+    int64_t clock = 0;
     // How the run began: by a button inside frame 0 (false), or by a tap before it (true).
     bool startsBeforeFrame = false;
     int character = 1;

@@ -76,6 +76,7 @@ void RunRecorder::BeginRun() {
     const bool inFrame = scene.Stepping();
     replay_.startsBeforeFrame = !inFrame;
     replay_.phase = inFrame ? phase_ : scene.Accumulator();
+    replay_.clock = scene.WallSeconds();
     replay_.character = store.GetInt(SaveManager::selectedCharacter, 1);
     for (int slot = 1; slot <= kBadgeSlotCount; ++slot) {
         ReplayBadge& badge = replay_.badges[static_cast<size_t>(slot - 1)];

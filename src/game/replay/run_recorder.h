@@ -50,6 +50,8 @@ public:
     uint32_t RunsBegun() const { return runsBegun_; }
     // The seed of the run being recorded (or of the last one).
     uint32_t RunSeed() const { return replay_.seed; }
+    // The device's clock as the run began (a replay of it runs on the same).
+    int64_t RunClock() const { return replay_.clock; }
     // The run so far, ended at the current frame.
     Replay Current() const;
     std::string RunCodeText() const;

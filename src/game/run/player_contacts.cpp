@@ -151,11 +151,15 @@ void PlayerControl::TouchChest(engine::Collider& other) {
     uiManager->FreezeRun();
     chestOpening->Play();
     if (auto* chest = other.Object().Get<Chest>()) chest->CrackChest();
+    REQUIRE_REF(playerStats);
+    ++playerStats->tally.chests;
     CallLater(kChestMenuDelay, [this] { OpenChestMenuDelay(); });
 }
 
 void PlayerControl::TouchMerchant(engine::Collider& other) {
     REQUIRE_REF(uiManager);
+    REQUIRE_REF(playerStats);
+    ++playerStats->tally.merchants;
     uiManager->OpenMerchantMenu();
     Remove(other.Object());
 }
@@ -297,6 +301,7 @@ bool PlayerControl::Stomp(engine::Collider& enemyPart) {
     REQUIRE_REF_OR(bootsOfWarrior, false);
     REQUIRE_REF_OR(coinPrefab.build, false);
     REQUIRE_REF_OR(regionGenerator, false);
+    REQUIRE_REF_OR(playerStats, false);
     engine::RigidBody* body = Body();
     const engine::Vec2 part = enemyPart.Object().Position();
     const bool above = Object().Position().y > part.y + kStompHeight;
@@ -309,6 +314,7 @@ bool PlayerControl::Stomp(engine::Collider& enemyPart) {
     Remove(enemy ? *enemy : enemyPart.Object());
     body->SetVelocity({0.0f, 0.0f});
     body->AddImpulse({0.0f, kStompBounce});
+    ++playerStats->tally.stomps;
     // A child of the region, so that it goes with the tower at the next run start.
     GetScene().Clone(coinPrefab, {part.x, part.y - kDroppedCoinBelow},
                      regionGenerator->region.Get());

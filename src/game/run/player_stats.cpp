@@ -34,6 +34,7 @@ void PlayerStats::PhysicsTick(float dt) {
     REQUIRE_REF(playerControl);
     if (uiManager->menuOpen) return;
     if (playerControl->inLobby) return;
+    tally.FloorReached(playerControl->currentFloor);
 
     if (health < 0.0f) {
         health = 0.0f;
@@ -106,6 +107,7 @@ void PlayerStats::TakeDamage(float damage, std::string_view source) {
 
     health -= damage;
     hits.Count(source, health);
+    tally.Hurt();
     redParticleGenerator->Explode();
     PlayOneOf(scene.Random().cosmetic, hit);
 }
@@ -205,6 +207,7 @@ void PlayerStats::Revive(int stone) {
     bonus.health = BadgeValue(stone, BadgeStat::health);
     bonus.jumps = static_cast<int>(BadgeValue(stone, BadgeStat::jumps));
     bonus.blinkCooldown = BadgeValue(stone, BadgeStat::blinkCooldown);
+    ++tally.revives;
     FillRunValues(bonus, false);
 }
 
@@ -272,6 +275,7 @@ void PlayerStats::FillRunValues(Bonus bonus, bool newRun) {
         crystal = 0;
         book = 0;
         hits.Clear();
+        tally = RunTally{};
     }
 
     uiManager->ResumeRun();

@@ -17,6 +17,7 @@
 #include "engine/scene/references.h"
 #include "game/badges/badge.h"
 #include "game/badges/badge_balance.h"
+#include "game/progression/run_tally.h"
 #include "game/run/hit_record.h"
 
 namespace engine {
@@ -78,6 +79,8 @@ public:
     int highScore = 0;
     // The hits of this run by what dealt them; cleared by a new run, kept by a revive.
     HitRecord hits;
+    // What the run did that the feats count; cleared by a new run, kept by a revive.
+    RunTally tally;
 
     // Scene references.
     engine::Required<Screens*> uiManager{this, "uiManager"};

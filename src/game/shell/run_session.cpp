@@ -17,7 +17,9 @@
 #include "game/badges/badges_menu.h"
 #include "game/balances/currency_manager.h"
 #include "game/chest/chest_menu_options.h"
+#include "game/progression/run_earnings.h"
 #include "game/progression/save_manager.h"
+#include "game/progression/story_menu.h"
 #include "game/replay/run_code.h"
 #include "game/replay/run_recorder.h"
 #include "game/run/player_control.h"
@@ -101,6 +103,20 @@ void RunSession::ShowEndOfRun() {
     runRecords->ShowEndOfRun();
     REQUIRE_REF(runRecorder);
     SetText(endGameMenuRunCodeText, "RUN CODE  " + runRecorder->RunCodeText());
+    // A banked run (back from the last ten seconds) has been paid: nothing more to list.
+    SetText(endGameMenuEarnedText, runBanked ? "" : EarningsText(Earnings()));
+}
+
+RunEarnings RunSession::Earnings() const {
+    REQUIRE_REF_OR(playerStats, RunEarnings{});
+    REQUIRE_REF_OR(runRecords, RunEarnings{});
+    REQUIRE_REF_OR(storyMenu, RunEarnings{});
+    REQUIRE_REF_OR(runRecorder, RunEarnings{});
+    // The day the run began, not the day it is banked: a replay of the run, re-simulated on the
+    // clock its file gives, must pay the same.
+    return EarningsOfRun(GetScene().Store(), runRecords->FloorReached(), playerStats->score,
+                         playerStats->tally, runRecorder->RunClock(),
+                         storyMenu->lastFragmentNumber);
 }
 
 void RunSession::WatchLastSecondsButton() {
@@ -175,6 +191,9 @@ void RunSession::BankRun() {
     runBanked = true;
     // A banked run lands whole: the score with every balance it raised.
     const engine::PreferenceStore::Batch batch(GetScene().Store());
+    // Worked out before the records below move: the feats compare the run with the store.
+    const RunEarnings earnings = Earnings();
+    StoreEarnings(GetScene().Store(), earnings);
     PlayerStats& stats = *playerStats;
     if (stats.highScore < stats.score) {
         stats.highScore = stats.score;
@@ -184,8 +203,8 @@ void RunSession::BankRun() {
     runRecords->BankBestFloor();
     CurrencyManager& c = *currencyManager;
     c.Change(Currency::coins, stats.coin);
-    c.Change(Currency::crystal, stats.crystal);
-    c.Change(Currency::book, stats.book);
+    c.Change(Currency::crystal, stats.crystal + earnings.crystal);
+    c.Change(Currency::book, stats.book + earnings.book);
     hud->CurrencyTextsUpdate();
     SetHighScore(stats.highScore);
     UpdateStoneOfLifeButtons();

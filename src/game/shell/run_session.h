@@ -29,7 +29,9 @@ class PlayerStats;
 class RunRecorder;
 class RunRecords;
 class SaveManager;
+class StoryMenu;
 class UIManager;
+struct RunEarnings;
 
 // The three stones of life, in the order Health, Jump, Blink.
 enum class StoneOfLife : std::size_t { Health, Jump, Blink, Count };
@@ -73,6 +75,8 @@ public:
     engine::Required<RunRecords*> runRecords{this, "runRecords"};
     engine::Required<BadgesMenu*> badgesMenuLogic{this, "badgesMenuLogic"};
     engine::Required<DailyTower*> dailyTower{this, "dailyTower"};
+    // The number of fragments, for the story's feat.
+    engine::Required<StoryMenu*> storyMenu{this, "storyMenu"};
 
     // The second chances: widgets and used flags by StoneOfLife (stoneOfLifeHealthUsed,
     // stoneOfLifeJumpUsed, stoneOfLifeBlinkUsed). A flag lives from one run start to the next.
@@ -93,6 +97,9 @@ public:
     engine::Required<engine::UIText*> endGameMenuRunCodeText{this, "endGameMenuRunCodeText"};
     // What became of the last CODE press
     engine::Required<engine::UIText*> mainMenuRunCodeText{this, "mainMenuRunCodeText"};
+    // The end-of-run menu's list of what the banking pays beyond the run's takings: feats met,
+    // the day's first run, regions reached (run_earnings.h).
+    engine::Required<engine::UIText*> endGameMenuEarnedText{this, "endGameMenuEarnedText"};
 
     void RestartButton();
     void DelayedRestart();
@@ -141,6 +148,8 @@ private:
     // The coins cover offer 1..3: pays for it and returns true.
     bool PayMerchant(int offer);
     void BankRun();
+    // What banking the run now pays (run_earnings.h).
+    RunEarnings Earnings() const;
 };
 
 }  // namespace game

@@ -82,7 +82,7 @@ TEST_F(BoardUplinkTest, ARunKeptBeforeAKillIsSentAtTheNextStartAndOnlyOnce) {
     EXPECT_EQ(sent.url, "http://board.test/api/submit");
     EXPECT_TRUE(
         sent.body.starts_with("{\"player\": \"0123456789abcdef\", \"name\": \"Ada\", \"replay\": "
-                              "\"downspire-replay 1\\n"))
+                              "\"downspire-replay 2\\n"))
         << sent.body.substr(0, 120);
     next->Tick();  // one at a time: nothing more while the first is under way
     EXPECT_EQ(transport.asked.size(), 1u);

@@ -123,7 +123,7 @@ TEST_F(ReplayCommandTest, BadInputIsRefusedInOneLine) {
          "a button this game does not have: 'Game/NoSuchButton'"},
         {"another version", Edited([](game::Replay& r) { r.gameVersion = "0.0.1"; }),
          "recorded by downspire 0.0.1"},
-        {"another format", "downspire-replay 9\n", "is not the format 1"},
+        {"another format", "downspire-replay 9\n", "is not a format (1 to 2)"},
         {"a newer line ending",
          [&] {
              std::string t = golden;

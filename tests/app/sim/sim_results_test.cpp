@@ -70,10 +70,10 @@ TEST(RunsCsvTest, AMalformedFileSaysWhere) {
         {"", "no header"},
         {"a,b\n", "the header is not that of runs.csv"},
         {"seed,bot,character,floors,score,time_alive,coins,crystal,books,chests,merchants,cut,"
-         "cause_of_death\n1,greedy,1\n",
+         "cause_of_death,stomps,revives,clean_floors\n1,greedy,1\n",
          "row 2: 3 cells"},
         {"seed,bot,character,floors,score,time_alive,coins,crystal,books,chests,merchants,cut,"
-         "cause_of_death\nx,greedy,1,1,1,1,1,1,1,1,1,0,Thorn\n",
+         "cause_of_death,stomps,revives,clean_floors\nx,greedy,1,1,1,1,1,1,1,1,1,0,Thorn,0,0,0\n",
          "row 2: not a number where one belongs"},
     };
     for (const Case& c : cases) {
@@ -110,10 +110,10 @@ TEST(SummaryTest, TheJsonNamesEachRegionsMainKillerAndTheRunsToEachPrice) {
         << text;
     EXPECT_NE(text.find("\"met_a_chest_or_merchant\": 0.5"), std::string::npos) << text;
     EXPECT_NE(text.find("\"main_cause_share\": 0.5"), std::string::npos) << text;
-    // 20 coins a run; GREEN's 50 crystal from the first 5 takes two conversions of 500 coins, or
-    // with 6 crystal an advertisement, 8 runs (5 + 48 + nothing converted yet): one day each.
+    // The first run (floor 12, a chest) pays Reach floor 10, Open a chest, the day's first run
+    // and region 2: 5 + 15 + 15 + 15 + 10 crystal is GREEN's 50 at once, for both players.
     EXPECT_NE(text.find("{\"kind\": \"character\", \"name\": \"GREEN\", \"crystal\": 50, "
-                        "\"runs\": [50, 8], \"days\": [3, 1]}"),
+                        "\"runs\": [1, 1], \"days\": [1, 1], \"energy\": [5, 5]}"),
               std::string::npos)
         << text;
     // Slot 1 (100) and the cheapest first level (100): 200 crystal.
@@ -127,13 +127,19 @@ TEST(SummaryTest, TheJsonNamesEachRegionsMainKillerAndTheRunsToEachPrice) {
     EXPECT_NE(text.find("\"coins_for_a_runs_energy\": 100"), std::string::npos) << text;
     EXPECT_NE(text.find("\"runs_a_day\": 20"), std::string::npos) << text;
 
+    // Runs that take nothing and reach no region: the first start's 5, the day's first run (15
+    // on runs 1 and 21) and Play 10 runs (15) reach 50 on run 21; an advertisement's 6 a run on
+    // run 5.
     std::vector<bots::RunResult> empty = TwoRuns();
-    for (bots::RunResult& r : empty) r.coins = 0;
+    for (bots::RunResult& r : empty) {
+        r.floors = 1;
+        r.score = r.coins = r.chests = 0;
+    }
     std::stringstream poor;
     WriteSummaryJson(poor, empty, std::nullopt);
-    EXPECT_NE(poor.str().find("\"name\": \"GREEN\", \"crystal\": 50, \"runs\": [null, 8]"),
+    EXPECT_NE(poor.str().find("\"name\": \"GREEN\", \"crystal\": 50, \"runs\": [21, 5], "
+                              "\"days\": [2, 1]"),
               std::string::npos)
-        << "runs that take nothing never afford a character\n"
         << poor.str();
     EXPECT_NE(text.find("\"game_seconds_per_wall_second\": 36.5"), std::string::npos) << text;
 }

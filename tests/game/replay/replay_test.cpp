@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "game/progression/save_manager.h"
@@ -18,6 +21,7 @@ Replay Sample() {
     r.gameVersion = "0.1.0";
     r.seed = 4000000000u;
     r.phase = 0.0123456789;
+    r.clock = 1767528000;
     r.startsBeforeFrame = true;
     r.character = 3;
     r.badges = {{.number = 3, .level = 2}, {}, {.number = 12, .level = 9}, {}};
@@ -46,6 +50,19 @@ TEST(ReplayTest, EveryFieldReadsBackAsWritten) {
     ASSERT_TRUE(read.replay) << read.error;
     EXPECT_EQ(*read.replay, Sample());
     EXPECT_EQ(WriteReplay(*read.replay), text);
+}
+
+// A file of the first format, which had no clock line, reads as a run begun at the clock's 0.
+TEST(ReplayTest, TheFirstFormatReadsWithTheClockAtZero) {
+    const std::filesystem::path file = std::filesystem::path(DOWNSPIRE_SOURCE_DIR) / "tests" /
+                                       "content" / "replays" / "format1.replay";
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(text.starts_with("downspire-replay 1\n"));
+    const ReplayReadResult read = ReadReplay(text);
+    ASSERT_TRUE(read.replay) << read.error;
+    EXPECT_EQ(read.replay->clock, 0);
+    EXPECT_TRUE(WriteReplay(*read.replay).starts_with("downspire-replay 2\n"));
 }
 
 // The text with its first `from` replaced by `to`.
@@ -123,9 +140,13 @@ TEST(ReplayTest, DamageIsRefusedInOneLineThatNamesIt) {
         {"another badge than the store's", Edited(good, "badge 3 12 9", "badge 3 11 9"),
          "badge 3 is not the store's (badge 12 at level 9)"},
         {"one event more than the count", Edited(good, "events 5", "events 4"),
-         "line 24: more events than the 4 the event count says"},
+         "line 25: more events than the 4 the event count says"},
         {"one event fewer than the count", Edited(good, "events 5", "events 6"),
          "the events end after 5 of the 6 the event count says"},
+        {"a clock before 1970", Edited(good, "clock 1767528000", "clock -1"),
+         "the clock is not a number of seconds from 0 to"},
+        {"a clock past the year 2500", Edited(good, "clock 1767528000", "clock 99999999999"),
+         "the clock is not a number of seconds from 0 to"},
         {"a huge store count",
          [&] {
              std::string t = good;

@@ -8,6 +8,8 @@
 
 #include "engine/core/number_text.h"
 #include "game/balances/currency_manager.h"
+#include "game/balances/save_keys.h"
+#include "game/progression/run_earnings.h"
 #include "game/shell/hud_view.h"
 #include "game/shell/run_session.h"
 #include "game/shell/ui_manager_fixture.h"
@@ -264,8 +266,18 @@ TEST_F(UIManagerRunTest, HostileStoredBalancesSaturateWhenARunStartsAndIsBanked)
     }
 }
 
-// Banking writes high score, coins, crystal and books in that order, once per run.
+// Banking writes high score, coins, crystal and books in that order, once per run. (Its writes
+// of the game's own records and earnings, run_earnings_test.cpp, are left out here; the day's
+// bonus is paid already, so the crystal is the run's.)
 TEST_F(UIManagerRunTest, BankingIsInOrderAndHappensOncePerRun) {
+    const auto schemaWrites = [](const std::vector<std::string>& writes) {
+        std::vector<std::string> kept;
+        for (const std::string& key : writes)
+            if (std::find(kSaveKeys.begin(), kSaveKeys.end(), key) != kSaveKeys.end())
+                kept.push_back(key);
+        return kept;
+    };
+    store.SetInt(kDailyBonusDayKey, 0);
     struct Case {
         const char* button;
         void (RunSession::*press)();
@@ -305,7 +317,7 @@ TEST_F(UIManagerRunTest, BankingIsInOrderAndHappensOncePerRun) {
         stats->book = 1;
         ui->OpenEndGameMenu();
         std::invoke(c.press, session());
-        EXPECT_EQ(store.writes, c.writes);
+        EXPECT_EQ(schemaWrites(store.writes), c.writes);
         EXPECT_EQ(currency->coins, 130);
         EXPECT_EQ(currency->crystal, 7);
         EXPECT_EQ(currency->book, 2);
