@@ -25,9 +25,6 @@ public:
     Screens* uiManager = nullptr;
     std::array<engine::ObjectHandle, kThornSlots> thorn{};  // thorn1 … thorn7
     std::array<engine::ObjectHandle, kSlimeSlots> slime{};  // slime1 … slime7
-    // The thorn slots the hero's opening drop would land on if this wall were the first floor's
-    // (scene data, like the slots' places).
-    std::array<bool, kThornSlots> underOpeningDrop{};
     float thornLuck = 0.0f;
     float slimeLuck = 0.0f;
     engine::ObjectHandle book;
@@ -36,10 +33,9 @@ public:
 
     void DisableThorns();
     void GenerateThorn();
-    // The thorn roll of the run's first floor: the same draws, but a slot under the opening drop
-    // stays off, so the first touch of a run is never a thorn and the rest of the tower is rolled
-    // exactly as it would be otherwise.
-    void GenerateFirstFloorThorn();
+    // The thorn roll of a new player's first floors: the same draws, but no thorn is switched on,
+    // so the rest of the tower is rolled exactly as it would be otherwise.
+    void GenerateGentleThorn();
     void DisableSlimes();
     void GenerateSlime();
     void EnableBook(int floorNum, StoryMenu* storyMenu);
@@ -49,7 +45,7 @@ public:
     static int StoryBookOfFloor(int floorNum);
 
 private:
-    void RollThorn(bool keepOpeningDropClear);
+    void RollThorn(bool switchOn);
 };
 
 }  // namespace game
