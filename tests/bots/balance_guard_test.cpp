@@ -9,13 +9,14 @@
 // of both, and the mean of the seconds.
 //
 // How the bands were chosen (docs/balance/, `tools/balance_sweep.sh` for the long sweep). The
-// bands are narrow on purpose: on these 128 seeds the drain × 0.85 gives median floor 19, median
-// 56.8 s and mean 68.8 s; × 1.15 median floor 17.5, median 48.6 s and mean 58.6 s; each leaves a
-// band, as a player would notice either. The price is that a change which only reshuffles the
-// random draws moves these 128 runs as much: fifteen disjoint sets of 128 seeds (1 … 1920) gave
-// median floors 18 to 22 and mean seconds 61.9 to 79.3. Such a change is judged by the 2000-run
-// sweep in tools/, whose bands hold that spread, and the figures here are then taken anew from
-// its seeds 1 … 128 and written down in the commit.
+// bands are narrow on purpose. On these 128 seeds the game as it is gives floor quartiles 14, 18
+// and 24 and seconds 33.1, 49.9, 81.1 (mean 63.2); the drain × 0.85 gives median floor 19, median
+// 57.8 s, third quartile 88.7 s, mean 68.5 s; × 1.15 median floor 17, median 45.5 s, third
+// quartile 75.4 s, mean 56.1 s. Each leaves several bands, as a player would notice either. The
+// price is that a change which only reshuffles the random draws moves these 128 runs as much:
+// fifteen disjoint sets of 128 seeds (1 … 1920) gave median floors 18 to 22 and mean seconds 63.2
+// to 77.1. Such a change is judged by the 2000-run sweep in tools/, whose bands hold that spread,
+// and the figures here are then taken anew from its seeds 1 … 128 and written in the commit.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -41,10 +42,10 @@ constexpr Band kFloorBands[] = {
     {"third quartile of the floor reached", &app::sim::Spread::q3, 23.5, 24.5},
 };
 constexpr Band kSecondsBands[] = {
-    {"first quartile of the seconds a run lasts", &app::sim::Spread::q1, 31.5, 35.0},
-    {"median seconds a run lasts", &app::sim::Spread::median, 50.5, 55.5},
-    {"third quartile of the seconds a run lasts", &app::sim::Spread::q3, 78.5, 83.0},
-    {"mean seconds a run lasts", &app::sim::Spread::mean, 60.0, 65.0},
+    {"first quartile of the seconds a run lasts", &app::sim::Spread::q1, 32.0, 35.0},
+    {"median seconds a run lasts", &app::sim::Spread::median, 47.5, 53.5},
+    {"third quartile of the seconds a run lasts", &app::sim::Spread::q3, 78.0, 85.0},
+    {"mean seconds a run lasts", &app::sim::Spread::mean, 59.5, 66.5},
 };
 
 void ExpectInside(const app::sim::Spread& spread, const Band& band) {

@@ -41,9 +41,9 @@ inline constexpr float kSlotDoorClear = 0.85f;  // ... and at least this far fro
 // landing: thorns anywhere on that way were met by two runs in three that passed them, and ended
 // a third of all runs. At the ends a thorn guards the way on into the next room, where a hop is
 // taken anyway, and the far corner of a door's room. The run's opening drop, straight down the
-// middle of floor 1, lands 1.3 from the nearest of them.
-inline constexpr float kThornStripFrom = 1.3f;
-inline constexpr float kThornStripTo = 1.42f;
+// middle of floor 1, lands 1.35 from the nearest of them.
+inline constexpr float kThornStripFrom = 1.35f;
+inline constexpr float kThornStripTo = 1.45f;
 inline constexpr engine::Vec2 kThornSize{0.4f, 0.3f};
 inline constexpr engine::Vec2 kThornTrigger{0.32f, 0.2f};
 inline constexpr engine::Vec2 kSlimeSize{0.4f, 0.3f};
