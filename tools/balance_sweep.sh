@@ -2,8 +2,9 @@
 # The long balance guard: 2000 seeded runs of the greedy knight (seeds 1 … 2000) with the release
 # build, their summary checked against bands four times tighter than the ctest guard's
 # (tests/bots/balance_guard_test.cpp): at 2000 runs a median moves about a quarter as much from
-# seed to seed as at 128, so here a change of a tenth in the drain, or a heart less a floor,
-# leaves a band. Too long for every test run (about 20 s on 8 cores); run it before committing a
+# seed to seed as at 128, so these bands hold a reshuffle of the draws that the guard's do not,
+# and the drain × 0.85 or × 1.15 (about 7 s on the median) leaves one. Too long for every test run (45 s on
+# 8 cores); run it before committing a
 # change to the tower, its pickups, the enemies or the bots, and regenerate docs/balance/ with
 # the sweep it leaves in OUT when a band moves on purpose.
 #
@@ -16,16 +17,16 @@ out=${2:-balance-sweep}
 import json
 import sys
 
-# (member, statistic, lowest, highest), from the report in docs/balance/. Seeds 2001 … 4000 and
-# 4001 … 6000 gave median seconds 27.0 and 26.8, mean 27.7 and 27.7 (seeds 1 … 2000: 26.8 and
-# 27.4), floor quartiles 11, 12, 14 in all three; the drain × 0.9 gives 27.9 and 28.9 s, × 1.1
-# 25.3 and 25.9 s and a third quartile of 13.
+# (member, statistic, lowest, highest), from the report in docs/balance/ (seeds 1 … 2000: floor
+# quartiles 15, 22, 25, median 65.1 s, mean 70.5 s). Fifteen disjoint sets of 128 seeds spread
+# their mean seconds from 63.2 to 77.1, so 2000 runs hold a mean within about 1.5 s; the drain
+# × 0.85 and × 1.15 moved the median by about 7 s on the tower before its last thorn strips.
 BANDS = [
-    ("floors", "q1", 11, 11),
-    ("floors", "median", 12, 12),
-    ("floors", "q3", 14, 14),
-    ("time_alive", "median", 26.2, 27.5),
-    ("time_alive", "mean", 26.8, 28.3),
+    ("floors", "q1", 15, 15),
+    ("floors", "median", 21, 22),
+    ("floors", "q3", 25, 25),
+    ("time_alive", "median", 62.5, 67.5),
+    ("time_alive", "mean", 68.5, 72.5),
 ]
 summary = json.load(open(sys.argv[1]))
 failed = 0

@@ -50,8 +50,6 @@ constexpr std::array<NamedKind, 25> kNames{{
     {game::pieces::kWallRight, ThingKind::Wall},
     {"Arch", ThingKind::Wall},
     {"Step", ThingKind::Wall},
-    {"Window", ThingKind::Wall},
-    {"Ledge", ThingKind::Wall},
 }};
 
 const engine::SceneObject* Named(const engine::Scene& scene, std::string_view name) {

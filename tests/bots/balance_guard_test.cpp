@@ -3,19 +3,20 @@
 // in a way a player would notice fails here, and moving a band is then a decision written down
 // beside it, not an accident.
 //
-// What is guarded, and why. The floor reached is coarse: most runs end in region 2, and its
-// quartiles move a whole floor at a time, so a guard on the median floor alone let the drain be
-// 31 % lower or 46 % higher. The seconds a run lasts answer every change of health, damage or
-// speed continuously. So the guard holds the quartiles of both, and the mean of the seconds.
+// What is guarded, and why. The floor reached is coarse: its quartiles move a whole floor at a
+// time, so a guard on the floors alone lets the drain move by a third. The seconds a run lasts
+// answer every change of health, damage or speed continuously. So the guard holds the quartiles
+// of both, and the mean of the seconds.
 //
-// How the bands were chosen (docs/balance/, `tools/balance_sweep.sh` for the long sweep). Eight
-// disjoint sets of 128 seeds (1 … 1024) gave floor quartiles 11, 12 and 13 or 14 in every set,
-// median seconds from 25.0 to 29.9 and mean seconds from 25.7 to 30.0: that is the spread a
-// harmless change (a decoration drawing one more number) may bring, and the bands hold it. The
-// drain scaled on seeds 1 … 128: × 0.7 gives median floor 13, median 31.6 s, mean 32.3 s; × 1.2
-// mean 24.6 s; × 1.3 median and mean 23.5 s; × 1.46 median floor 11. Each of those leaves a band
-// (× 0.8, mean 29.8 s, stays inside: the seed-to-seed spread of 128 runs is that wide). 128 runs
-// keep the guard to seconds; the 2000-run sweep in tools/ tells ±10 % apart.
+// How the bands were chosen (docs/balance/, `tools/balance_sweep.sh` for the long sweep). The
+// bands are narrow on purpose. On these 128 seeds the game as it is gives floor quartiles 14, 18
+// and 24 and seconds 33.1, 49.9, 81.1 (mean 63.2); the drain × 0.85 gives median floor 19, median
+// 57.8 s, third quartile 88.7 s, mean 68.5 s; × 1.15 median floor 17, median 45.5 s, third
+// quartile 75.4 s, mean 56.1 s. Each leaves several bands, as a player would notice either. The
+// price is that a change which only reshuffles the random draws moves these 128 runs as much:
+// fifteen disjoint sets of 128 seeds (1 … 1920) gave median floors 18 to 22 and mean seconds 63.2
+// to 77.1. Such a change is judged by the 2000-run sweep in tools/, whose bands hold that spread,
+// and the figures here are then taken anew from its seeds 1 … 128 and written in the commit.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -38,15 +39,15 @@ struct Band {
 };
 
 constexpr Band kFloorBands[] = {
-    {"first quartile of the floor reached", &app::sim::Spread::q1, 10.0, 12.0},
-    {"median floor reached", &app::sim::Spread::median, 12.0, 12.0},
-    {"third quartile of the floor reached", &app::sim::Spread::q3, 13.0, 14.0},
+    {"first quartile of the floor reached", &app::sim::Spread::q1, 13.5, 14.5},
+    {"median floor reached", &app::sim::Spread::median, 18.0, 18.0},
+    {"third quartile of the floor reached", &app::sim::Spread::q3, 23.5, 24.5},
 };
 constexpr Band kSecondsBands[] = {
-    {"first quartile of the seconds a run lasts", &app::sim::Spread::q1, 16.5, 24.0},
-    {"median seconds a run lasts", &app::sim::Spread::median, 24.0, 30.5},
-    {"third quartile of the seconds a run lasts", &app::sim::Spread::q3, 30.5, 37.5},
-    {"mean seconds a run lasts", &app::sim::Spread::mean, 25.0, 30.5},
+    {"first quartile of the seconds a run lasts", &app::sim::Spread::q1, 32.0, 35.0},
+    {"median seconds a run lasts", &app::sim::Spread::median, 47.5, 53.5},
+    {"third quartile of the seconds a run lasts", &app::sim::Spread::q3, 78.0, 85.0},
+    {"mean seconds a run lasts", &app::sim::Spread::mean, 59.5, 66.5},
 };
 
 void ExpectInside(const app::sim::Spread& spread, const Band& band) {

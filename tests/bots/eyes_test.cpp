@@ -29,7 +29,7 @@ TEST(EyesTest, NamesAreSortedIntoWhatTheyAreToABot) {
         {"Thorn", ThingKind::Hazard},
         {"Goblin Rider", ThingKind::Enemy},
         {game::pieces::kArrow.Clone(), ThingKind::Enemy},
-        {"Ledge", ThingKind::Wall},
+        {"Step", ThingKind::Wall},
         {"Back Wall", std::nullopt},
         {"Jump Count Restart", std::nullopt},
     };

@@ -8,8 +8,8 @@
 //       each with another rhythm or phase of moves, and writes the first run of each
 //       as DIR/run-N.replay; then three copies of run 1 that a cheater might send, each written
 //       with a valid checksum: DIR/tampered-score.replay (a higher end score),
-//       tampered-input.replay (one jump turned to the other side) and tampered-seed.replay (another
-//       tower, the same claim)
+//       tampered-input.replay (the jumps from the fifth second on turned to the other side) and
+//       tampered-seed.replay (another tower, the same claim)
 //   downspire_replay_tool fuzz FILE SECONDS [SEED]
 //       a seeded random mutator over a valid replay: flipped, dropped, repeated and inserted
 //       bytes, cut files and swapped lines, each read back through the replay reader (build
@@ -90,24 +90,18 @@ int Daily(const std::string& date, int count, const std::string& dir) {
     if (written < count) return 1;
     game::Replay score = *first;
     score.end.score += 25;
-    // One move the other way: the first jump after the start turned to the other side (its
-    // press and its release).
+    // The moves the other way: every jump from the fifth second on turned to the other side
+    // (presses and releases alike, so that each release still ends its press). One jump alone
+    // can be one the hero had no budget for, which changes nothing.
     game::Replay input = *first;
-    std::optional<engine::Key> turned;
     for (game::ReplayEvent& e : input.events) {
-        const bool press = e.kind == game::ReplayEvent::Kind::KeyPress;
-        const bool release = e.kind == game::ReplayEvent::Kind::KeyRelease;
-        const bool jump = e.key == engine::Key::RightArrow || e.key == engine::Key::LeftArrow;
-        if (!jump || (!press && !release) || (!turned && (!press || e.frame < 300))) continue;
-        if (turned && e.key != *turned) continue;
-        const engine::Key other =
-            e.key == engine::Key::RightArrow ? engine::Key::LeftArrow : engine::Key::RightArrow;
-        if (!turned) {
-            turned = e.key;
-            e.key = other;
-        } else if (release) {
-            e.key = other;
-            break;
+        const bool key = e.kind == game::ReplayEvent::Kind::KeyPress ||
+                         e.kind == game::ReplayEvent::Kind::KeyRelease;
+        if (!key || e.frame < 300) continue;
+        if (e.key == engine::Key::RightArrow) {
+            e.key = engine::Key::LeftArrow;
+        } else if (e.key == engine::Key::LeftArrow) {
+            e.key = engine::Key::RightArrow;
         }
     }
     game::Replay seed = *first;

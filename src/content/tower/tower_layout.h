@@ -8,7 +8,6 @@
 #include <array>
 
 #include "engine/scene/math.h"
-#include "game/run/hero_tuning.h"
 
 namespace content::tower_layout {
 
@@ -36,14 +35,17 @@ inline constexpr int kSlotCount = 7;
 inline constexpr float kSlotSpan = 1.35f;       // slots of a solid wall: x in ±this
 inline constexpr float kSlotReach = 1.45f;      // slots of a door wall: x within ±this ...
 inline constexpr float kSlotDoorClear = 0.85f;  // ... and at least this far from the door's centre
+// The thorn slots stand at the room's ends only, in a strip by each wall, and on a door wall only
+// at the end away from the door. The hero drops in under a door of the floor above (0.85 to 0.95
+// from a room's middle), walks to the door and the pickups between, and slides on after every
+// landing: thorns anywhere on that way were met by two runs in three that passed them, and ended
+// a third of all runs. At the ends a thorn guards the way on into the next room, where a hop is
+// taken anyway, and the far corner of a door's room. The run's opening drop, straight down the
+// middle of floor 1, lands 1.35 from the nearest of them.
+inline constexpr float kThornStripFrom = 1.35f;
+inline constexpr float kThornStripTo = 1.45f;
 inline constexpr engine::Vec2 kThornSize{0.4f, 0.3f};
 inline constexpr engine::Vec2 kThornTrigger{0.32f, 0.2f};
-// A run starts with the hero dropped straight down onto floor 1's only room (its centre is the
-// tower's middle): a thorn slot nearer the fall line than this is never switched on there, so the
-// landing hero (0.2 to each side) and the nearest thorn's picture keep 0.1 apart.
-inline constexpr float kOpeningDropX = game::hero_tuning::kStartPosition.x;
-inline constexpr float kOpeningDropClear =
-    game::hero_tuning::kColliderSize.x / 2.0f + kThornSize.x / 2.0f + 0.1f;
 inline constexpr engine::Vec2 kSlimeSize{0.4f, 0.3f};
 inline constexpr engine::Vec2 kBookSize{0.3f, 0.3f};
 
@@ -54,8 +56,8 @@ inline constexpr engine::Vec2 kBookSize{0.3f, 0.3f};
 // (anywhere in its gap) must fall past them, never onto one. And a run starts with the hero
 // dropped straight down the middle of floor 1 onto its door wall: the door's trigger must stay
 // clear of the landing hero, or the first floor's door would break without the player doing
-// anything. The heart keeps off that fall line too (0.5 from the middle, on the side away from
-// the door), so taking it always costs the hop it is meant to.
+// anything. The hearts keep off that fall line too (0.5 from the middle), so taking one always
+// costs the hop it is meant to.
 inline constexpr float kDoorWidth = 1.1f;
 // The trigger spans the gap and no more: a hero who breaks the door has a foot over the hole.
 inline constexpr engine::Vec2 kDoorTrigger{kDoorWidth, 0.5f};
@@ -65,24 +67,28 @@ inline constexpr engine::Vec2 kDoorTrigger{kDoorWidth, 0.5f};
 inline constexpr engine::Vec2 kSightTriggerSize{2.0f * 10.0f * kRoomWidth, kInteriorHeight};
 struct DoorWallLayout {
     float doorX;
-    float heartX;
     float bookX;
 };
 inline constexpr std::array<DoorWallLayout, 4> kDoorWalls{{
-    {-0.95f, 0.5f, 0.9f},
-    {-0.9f, 0.5f, 1.2f},
-    {0.9f, -0.5f, -1.2f},
-    {0.95f, -0.5f, -0.9f},
+    {-0.95f, 0.9f},
+    {-0.9f, 1.2f},
+    {0.9f, -1.2f},
+    {0.95f, -0.9f},
 }};
+// Two hearts in every room, one on each side of its middle: in a door's room the one on the
+// door's side hangs over the hole's inner edge, so the hop for it may end through the door.
+// Health drains 0.65 a second and a heart heals 3; with one heart a room the bots, taking about
+// 4 s a floor in region 2, ran dry there (see docs/content.md).
+inline constexpr std::array<float, 2> kDoorWallHeartsX{-0.5f, 0.5f};
 
 inline constexpr float kHeartHeight = 0.8f;  // above the floor surface
 inline constexpr float kHeartRadius = 0.17f;
 inline constexpr engine::Vec2 kHeartSize{0.35f, 0.35f};
 
-// A door-less room holds a heart too, beside its coins: the health a floor gives back then grows
-// with the rooms it makes the hero cross, as the drain does. Like a door wall's heart it keeps off
-// the room's middle and takes a hop (or a drop through the door above on its side).
-inline constexpr float kRoomHeartX = 0.75f;
+// A door-less room holds two hearts too, beside its coins: the health a floor gives back then
+// grows with the rooms it makes the hero cross, as the drain does. Like a door wall's hearts they
+// keep off the room's middle and take a hop (or a drop through the door above on their side).
+inline constexpr std::array<float, 2> kRoomHeartsX{-0.75f, 0.75f};
 // Coins of a door-less room: a small arc over its middle, reached with one hop.
 inline constexpr std::array<engine::Vec2, 3> kRoomCoins{
     {{-0.4f, 0.7f}, {0.0f, 0.9f}, {0.4f, 0.7f}}};
@@ -116,8 +122,11 @@ inline constexpr float kClawArtWidth = 0.15f;
 inline constexpr float kClawBelowTop = 0.05f;
 
 // Mid walls 0 … 3 stand on the border between two rooms: a column 0.3 wide made of up to two
-// solid pieces, leaving one opening. Every variant can be passed with jumps alone; the pieces a
-// hero must climb carry claws on both faces.
+// solid pieces, leaving one opening. Every variant is passed with one jump (the hurdle's with one
+// over its sill): crossing a wall is what a floor of several rooms costs, and the climbs a window
+// and a ledge once asked for took the bots 1.5 to 2.5 s a wall, a player no less, so the runs
+// ended in region 2, the first with walls (docs/content.md, "Runs long enough to meet the
+// tower"). The hanging columns carry claws on both faces, to catch a hero dropping in beside one.
 inline constexpr float kMidWallWidth = 0.3f;
 struct MidWallPiece {
     float bottom;  // height above the floor surface
@@ -131,14 +140,16 @@ struct MidWallLayout {
     std::array<MidWallPiece, 2> pieces;
 };
 inline constexpr std::array<MidWallLayout, 4> kMidWalls{{
-    // An arch: a column hanging from the ceiling, open below; one hop passes under it.
+    // A low arch: a column hanging from the ceiling, open below; one hop passes under it (a jump's
+    // apex puts the hero's head at 0.97).
     {"Arch", 1, {{{1.1f, kInteriorHeight, true}, {}}}},
-    // A step: a low block to jump over with two chained jumps, a column above.
-    {"Step", 2, {{{0.0f, 0.6f, false, true}, {1.7f, kInteriorHeight, false}}}},
-    // A window: a block to climb on its claws, the opening above it, a lintel at the top.
-    {"Window", 2, {{{0.0f, 1.4f, true}, {2.4f, kInteriorHeight, false}}}},
-    // A ledge: a tall block to climb, open up to the ceiling.
-    {"Ledge", 1, {{{0.0f, 1.9f, true}, {}}}},
+    // A gate and a high gate: the same column, hanging shorter; the lights of the room beyond
+    // show through.
+    {"Arch", 1, {{{1.5f, kInteriorHeight, true}, {}}}},
+    {"Arch", 1, {{{1.9f, kInteriorHeight, true}, {}}}},
+    // A hurdle: a sill one jump clears (a jump lifts the feet 0.46), under a column the head stays
+    // below.
+    {"Step", 2, {{{0.0f, 0.3f, false, true}, {1.4f, kInteriorHeight, false}}}},
 }};
 // The refill pad on a piece's top reaches past its corners, where a hero can also come to rest.
 inline constexpr float kTopPadOverhang = 0.12f;

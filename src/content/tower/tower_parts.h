@@ -32,8 +32,10 @@ struct EnemySounds {
     const engine::Sound* stomp = nullptr;
 };
 
-// x of the seven thorn and slime slots of a bottom wall, clear of the door's gap if it has one.
+// x of the seven slime slots of a bottom wall, clear of the door's gap if it has one.
 std::array<float, 7> SlotPositions(std::optional<float> doorX);
+// x of the seven thorn slots: in the strips by the room's ends, the one by the door left out.
+std::array<float, 7> ThornSlotPositions(std::optional<float> doorX);
 
 engine::Template SideWall(const Sprites& sprites);
 // outward: -1 for the left cover wall, +1 for the right one.

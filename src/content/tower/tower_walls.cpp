@@ -150,7 +150,7 @@ void BuildBottomWall(SceneObject& root, int variant, const Sprites& sprites,
         SceneObject& sight = kit::Child(root, game::pieces::kAmuletTrigger,
                                         {layout.doorX, L::kFloorTop + L::kInteriorHeight / 2.0f});
         kit::Box(sight, L::kSightTriggerSize, {}, true);
-        AddHeart(root, layout.heartX, art, flameParticle);
+        for (const float heartX : L::kDoorWallHeartsX) AddHeart(root, heartX, art, flameParticle);
     }
     // The pads stop at the door's gap, not over it: a pad over the hole would refill the jumps
     // of a hero falling through it. They reach its very edge, so that a hero resting there with
@@ -164,12 +164,12 @@ void BuildBottomWall(SceneObject& root, int variant, const Sprites& sprites,
         AddJumpCountRestart(root, art, -padHalf, padHalf, L::kFloorTop);
     }
     // Thorns stand on the floor surface, slimes hang under the wall into the room below.
-    const std::array<float, L::kSlotCount> slotX = SlotPositions(doorX);
-    for (size_t i = 0; i < slotX.size(); ++i) {
-        const Vec2 at{slotX[i], L::kFloorTop + L::kThornSize.y / 2.0f};
+    const std::array<float, L::kSlotCount> thornX = ThornSlotPositions(doorX);
+    for (size_t i = 0; i < thornX.size(); ++i) {
+        const Vec2 at{thornX[i], L::kFloorTop + L::kThornSize.y / 2.0f};
         slots.thorn[i] = engine::HandleTo(&AddSlot(root, game::pieces::kThorn, at, recipes.thorn));
-        slots.underOpeningDrop[i] = std::abs(slotX[i] - L::kOpeningDropX) < L::kOpeningDropClear;
     }
+    const std::array<float, L::kSlotCount> slotX = SlotPositions(doorX);
     for (size_t i = 0; i < slotX.size(); ++i) {
         const Vec2 at{slotX[i], -L::kFloorTop - L::kSlimeSize.y / 2.0f};
         SceneObject& slot = AddSlot(root, game::pieces::kSlime, at, recipes.slime);
@@ -180,7 +180,7 @@ void BuildBottomWall(SceneObject& root, int variant, const Sprites& sprites,
     slots.book = engine::HandleTo(&AddSlot(
         root, game::pieces::kBook, {bookX, L::kFloorTop + L::kBookSize.y / 2.0f}, recipes.book));
     if (variant == 0) {
-        AddHeart(root, L::kRoomHeartX, art, flameParticle);
+        for (const float heartX : L::kRoomHeartsX) AddHeart(root, heartX, art, flameParticle);
         for (const Vec2& at : L::kRoomCoins) {
             SceneObject& coin = root.GetScene().Clone(roomCoin, &root);
             coin.SetLocalPosition({at.x, L::kFloorTop + at.y});
@@ -256,6 +256,32 @@ std::array<float, 7> SlotPositions(std::optional<float> doorX) {
         const float t = total * static_cast<float>(i) / last;
         xs[i] = (leftLength > 0.0f && t <= leftLength) ? -L::kSlotReach + t
                                                        : rightStart + (t - leftLength);
+    }
+    return xs;
+}
+
+std::array<float, 7> ThornSlotPositions(std::optional<float> doorX) {
+    // The end strips a thorn may stand in: both on a solid wall, the one away from the door else.
+    struct Strip {
+        float from;
+        float to;
+    };
+    std::array<Strip, 2> strips{};
+    size_t count = 0;
+    for (const float side : {-1.0f, 1.0f}) {
+        const float inner = side * L::kThornStripFrom;
+        const float outer = side * L::kThornStripTo;
+        const Strip strip{std::min(inner, outer), std::max(inner, outer)};
+        if (!doorX || std::abs(inner - *doorX) >= L::kSlotDoorClear) strips[count++] = strip;
+    }
+    std::array<float, 7> xs{};
+    const float length = L::kThornStripTo - L::kThornStripFrom;
+    const float total = length * static_cast<float>(count);
+    const float last = static_cast<float>(xs.size() - 1);
+    for (size_t i = 0; i < xs.size() && count > 0; ++i) {
+        const float t = total * static_cast<float>(i) / last;
+        const size_t strip = std::min(count - 1, static_cast<size_t>(t / length));
+        xs[i] = strips[strip].from + (t - length * static_cast<float>(strip));
     }
     return xs;
 }

@@ -33,18 +33,16 @@ engine::SceneObject* Activate(const std::array<engine::ObjectHandle, N>& slots, 
 
 void BottomWall::DisableThorns() { DeactivateAll(thorn); }
 
-void BottomWall::GenerateThorn() { RollThorn(false); }
+void BottomWall::GenerateThorn() { RollThorn(true); }
 
-void BottomWall::GenerateFirstFloorThorn() { RollThorn(true); }
+void BottomWall::GenerateGentleThorn() { RollThorn(false); }
 
-void BottomWall::RollThorn(bool keepOpeningDropClear) {
+void BottomWall::RollThorn(bool switchOn) {
     engine::Random& random = GetScene().Random().gameplay;
     thornLuck = random.Value();
     if (thornLuck >= kThornChance) return;
     const int number = random.Range(1, kThornSlots + 1);
-    if (keepOpeningDropClear && number >= 1 && number <= kThornSlots &&
-        underOpeningDrop[static_cast<size_t>(number - 1)])
-        return;
+    if (!switchOn) return;
     Activate(thorn, number);
 }
 

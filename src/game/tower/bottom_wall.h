@@ -29,19 +29,15 @@ public:
     engine::Required<std::array<engine::ObjectHandle, kThornSlots>> thorn{this, "thorn"};
     // slime1 … slime7
     engine::Required<std::array<engine::ObjectHandle, kSlimeSlots>> slime{this, "slime"};
-    // The thorn slots the hero's opening drop would land on if this wall were the first floor's
-    // (scene data, like the slots' places).
-    std::array<bool, kThornSlots> underOpeningDrop{};
     float thornLuck = 0.0f;
     float slimeLuck = 0.0f;
     engine::Required<engine::ObjectHandle> book{this, "book"};
 
     void DisableThorns();
     void GenerateThorn();
-    // The thorn roll of the run's first floor: the same draws, but a slot under the opening drop
-    // stays off, so the first touch of a run is never a thorn and the rest of the tower is rolled
-    // exactly as it would be otherwise.
-    void GenerateFirstFloorThorn();
+    // The thorn roll of a new player's first floors: the same draws, but no thorn is switched on,
+    // so the rest of the tower is rolled exactly as it would be otherwise.
+    void GenerateGentleThorn();
     void DisableSlimes();
     void GenerateSlime();
     void EnableBook(int floorNum, StoryMenu* storyMenu);
@@ -51,7 +47,7 @@ public:
     static int StoryBookOfFloor(int floorNum);
 
 private:
-    void RollThorn(bool keepOpeningDropClear);
+    void RollThorn(bool switchOn);
 };
 
 }  // namespace game

@@ -5,6 +5,8 @@
 
 #include "engine/scene/references.h"
 #include "engine/scene/scene.h"
+#include "engine/store/preference_store.h"
+#include "game/balances/save_keys.h"
 #include "game/tower/bottom_wall.h"
 #include "game/tower/decoration_generator.h"
 #include "game/tower/direction_sign_generator.h"
@@ -45,6 +47,10 @@ constexpr int kFirstSubRegionFloor = 20;
 constexpr int kTicksBeforeSwitchingOn = 1;
 constexpr int kNoSlimeFloorDigit = 9;  // floors 9, 19, 29, … have no slimes
 constexpr int kHeroStartFloor = 1;
+// A player who has never reached the first rest floor (the store's best floor) meets no thorn on
+// the floors above it: the first region of the first runs teaches the moves, the doors and the
+// drain, and a thorn costs a fifth of the health before the player has learnt to jump it.
+constexpr int kGentleUntilBestFloor = 10;
 
 void DestroyIfLive(engine::Scene& scene, const engine::ObjectHandle& handle) {
     if (engine::SceneObject* o = handle.Get()) scene.Destroy(*o);
@@ -303,6 +309,8 @@ void RegionGenerator::BuildBottomWalls(FloorKind kind, engine::SceneObject& floo
     const std::optional<float> landingX = LandingX(floorNum);
     const float wallY = -(static_cast<float>(floorNum) + 0.5f) * roomHeight;
     const float roomY = -static_cast<float>(floorNum) * roomHeight;
+    const bool gentle = floorNum < kGentleUntilBestFloor &&
+                        scene.Store().GetInt(kBestFloorKey, 0) < kGentleUntilBestFloor;
     for (int k = 0; k < numOfRooms; ++k) {
         const bool isDoorRoom = k == doorRoom;
         int variant = 0;
@@ -317,8 +325,8 @@ void RegionGenerator::BuildBottomWalls(FloorKind kind, engine::SceneObject& floo
             wall->playerRef = playerReference;
             wall->uiManager = uiManager;
             wall->DisableThorns();
-            if (kind == FloorKind::Ordinary && floorNum == kHeroStartFloor) {
-                wall->GenerateFirstFloorThorn();
+            if (kind == FloorKind::Ordinary && gentle) {
+                wall->GenerateGentleThorn();
             } else if (kind == FloorKind::Ordinary) {
                 wall->GenerateThorn();
             } else if (isDoorRoom) {

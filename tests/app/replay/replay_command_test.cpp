@@ -1,4 +1,4 @@
-// downspire replay --verify on files: the committed golden replay (a run down to floor 14, past the
+// downspire replay --verify on files: the committed golden replay (a run down to floor 19, past the
 // first region, made by tools/replay_tool) re-simulates to its recorded end; a corrupted copy, and
 // every kind of bad input, is refused with one line and exit 2; a well-formed replay of another
 // tower exits 1.
@@ -73,7 +73,7 @@ TEST_F(ReplayCommandTest, TheGoldenReplayReSimulatesToItsRecordedEnd) {
     const Outcome o = VerifyFile(kGolden);
     EXPECT_EQ(o.code, kExitOk) << o.out << o.err;
     EXPECT_TRUE(o.out.starts_with("match: score ")) << o.out;
-    EXPECT_NE(o.out.find("floor 14"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("floor 19"), std::string::npos) << o.out;
     EXPECT_EQ(o.err, "");
 }
 
@@ -149,7 +149,8 @@ TEST_F(ReplayCommandTest, BadInputIsRefusedInOneLine) {
 TEST_F(ReplayCommandTest, TheJsonVerdictCarriesTheClaimAndTheReSimulation) {
     const game::Replay golden = *game::ReadReplay(ReadAll(kGolden)).replay;
     const std::string claimed = "\"claimed\":{\"score\":" + std::to_string(golden.end.score) +
-                                ",\"floor\":14,\"frames\":" + std::to_string(golden.end.frames);
+                                ",\"floor\":" + std::to_string(golden.end.floor) +
+                                ",\"frames\":" + std::to_string(golden.end.frames);
     const Outcome match = VerifyFile(kGolden, true);
     EXPECT_EQ(match.code, kExitOk) << match.err;
     EXPECT_TRUE(OneLine(match.out)) << match.out;

@@ -14,6 +14,7 @@
 #include "engine/scene/scene.h"
 #include "engine/store/memory_store.h"
 #include "game/balances/currency_manager.h"
+#include "game/balances/save_keys.h"
 #include "game/progression/character_stats.h"
 #include "game/run/hero_tuning.h"
 #include "game/run/player_control.h"
@@ -81,6 +82,7 @@ TEST(RunStartTest, NoThornStandsUnderTheOpeningDrop) {
     engine::Log log;
     log.SetEchoToStderr(false);
     engine::MemoryStore store;
+    store.SetInt(game::kBestFloorKey, 10);  // a player past the gentle first floors
     LoadedScene loaded = BuildScene({.services = {&log, &store, nullptr}, .seed = 1});
     engine::Scene& scene = *loaded.scene;
     scene.Step(engine::Scene::kPhysicsStep);
@@ -107,6 +109,40 @@ TEST(RunStartTest, NoThornStandsUnderTheOpeningDrop) {
         scene.Step(engine::Scene::kPhysicsStep);
     }
     EXPECT_GT(thorns, kFloorOneSeeds / 10) << "floor 1 keeps its thorns, beside the landing";
+}
+
+// A player who has never reached the first rest floor meets no thorn above it; one who has meets
+// the thorns of every floor. The rest of the tower is the same for both.
+TEST(RunStartTest, ANewPlayersFirstFloorsHaveNoThorns) {
+    struct Case {
+        int bestFloor;
+        bool thornsAbove;
+    };
+    for (const Case c : {Case{0, false}, Case{9, false}, Case{10, true}, Case{40, true}}) {
+        SCOPED_TRACE("best floor " + std::to_string(c.bestFloor));
+        engine::Log log;
+        log.SetEchoToStderr(false);
+        engine::MemoryStore store;
+        store.SetInt(game::kBestFloorKey, c.bestFloor);
+        LoadedScene loaded = BuildScene({.services = {&log, &store, nullptr}, .seed = 3});
+        engine::Scene& scene = *loaded.scene;
+        scene.Step(engine::Scene::kPhysicsStep);
+        game::RegionGenerator& tower =
+            *scene.Find("UIManager")->Get<game::UIManager>()->playerControl->regionGenerator;
+        tower.Restart();
+        int above = 0;
+        int below = 0;
+        for (int entry = 1; entry <= 19; ++entry) {
+            for (const auto& piece : tower.floors[static_cast<size_t>(entry)].Get()->Children()) {
+                const auto* wall = piece->Get<game::BottomWall>();
+                if (!wall) continue;
+                for (const auto& thorn : wall->thorn)
+                    (entry < 10 ? above : below) += thorn->ActiveSelf() ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(above > 0, c.thornsAbove) << above << " thorns on floors 1 to 9";
+        EXPECT_GT(below, 0) << "region 2 keeps its thorns";
+    }
 }
 
 }  // namespace

@@ -15,8 +15,16 @@ namespace {
 
 namespace layout = content::tower_layout;
 
-constexpr int kSettleTicks = 120;
+constexpr int kSettleTicks = 240;  // a hero over the low hurdle slides on a while
 constexpr int kRestTicks = 5;
+
+// The mid wall whose low block is crowned by an arc: the one a hero jumps over.
+size_t StepVariant() {
+    for (size_t i = 0; i < layout::kMidWalls.size(); ++i) {
+        if (layout::kMidWalls[i].pieces[0].roundTop) return i;
+    }
+    return 0;
+}
 
 class StepCornerTest : public testing::RunTest {
 protected:
@@ -43,7 +51,7 @@ protected:
             scene->Clone(tower->sideWallPrefab, floor + engine::Vec2{side * room, 0.0f});
             scene->Clone(tower->bottomWallPrefab[0], {floor.x + side * room / 2.0f, wallY});
         }
-        scene->Clone(tower->midWallPrefab[1], floor);
+        scene->Clone(tower->midWallPrefab[StepVariant()], floor);
         standing = wallY + layout::kFloorTop + hero_tuning::kColliderSize.y / 2.0f;
     }
     // Comes to rest within the settling time.
@@ -82,7 +90,8 @@ TEST_F(StepCornerTest, AHeroAtRestBesideOrOnTheStepHasHisJumpsBack) {
                     if (tick == 0 || tick == second || tick == third) Jump(right);
                     Frame();
                 }
-                ASSERT_TRUE(Settle()) << "came to rest";
+                ASSERT_TRUE(Settle()) << "came to rest at (" << hero->Position().x - floor.x << ", "
+                                      << hero->Position().y - standing << ")";
                 perched += hero->Position().y > standing + 0.3f;
                 EXPECT_GT(stats->jumpCount, 0)
                     << "at rest at (" << hero->Position().x - floor.x << ", "
@@ -97,7 +106,7 @@ TEST_F(StepCornerTest, AHeroAtRestBesideOrOnTheStepHasHisJumpsBack) {
 // below its top, he comes to rest on the floor (or, from just under the top, on the top).
 TEST_F(StepCornerTest, NoHeightOfTheStepsFaceHoldsAHero) {
     BuildStep();
-    const float top = layout::kMidWalls[1].pieces[0].top;
+    const float top = layout::kMidWalls[StepVariant()].pieces[0].top;
     const float half = hero_tuning::kColliderSize.x / 2.0f;
     int steps = 0;
     for (float feet = 0.05f; feet < top; feet += 0.01f, ++steps) {
@@ -111,7 +120,7 @@ TEST_F(StepCornerTest, NoHeightOfTheStepsFaceHoldsAHero) {
         EXPECT_TRUE(onTheFloor || onTheTop) << "at rest at (" << hero->Position().x - floor.x
                                             << ", " << hero->Position().y - standing << ")";
     }
-    EXPECT_GT(steps, 50);
+    EXPECT_GE(steps, static_cast<int>((top - 0.05f) / 0.01f) - 1) << "every centimetre of the face";
 }
 
 }  // namespace

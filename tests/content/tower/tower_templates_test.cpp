@@ -97,10 +97,10 @@ TEST_F(TowerTemplatesTest, BottomWallsHoldAllTheirSlotsSwitchedOff) {
             EXPECT_NE(coin->Get<game::Coin>(), nullptr);
             EXPECT_FALSE(coin->Get<Collider>()->Enabled());
         }
-        // Every room offers one heart, so a floor gives back more the more rooms it crosses.
+        // Every room offers two hearts, so a floor gives back more the more rooms it crosses.
         SceneObject* heart = root.FindChild("Heart");
         ASSERT_NE(heart, nullptr) << variant;
-        EXPECT_EQ(ChildrenNamed(root, "Heart").size(), 1u) << variant;
+        EXPECT_EQ(ChildrenNamed(root, "Heart").size(), 2u) << variant;
         if (!door) continue;
         bool solid = false;
         bool trigger = false;
@@ -168,7 +168,7 @@ TEST_F(TowerTemplatesTest, PickupsInARoomTakeAHop) {
     ASSERT_TRUE(hopper.Jump(true));
     Frames(25);
     EXPECT_TRUE(hopper.Touched(game::pieces::kRoomCoin.Clone()));
-    EXPECT_FALSE(hopper.Touched("Heart"));
+    EXPECT_TRUE(hopper.Touched("Heart")) << "the left heart lies on the way to the coins";
     scene->Destroy(hopper.Object());
     ProbeHero& toTheHeart = MakeProbeHero(*scene, {0.0f, standing});
     Frames(2);

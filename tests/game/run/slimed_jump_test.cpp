@@ -156,7 +156,9 @@ std::vector<PadCase> Cases() {
         cases.push_back({"door wall, a foot on the hole's edge", wall, -1,
                          wideEdge - inward * (kHalf - kFoot), inward > 0.0f, true});
     }
-    for (int mid = 1; mid <= 3; ++mid) {  // the arch's column has no top to stand on
+    for (int mid = 0; mid < static_cast<int>(layout::kMidWalls.size()); ++mid) {
+        // A column hanging from the ceiling has no top to stand on.
+        if (layout::kMidWalls[static_cast<size_t>(mid)].pieces[0].bottom > 0.0f) continue;
         cases.push_back({"mid wall top, middle", 0, mid, 0.0f, true, false});
         // An arc-topped block holds a hero only over its middle; a square one on its corner too.
         const bool arc = layout::kMidWalls[static_cast<size_t>(mid)].pieces[0].roundTop;

@@ -49,45 +49,28 @@ TEST_F(BottomWallTest, ThornRollSwitchesOnOneSlotForHalfTheRolls) {
     EXPECT_TRUE(ActiveSlots(wall.thorn).empty());
 }
 
-// The first floor's roll draws exactly what the ordinary roll draws, so the floors after it are
-// rolled the same; only a slot under the opening drop is left off.
-TEST_F(BottomWallTest, FirstFloorThornRollDrawsTheSameButLeavesTheDropLineClear) {
-    int leftOff = 0;
-    std::set<std::pair<int, int>> kept;     // door wall, slot
-    std::set<std::pair<int, int>> besides;  // the slots off the drop line
-    for (int i = 0; i < 400; ++i) {
-        const int variant = 1 + i % 4;
+// A new player's gentle roll draws exactly what the ordinary roll draws, so the floors after it
+// are rolled the same; it only switches nothing on.
+TEST_F(BottomWallTest, GentleThornRollDrawsTheSameButSwitchesNothingOn) {
+    int thorned = 0;
+    for (int i = 0; i < 200; ++i) {
+        const int variant = i % 5;
         BottomWall& ordinary = Wall(variant);
-        BottomWall& first = Wall(variant);
-        const auto flagged = [&](int slot) {
-            return first.underOpeningDrop[static_cast<size_t>(slot - 1)];
-        };
+        BottomWall& gentle = Wall(variant);
         engine::Random& random = scene->Random().gameplay;
         const engine::Random before = random;
         ordinary.GenerateThorn();
         const engine::Random afterOrdinary = random;
         random = before;
-        first.GenerateFirstFloorThorn();
-        ASSERT_EQ(first.thornLuck, ordinary.thornLuck);
+        gentle.GenerateGentleThorn();
+        ASSERT_EQ(gentle.thornLuck, ordinary.thornLuck);
         ASSERT_EQ(engine::Random(random).Value(), engine::Random(afterOrdinary).Value());
-        for (int slot = 1; slot <= BottomWall::kThornSlots; ++slot) {
-            if (!flagged(slot)) besides.insert({variant, slot});
-        }
-        const std::vector<int> rolled = ActiveSlots(ordinary.thorn);
-        const std::vector<int> active = ActiveSlots(first.thorn);
-        if (rolled.size() == 1 && flagged(rolled[0])) {
-            EXPECT_TRUE(active.empty());
-            ++leftOff;
-        } else {
-            EXPECT_EQ(active, rolled);
-            for (int slot : active) kept.insert({variant, slot});
-        }
+        thorned += static_cast<int>(ActiveSlots(ordinary.thorn).size());
+        EXPECT_TRUE(ActiveSlots(gentle.thorn).empty()) << "roll " << gentle.thornLuck;
         scene->Destroy(ordinary.Object());
-        scene->Destroy(first.Object());
+        scene->Destroy(gentle.Object());
     }
-    EXPECT_GT(leftOff, 0);
-    EXPECT_LT(besides.size(), 4u * BottomWall::kThornSlots) << "some slots lie under the drop";
-    EXPECT_EQ(kept, besides) << "every slot beside the drop still gets thorns";
+    EXPECT_GT(thorned, 0) << "the ordinary rolls switched thorns on";
 }
 
 TEST_F(BottomWallTest, SlimeRollSwitchesOnThreeDifferentSlotsForHalfTheRolls) {

@@ -8,6 +8,8 @@
 
 #include "content/tower/tower_fixture.h"
 #include "engine/physics/collider.h"
+#include "engine/store/preference_store.h"
+#include "game/balances/save_keys.h"
 #include "game/inhabitants/book.h"
 #include "game/piece_names.h"
 #include "game/tower/bottom_wall.h"
@@ -288,6 +290,8 @@ TEST_F(RegionGeneratorTest, RollsOverALongRunKeepTheirRules) {
             ++t.merchants;
         }
     };
+    // A player past the first rest floor: a new player's floors 1–9 switch no thorn on.
+    scene->Store().SetInt(kBestFloorKey, 10);
     Region().Restart();
     for (int i = 1; i <= 30; ++i) survey(*Entry(i), i);
     for (int c = 20; c <= 150; c += 10) {
