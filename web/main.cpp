@@ -29,6 +29,10 @@ struct WebGame {
 EM_JS(void, downspire_picture_done, (double milliseconds), {
     Module.downspirePictureDone(milliseconds);
 });
+// QUIT closes the game; a page cannot close itself, so it says how to play again.
+EM_JS(void, downspire_game_closed, (), {
+    Module.downspireClosed();
+});
 // clang-format on
 
 void Tick(void* arg) {
@@ -41,6 +45,7 @@ void Tick(void* arg) {
     web->game->Close();
     web::ForgetGame();
     delete web;
+    downspire_game_closed();
 }
 
 }  // namespace

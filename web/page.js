@@ -67,6 +67,10 @@ async function startGame() {
     preRun: [(module) => storage.restore(module.FS)],
     print: (text) => console.log(text),
     printErr: (text) => (text.startsWith("error: ") ? console.warn(text) : console.log(text)),
+    downspireClosed: () => {
+      document.getElementById("canvas").hidden = true;
+      showMessage("Downspire is closed. Reload the page to play again.");
+    },
     downspirePictureDone: (ms) => {
       if (!downspire.firstPicture) {
         downspire.firstPicture = performance.now() - downspire.started;

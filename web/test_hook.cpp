@@ -63,6 +63,13 @@ EMSCRIPTEN_KEEPALIVE double downspire_test_button_y(const char* name) {
     return web::ButtonAt(name, true);
 }
 
+// Whether the banner that says progress is not saved is over the screen.
+EMSCRIPTEN_KEEPALIVE int downspire_test_not_saved_banner() {
+    if (!web::exposed) return 0;
+    const frontend::Renderer::Overlay* overlay = web::exposed->Overlay();
+    return overlay && overlay->banner == app::PlayWindow::kNotSavedBanner ? 1 : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE int downspire_test_active(const char* name) {
     const engine::SceneObject* object = web::Find(name);
     return object && object->ActiveInHierarchy() ? 1 : 0;

@@ -278,6 +278,34 @@ def main():
         browser.close()
         browser = None
 
+        # A browser that keeps nothing for the page (as a private window may): one banner, one
+        # log line, and play goes on.
+        server.start()
+        refused = new_profile()
+        try:
+            browser = Browser(refused)
+            page = browser.new_page()
+            page.call("Page.addScriptToEvaluateOnNewDocument",
+                      source="Object.defineProperty(window, 'indexedDB', {value: undefined})")
+            page.navigate(url)
+            page.wait_for("typeof downspire !== 'undefined' && downspire.firstPicture > 0", 60)
+            page.pump(0.5)
+            game = Game(page)
+            lines = [t for t in game_errors(page) if "will not be saved" in t]
+            check(len(lines) == 1 and "keeps no data" in lines[0],
+                  "storage refused is said in one log line %s" % lines)
+            check(game.call("downspire_test_not_saved_banner") == 1,
+                  "and in one banner over the screen")
+            if args.screenshots:
+                page.screenshot().save(os.path.join(args.screenshots, "web_not_saved.png"))
+            game.touch("RestartButton")
+            page.wait_for(ACTIVE % "RightJumpButton", 10, "a run without saving")
+            check(not console_errors(page), "and the game plays on %s" % console_errors(page))
+            browser.close()
+            browser = None
+        finally:
+            shutil.rmtree(refused, ignore_errors=True)
+
         with tempfile.TemporaryDirectory() as work_dir:
             path = os.path.join(work_dir, "web.replay")
             with open(path, "wb") as f:
