@@ -163,6 +163,7 @@ void PlayWindow::Start(PlayModes modes, PlayPlatform platform) {
 
     engine::Scene& scene = *loaded_.scene;
     if (modes.runCode) log.Info("playing the tower of run code " + options_.runCode);
+    modes.mirror = platform.storeMirror;
     session_ = std::make_unique<PlaySession>(scene, std::move(modes), log);
     script_ = std::make_unique<ScriptedPresses>(options_.presses);
     notSaved_.banner = kNotSavedBanner;

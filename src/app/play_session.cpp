@@ -19,9 +19,12 @@ PlaySession::PlaySession(engine::Scene& scene, PlayModes modes, engine::Log& log
     : scene_(scene),
       log_(log),
       dataDir_(std::move(modes.dataDir)),
+      mirror_(modes.mirror),
       recorder_(*scene.Find("RunRecorder")->Get<game::RunRecorder>()),
       ui_(*scene.Find("UIManager")->Get<game::UIManager>()) {
-    recorder_.onRunRecorded = [this](const game::Replay& r) { replay::SaveRun(dataDir_, r, log_); };
+    recorder_.onRunRecorded = [this](const game::Replay& r) {
+        replay::SaveRun(dataDir_, r, log_, mirror_);
+    };
     recorder_.onWatchRequested = [this](const game::Replay& r, uint32_t deathFrame) {
         watchRequest_.emplace(r, deathFrame);
     };

@@ -10,6 +10,7 @@
 
 #include "app/replay/race.h"
 #include "app/replay/watcher.h"
+#include "engine/store/store_mirror.h"
 #include "frontend/renderer.h"
 #include "game/replay/replay.h"
 #include "game/replay/run_code.h"
@@ -29,7 +30,8 @@ namespace app {
 struct PlayModes {
     std::optional<game::Replay> ghost{};
     std::optional<game::RunCode> runCode{};
-    std::filesystem::path dataDir{};  // empty: replays are not kept
+    std::filesystem::path dataDir{};        // empty: replays are not kept
+    engine::StoreMirror* mirror = nullptr;  // also keeps the replays' files (the web build)
 };
 
 class PlaySession {
@@ -55,6 +57,7 @@ private:
     engine::Scene& scene_;
     engine::Log& log_;
     std::filesystem::path dataDir_;
+    engine::StoreMirror* mirror_;
     game::RunRecorder& recorder_;
     game::UIManager& ui_;
     bool startsRunCode_ = false;

@@ -226,6 +226,9 @@ def main():
         page.pump(0.5)
         after = {key: game.store(key) for key in banked}
         check(after == banked, "the balances are there after a reload %s" % after)
+        kept_replays = page.evaluate("downspire.module.FS.readdir('/data/replays')")
+        check(sorted(replays)[-1] in kept_replays and "best.replay" in kept_replays,
+              "and so are the replays %s" % kept_replays)
         page.pump(1.0)
         check(page.evaluate("navigator.serviceWorker.controller !== null"),
               "the service worker serves the page")
