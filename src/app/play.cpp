@@ -7,8 +7,6 @@
 #include <string>
 
 #include "app/board/board_identity.h"
-#include "app/board/board_uplink.h"
-#include "app/board/socket_http.h"
 #include "app/play_session.h"
 #include "app/replay/replay_library.h"
 #include "app/replay/watch.h"
@@ -21,7 +19,6 @@
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
 #include "engine/ui/ui_system.h"
-#include "frontend/main_loop.h"
 #include "frontend/message_box.h"
 #include "frontend/quit_signals.h"
 #include "frontend/renderer.h"
@@ -40,6 +37,8 @@ namespace {
 uint64_t ClockSeed() {
     return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
+
+}  // namespace
 
 // Taps the buttons of --press when the game time reaches theirs, as a player's finger would (on
 // the next frame's pointers); a tap that cannot land is logged and skipped. It lives outside
@@ -67,145 +66,206 @@ private:
     size_t next_ = 0;
 };
 
-}  // namespace
-
-int Play(const Options& options, const std::filesystem::path& dataDir, std::ostream& err) {
+std::unique_ptr<PlayWindow> PlayWindow::Open(const Options& options,
+                                             const std::filesystem::path& dataDir,
+                                             std::ostream& err, PlayPlatform platform,
+                                             int& exitCode) {
+    exitCode = kExitFailure;
     frontend::HeldQuitSignals quitSignals;
     // Outside input is refused before a window opens, in one line.
-    std::optional<game::RunCode> code;
+    PlayModes modes{.dataDir = dataDir};
     if (!options.runCode.empty()) {
         game::RunCodeReadResult read = game::DecodeRunCode(options.runCode, DOWNSPIRE_VERSION);
         if (!read.code) {
             err << "downspire: --run-code: " << read.error << "\n";
-            return kExitUsage;
+            exitCode = kExitUsage;
+            return nullptr;
         }
-        code = read.code;
+        modes.runCode = read.code;
     }
-    std::optional<game::Replay> ghost;
     if (!options.ghostPath.empty()) {
         std::string why;
-        ghost = replay::LoadReplayFile(options.ghostPath, why);
-        if (ghost && ghost->gameVersion != DOWNSPIRE_VERSION) {
-            why = options.ghostPath + " was recorded by downspire " + ghost->gameVersion +
+        modes.ghost = replay::LoadReplayFile(options.ghostPath, why);
+        if (modes.ghost && modes.ghost->gameVersion != DOWNSPIRE_VERSION) {
+            why = options.ghostPath + " was recorded by downspire " + modes.ghost->gameVersion +
                   "; this is " DOWNSPIRE_VERSION;
-            ghost.reset();
+            modes.ghost.reset();
         }
-        if (!ghost) {
+        if (!modes.ghost) {
             err << "downspire: --ghost: " << why << "\n";
-            return kExitUsage;
+            exitCode = kExitUsage;
+            return nullptr;
         }
     }
 
     if (!options.leaderboardUrl.empty() && !board::ParseHttpUrl(options.leaderboardUrl)) {
         err << "downspire: --leaderboard: '" << options.leaderboardUrl
             << "' is not an http:// URL (for https, put a TLS proxy on this machine)\n";
-        return kExitUsage;
+        exitCode = kExitUsage;
+        return nullptr;
     }
 
-    engine::Log log;
-    if (!options.logPath.empty() && !log.OpenFile(options.logPath)) return kExitFailure;
+    std::unique_ptr<PlayWindow> game(new PlayWindow(options, dataDir));
+    engine::Log& log = game->log_;
+    if (!options.logPath.empty() && !log.OpenFile(options.logPath)) return nullptr;
 
     // Without a data directory nothing is saved, and there is nothing two copies could spoil.
-    const engine::DataDirLock lock(dataDir);
-    if (const std::string message = lock.Refusal(dataDir); !dataDir.empty() && !message.empty()) {
+    game->lock_ = std::make_unique<engine::DataDirLock>(dataDir);
+    if (const std::string message = game->lock_->Refusal(dataDir);
+        !dataDir.empty() && !message.empty()) {
         log.Error(message);
         // A player who started the game twice by a double click sees why nothing opened; a
         // scripted start (--frames, --screenshot) must not wait for a click.
         if (!options.frames && options.screenshotPath.empty()) frontend::ShowErrorMessage(message);
-        return kExitFailure;
+        return nullptr;
     }
 
     // Screenshots are taken in the default window, whatever the player did with theirs.
-    const bool remembersWindow = options.screenshotPath.empty() && !dataDir.empty();
-    const std::filesystem::path windowFile = dataDir / frontend::kWindowStateFile;
+    game->remembersWindow_ = options.screenshotPath.empty() && !dataDir.empty();
     std::string error;
-    const auto window = frontend::Window::Open(
-        {.remembered = remembersWindow ? frontend::LoadWindowState(windowFile) : std::nullopt,
+    game->window_ = frontend::Window::Open(
+        {.remembered =
+             game->remembersWindow_ ? frontend::LoadWindowState(game->WindowFile()) : std::nullopt,
          .renderer = options.renderer},
         error);
-    if (!window) {
+    if (!game->window_) {
         log.Error(error +
                   "; run the game on a virtual display with `xvfb-run -a downspire ...`, "
                   "or use a command that needs no window (see `downspire --help`)");
-        return kExitFailure;
+        return nullptr;
     }
     // SDL is up and turns them into its quit event.
     quitSignals.Release();
-    log.Info(window->RendererNote());
+    log.Info(game->window_->RendererNote());
+    game->Start(std::move(modes), platform);
+    exitCode = kExitOk;
+    return game;
+}
 
-    std::unique_ptr<engine::PreferenceStore> store = engine::OpenSqliteStore(dataDir, log);
+PlayWindow::PlayWindow(const Options& options, const std::filesystem::path& dataDir)
+    : options_(options), dataDir_(dataDir) {}
+
+PlayWindow::~PlayWindow() = default;
+
+std::filesystem::path PlayWindow::WindowFile() const {
+    return dataDir_ / frontend::kWindowStateFile;
+}
+
+void PlayWindow::Start(PlayModes modes, PlayPlatform platform) {
+    engine::Log& log = log_;
+    std::unique_ptr<engine::SqliteStore> durable =
+        engine::OpenSqliteStore(dataDir_, log, platform.storeMirror);
+    sqliteStore_ = durable.get();
+    store_ = std::move(durable);
     // The store has already said why progress will not be kept this time.
-    if (!store) store = std::make_unique<engine::MemoryStore>();
-    const auto audio = frontend::SdlAudioDevice::Open(log);
+    if (!store_) store_ = std::make_unique<engine::MemoryStore>();
+    audio_ = frontend::SdlAudioDevice::Open(log);
 
-    const uint64_t seed = options.seed.value_or(ClockSeed());
+    const uint64_t seed = options_.seed.value_or(ClockSeed());
     log.Info("seed " + std::to_string(seed));
-    const engine::SystemWallClock clock;
     // The player's name and id are in the store before the scene: a run's replay holds the
     // store as the run began.
-    if (options.leaderboardName) {
+    if (options_.leaderboardName) {
         log.Info("the boards show you as '" +
-                 board::SetDisplayName(*store, *options.leaderboardName) + "'");
+                 board::SetDisplayName(*store_, *options_.leaderboardName) + "'");
     }
-    std::unique_ptr<board::SocketHttpTransport> transport;
-    std::unique_ptr<board::Outbox> outbox;
-    std::unique_ptr<board::BoardUplink> leaderboard;
-    if (!options.leaderboardUrl.empty() && !dataDir.empty()) {
+    if (!options_.leaderboardUrl.empty() && !dataDir_.empty()) {
         std::random_device device;
         const uint64_t random = (uint64_t{device()} << 32) ^ device();
-        transport = std::make_unique<board::SocketHttpTransport>();
-        outbox = std::make_unique<board::Outbox>(dataDir / board::kOutboxFolder, log);
-        leaderboard = std::make_unique<board::BoardUplink>(
-            *transport, clock, *outbox, options.leaderboardUrl,
-            board::Identity{board::EnsurePlayerId(*store, random),
-                            board::StoredDisplayName(*store)},
+        transport_ = std::make_unique<board::SocketHttpTransport>();
+        outbox_ = std::make_unique<board::Outbox>(dataDir_ / board::kOutboxFolder, log);
+        leaderboard_ = std::make_unique<board::BoardUplink>(
+            *transport_, clock_, *outbox_, options_.leaderboardUrl,
+            board::Identity{board::EnsurePlayerId(*store_, random),
+                            board::StoredDisplayName(*store_)},
             log);
-        log.Info("the leaderboard is " + options.leaderboardUrl);
+        log.Info("the leaderboard is " + options_.leaderboardUrl);
     }
-    frontend::SdlClipboard clipboard;
-    content::LoadedScene loaded =
-        content::BuildScene({.services = {&log, store.get(), audio.get(), &clock, &clipboard},
+    loaded_ =
+        content::BuildScene({.services = {&log, store_.get(), audio_.get(), &clock_, &clipboard_},
                              .seed = seed,
-                             .adsFail = options.adsFail,
-                             .simulatedPayments = options.simulatedPayments,
-                             .debugMenu = options.debugMenu,
-                             .board = leaderboard.get()});
+                             .adsFail = options_.adsFail,
+                             .simulatedPayments = options_.simulatedPayments,
+                             .debugMenu = options_.debugMenu,
+                             .board = leaderboard_.get()});
 
-    engine::Scene& scene = *loaded.scene;
-    if (code) log.Info("playing the tower of run code " + options.runCode);
-    PlaySession session(scene,
-                        {.ghost = std::move(ghost),
-                         .runCode = code,
-                         .dataDir = dataDir,
-                         .leaderboard = leaderboard.get()},
-                        log);
-    ScriptedPresses script(options.presses);
+    engine::Scene& scene = *loaded_.scene;
+    if (modes.runCode) log.Info("playing the tower of run code " + options_.runCode);
+    modes.mirror = platform.storeMirror;
+    modes.leaderboard = leaderboard_.get();
+    session_ = std::make_unique<PlaySession>(scene, std::move(modes), log);
+    script_ = std::make_unique<ScriptedPresses>(options_.presses);
+    notSaved_.banner = kNotSavedBanner;
 
-    frontend::Renderer renderer(*window, log);
-    frontend::LoopOptions loop{.frames = options.frames, .fixedFrameTime = false};
-    loop.afterFrame = [&] {
-        session.AfterFrame();
-        script.AfterFrame(scene);
-        const std::unique_ptr<replay::Watcher> watch = session.TakeWatch();
-        // Closing the window while watching closes the game.
-        if (watch && !replay::WatchInWindow(*watch, *window, renderer)) scene.Quit();
+    renderer_ = std::make_unique<frontend::Renderer>(*window_, log);
+    frontend::LoopOptions loop{.frames = options_.frames, .fixedFrameTime = false};
+    loop.afterFrame = [this] {
+        session_->AfterFrame();
+        script_->AfterFrame(*loaded_.scene);
+        // The watch plays from the next picture on, in place of the game's.
+        if (!watcher_) watcher_ = session_->TakeWatch();
     };
-    loop.overlay = [&] { return session.Overlay(); };
-    if (!options.screenshotPath.empty()) {
-        loop.frames = options.frames.value_or(kDefaultScreenshotFrames);
+    loop.overlay = [this] { return Overlay(); };
+    if (!options_.screenshotPath.empty()) {
+        loop.frames = options_.frames.value_or(kDefaultScreenshotFrames);
         loop.fixedFrameTime = true;
     }
-    frontend::RunMainLoop(scene, *window, renderer, loop);
-    session.Close();
-    if (remembersWindow && !frontend::SaveWindowState(windowFile, window->State())) {
-        log.Info("the window's place is not kept: " + windowFile.string() + " cannot be written");
+    loop_ = std::make_unique<frontend::MainLoop>(scene, *window_, *renderer_, std::move(loop));
+}
+
+bool PlayWindow::SavesProgress() const { return sqliteStore_ && sqliteStore_->SavesProgress(); }
+
+const frontend::Renderer::Overlay* PlayWindow::Overlay() {
+    const frontend::Renderer::Overlay* race = session_->Overlay();
+    if (SavesProgress()) return race;
+    // The race's ghost still runs beside the hero under the banner.
+    if (race) notSaved_.ghost = race->ghost;
+    return &notSaved_;
+}
+
+bool PlayWindow::Step() {
+    if (watcher_ && !watchLoop_) {
+        watchLoop_ = std::make_unique<replay::WatchLoop>(*watcher_, *window_, *renderer_);
     }
-    if (!options.screenshotPath.empty() &&
-        !frontend::SaveScreenshot(renderer, options.screenshotPath, error)) {
-        log.Error("cannot save the screenshot: " + error);
+    if (watchLoop_) {
+        if (watchLoop_->Step()) return true;
+        // Closing the window while watching closes the game.
+        if (watchLoop_->Closed()) loaded_.scene->Quit();
+        watchLoop_.reset();
+        watcher_.reset();
+    }
+    return loop_->Step();
+}
+
+void PlayWindow::WaitForNextPicture() const {
+    if (watchLoop_) {
+        watchLoop_->WaitForNextPicture();
+    } else {
+        loop_->WaitForNextPicture();
+    }
+}
+
+int PlayWindow::Close() {
+    session_->Close();
+    if (remembersWindow_ && !frontend::SaveWindowState(WindowFile(), window_->State())) {
+        log_.Info("the window's place is not kept: " + WindowFile().string() +
+                  " cannot be written");
+    }
+    std::string error;
+    if (!options_.screenshotPath.empty() &&
+        !frontend::SaveScreenshot(*renderer_, options_.screenshotPath, error)) {
+        log_.Error("cannot save the screenshot: " + error);
         return kExitFailure;
     }
     return kExitOk;
+}
+
+int Play(const Options& options, const std::filesystem::path& dataDir, std::ostream& err) {
+    int exitCode = kExitOk;
+    const std::unique_ptr<PlayWindow> game = PlayWindow::Open(options, dataDir, err, {}, exitCode);
+    if (!game) return exitCode;
+    while (game->Step()) game->WaitForNextPicture();
+    return game->Close();
 }
 
 }  // namespace app

@@ -21,10 +21,11 @@ PlaySession::PlaySession(engine::Scene& scene, PlayModes modes, engine::Log& log
       log_(log),
       dataDir_(std::move(modes.dataDir)),
       leaderboard_(modes.leaderboard),
+      mirror_(modes.mirror),
       recorder_(*scene.Find("RunRecorder")->Get<game::RunRecorder>()),
       ui_(*scene.Find("UIManager")->Get<game::UIManager>()) {
     recorder_.onRunRecorded = [this](const game::Replay& r) {
-        replay::SaveRun(dataDir_, r, log_);
+        replay::SaveRun(dataDir_, r, log_, mirror_);
         if (leaderboard_) leaderboard_->RunFinished(r);
     };
     recorder_.onWatchRequested = [this](const game::Replay& r, uint32_t deathFrame) {

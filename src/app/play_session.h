@@ -11,6 +11,7 @@
 
 #include "app/replay/race.h"
 #include "app/replay/watcher.h"
+#include "engine/store/store_mirror.h"
 #include "frontend/renderer.h"
 #include "game/replay/replay.h"
 #include "game/replay/run_code.h"
@@ -36,6 +37,7 @@ struct PlayModes {
     std::optional<game::RunCode> runCode{};
     std::filesystem::path dataDir{};            // empty: replays are not kept
     board::BoardUplink* leaderboard = nullptr;  // null: no leaderboard (--leaderboard URL)
+    engine::StoreMirror* mirror = nullptr;      // also keeps the replays' files (the web build)
 };
 
 class PlaySession {
@@ -62,6 +64,7 @@ private:
     engine::Log& log_;
     std::filesystem::path dataDir_;
     board::BoardUplink* leaderboard_;
+    engine::StoreMirror* mirror_;
     game::RunRecorder& recorder_;
     game::UIManager& ui_;
     bool startsRunCode_ = false;

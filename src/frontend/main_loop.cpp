@@ -66,53 +66,73 @@ double Seconds(Uint64 ticks) {
 
 }  // namespace
 
+MainLoop::MainLoop(engine::Scene& scene, Window& window, Renderer& renderer, LoopOptions options)
+    : scene_(scene),
+      window_(window),
+      renderer_(renderer),
+      options_(std::move(options)),
+      last_(SDL_GetPerformanceCounter()) {
+    // Controllers plugged in before the start arrive as "added" events too.
+    controllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!controllers_) scene.GetLog().Info(std::string("no game controllers: ") + SDL_GetError());
+}
+
+MainLoop::~MainLoop() {
+    if (controllers_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+bool MainLoop::More() const {
+    return !scene_.QuitRequested() && (!options_.frames || frames_ < *options_.frames);
+}
+
+bool MainLoop::Step() {
+    if (over_ || !More()) return false;
+    start_ = SDL_GetPerformanceCounter();
+    if (!PumpEvents(scene_, window_, mapper_, options_)) {
+        over_ = true;
+        return false;
+    }
+    owed_ += Seconds(start_ - last_);
+    last_ = start_;
+    int due = 1;
+    if (options_.framesPerPicture) {
+        due = options_.framesPerPicture();
+        owed_ = 0.0;
+        if (due < 0) {
+            over_ = true;
+            return false;
+        }
+    } else if (!options_.fixedFrameTime) {
+        due = static_cast<int>(owed_ / kFrameTime);
+        owed_ -= due * kFrameTime;
+        if (due > kMaxFramesPerPicture) {
+            due = kMaxFramesPerPicture;
+            owed_ = 0.0;
+        }
+    }
+    for (int i = 0; i < due && More(); ++i) {
+        scene_.Step(kFrameTime);
+        ++frames_;
+        if (options_.afterFrame) options_.afterFrame();
+    }
+    renderer_.Draw(scene_, options_.overlay ? options_.overlay() : nullptr);
+    renderer_.Present();
+    return true;
+}
+
+void MainLoop::WaitForNextPicture() const {
+    if (options_.fixedFrameTime) return;
+    // Also with vsync on: a virtual display can claim vsync and then not wait at all.
+    const double target = 1.0 / std::max(scene_.TargetFrameRate(), 1);
+    const double left = target - Seconds(SDL_GetPerformanceCounter() - start_);
+    if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+}
+
 int RunMainLoop(engine::Scene& scene, Window& window, Renderer& renderer,
                 const LoopOptions& options) {
-    // Controllers plugged in before the start arrive as "added" events too.
-    const bool controllers = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-    if (!controllers) {
-        scene.GetLog().Info(std::string("no game controllers: ") + SDL_GetError());
-    }
-    InputMapper mapper;
-    int frames = 0;
-    double owed = 0.0;  // real time not yet stepped
-    Uint64 last = SDL_GetPerformanceCounter();
-    auto more = [&] {
-        return !scene.QuitRequested() && (!options.frames || frames < *options.frames);
-    };
-    while (more()) {
-        const Uint64 start = SDL_GetPerformanceCounter();
-        if (!PumpEvents(scene, window, mapper, options)) break;
-        owed += Seconds(start - last);
-        last = start;
-        int due = 1;
-        if (options.framesPerPicture) {
-            due = options.framesPerPicture();
-            owed = 0.0;
-            if (due < 0) break;
-        } else if (!options.fixedFrameTime) {
-            due = static_cast<int>(owed / kFrameTime);
-            owed -= due * kFrameTime;
-            if (due > kMaxFramesPerPicture) {
-                due = kMaxFramesPerPicture;
-                owed = 0.0;
-            }
-        }
-        for (int i = 0; i < due && more(); ++i) {
-            scene.Step(kFrameTime);
-            ++frames;
-            if (options.afterFrame) options.afterFrame();
-        }
-        renderer.Draw(scene, options.overlay ? options.overlay() : nullptr);
-        renderer.Present();
-        if (options.fixedFrameTime) continue;
-        // Also with vsync on: a virtual display can claim vsync and then not wait at all.
-        const double target = 1.0 / std::max(scene.TargetFrameRate(), 1);
-        const double left = target - Seconds(SDL_GetPerformanceCounter() - start);
-        if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
-    }
-    if (controllers) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-    return frames;
+    MainLoop loop(scene, window, renderer, options);
+    while (loop.Step()) loop.WaitForNextPicture();
+    return loop.Frames();
 }
 
 }  // namespace frontend

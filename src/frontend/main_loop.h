@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+#include "frontend/input_mapper.h"
 #include "frontend/renderer.h"
 #include "game/replay/replay.h"
 
@@ -41,6 +42,38 @@ struct LoopOptions {
     std::function<void()> afterFrame{};
     // Drawn over the scene in every picture.
     std::function<const Renderer::Overlay*()> overlay{};
+};
+
+// The loop one picture at a time, for a host that calls it back per picture (the browser's
+// animation frames) as for the desktop's own loop below.
+class MainLoop {
+public:
+    MainLoop(engine::Scene& scene, Window& window, Renderer& renderer, LoopOptions options);
+    MainLoop(const MainLoop&) = delete;
+    MainLoop& operator=(const MainLoop&) = delete;
+    ~MainLoop();
+
+    // Events, the frames the time needs, then draw and present; false, having done nothing,
+    // once the window closed, the scene quit, the frames are done or framesPerPicture says so.
+    bool Step();
+    // Sleeps what is left of the picture at the scene's target rate (never for fixed frames).
+    void WaitForNextPicture() const;
+    int Frames() const { return frames_; }
+
+private:
+    bool More() const;
+
+    engine::Scene& scene_;
+    Window& window_;
+    Renderer& renderer_;
+    LoopOptions options_;
+    InputMapper mapper_;
+    bool controllers_ = false;
+    bool over_ = false;
+    int frames_ = 0;
+    double owed_ = 0.0;  // real time not yet stepped
+    Uint64 last_ = 0;
+    Uint64 start_ = 0;  // of the picture being made
 };
 
 // Returns the number of frames run; stops when the window closes, the scene quits, the frames

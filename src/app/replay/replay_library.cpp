@@ -71,7 +71,8 @@ std::optional<game::Replay> LoadReplayFile(const fs::path& file, std::string& er
     return std::move(read.replay);
 }
 
-fs::path SaveRun(const fs::path& dataDir, const game::Replay& replay, engine::Log& log) {
+fs::path SaveRun(const fs::path& dataDir, const game::Replay& replay, engine::Log& log,
+                 engine::StoreMirror* mirror) {
     if (dataDir.empty()) return {};
     const fs::path folder = dataDir / kReplayFolder;
     std::error_code ec;
@@ -91,9 +92,11 @@ fs::path SaveRun(const fs::path& dataDir, const game::Replay& replay, engine::Lo
         log.Info("the run's replay is not kept: " + why);
         return {};
     }
+    std::vector<fs::path> changed{file, folder / kBestReplay};
     runs.emplace_back(next, file);
     while (runs.size() > kKeptRuns) {
         fs::remove(runs.front().second, ec);
+        changed.push_back(runs.front().second);
         runs.erase(runs.begin());
     }
     // A damaged or foreign best.replay is replaced by the first run that can be read.
@@ -102,6 +105,9 @@ fs::path SaveRun(const fs::path& dataDir, const game::Replay& replay, engine::Lo
     if ((!best || replay.end.score > best->end.score) &&
         !engine::WriteWhole(folder / kBestReplay, text, why)) {
         log.Info("the best run's replay is not kept: " + why);
+    }
+    if (mirror && mirror->Refusal().empty() && !mirror->Keep(changed)) {
+        log.Info("the run's replay is not kept beyond this visit: " + mirror->Refusal());
     }
     return file;
 }

@@ -39,22 +39,23 @@ std::optional<Watcher::Control> ControlOfKey(SDL_Keycode key) {
 
 }  // namespace
 
-bool WatchInWindow(Watcher& watcher, frontend::Window& window, frontend::Renderer& renderer) {
-    bool closed = false;
+WatchLoop::WatchLoop(Watcher& watcher, frontend::Window& window, frontend::Renderer& renderer)
+    : loop_(watcher.Played().Scene(), window, renderer, Options(watcher)) {}
+
+frontend::LoopOptions WatchLoop::Options(Watcher& watcher) {
     frontend::LoopOptions loop;
-    loop.framesPerPicture = [&] { return watcher.Frames(); };
-    loop.takeEvent = [&](const SDL_Event& e) {
+    loop.framesPerPicture = [&watcher] { return watcher.Frames(); };
+    loop.takeEvent = [this, &watcher](const SDL_Event& e) {
         // The loop ends on a quit event by itself; it is the whole game's to end, not the watch's.
-        if (e.type == SDL_QUIT) closed = true;
+        if (e.type == SDL_QUIT) closed_ = true;
         if (e.type == SDL_KEYDOWN) {
             if (const auto control = ControlOfKey(e.key.keysym.sym)) watcher.Press(*control);
         }
         return e.type == SDL_KEYDOWN || e.type == SDL_KEYUP;
     };
     loop.feedsInput = false;
-    loop.overlay = [&] { return watcher.Overlay(); };
-    frontend::RunMainLoop(watcher.Played().Scene(), window, renderer, loop);
-    return !closed;
+    loop.overlay = [&watcher] { return watcher.Overlay(); };
+    return loop;
 }
 
 int WatchReplay(const game::Replay& replay) {
@@ -67,7 +68,8 @@ int WatchReplay(const game::Replay& replay) {
     }
     frontend::Renderer renderer(*window, log);
     Watcher watcher(replay, 0, replay.end.frames, log);
-    WatchInWindow(watcher, *window, renderer);
+    WatchLoop loop(watcher, *window, renderer);
+    while (loop.Step()) loop.WaitForNextPicture();
     if (!watcher.Played().Player().Error().empty()) {
         log.Error(watcher.Played().Player().Error());
         return kExitUsage;

@@ -185,7 +185,7 @@ void SqliteCloser::operator()(sqlite3* db) const { sqlite3_close(db); }
 
 void SqliteCloser::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-OpenResult OpenSqliteStore(const fs::path& dir, Log& log) {
+OpenResult OpenSqliteStore(const fs::path& dir, Log& log, StoreMirror* mirror) {
     const auto unsaved = [&log](const std::string& why) {
         log.Error("progress will not be saved this session: " + why);
         return nullptr;
@@ -221,12 +221,24 @@ OpenResult OpenSqliteStore(const fs::path& dir, Log& log) {
                   Quoted(aside) + "-* and starting from defaults");
     }
 
+    // A mirror that refuses from the start (a browser that gives the page no storage) would keep
+    // nothing that is written: the store shows what it has and writes nothing.
+    if (mirror) {
+        if (const std::string refusal = mirror->Refusal(); !refusal.empty()) {
+            return shown(refusal, ReadWithoutWriting(file));
+        }
+    }
+    const auto mirrored = [mirror](OpenResult store) {
+        if (store) store->mirror_ = mirror;
+        return store;
+    };
+
     SqliteStore::OpenFailure failure;
     const bool existed = fs::exists(fs::symlink_status(file, ec));
     if (std::optional<std::string> why = NotARegularFile(file)) {
         failure = {true, *why, {}};
     } else if (OpenResult store = SqliteStore::TryOpen(file, log, failure)) {
-        return store;
+        return mirrored(std::move(store));
     }
     if (!failure.damaged) {
         // The empty file SQLite made would be taken for a damaged one at the next start.
@@ -256,6 +268,9 @@ OpenResult OpenSqliteStore(const fs::path& dir, Log& log) {
               (salvaged == 0 ? std::string(" and starting from defaults")
                              : "; kept the " + std::to_string(salvaged) +
                                    " saved values that could still be read"));
+    // The salvaged store replaces the damaged one in the mirror too.
+    store = mirrored(std::move(store));
+    store->KeepInMirror();
     return store;
 }
 
@@ -360,6 +375,18 @@ void SqliteStore::DeleteAll() {
     if (Saving()) RunWrite(deleteAll_.get());
 }
 
+bool SqliteStore::SavesProgress() const {
+    return saving_ && (!mirror_ || mirror_->Refusal().empty());
+}
+
+void SqliteStore::KeepInMirror() {
+    if (!mirror_ || !Saving()) return;
+    if (!mirror_->Keep({file_, WithSuffix(file_, "-wal")})) {
+        const std::string refusal = mirror_->Refusal();
+        failure_ = refusal.empty() ? "its copy cannot be kept" : refusal;
+    }
+}
+
 void SqliteStore::BeginBatch() {
     if (!saving_) return;
     beforeBatch_ = Entries();
@@ -376,6 +403,7 @@ void SqliteStore::Checkpoint() {
 void SqliteStore::CommitBatch() {
     if (!saving_) return;
     if (Saving()) RunWrite(commit_.get());
+    KeepInMirror();
     if (Saving()) return;
     // A commit that failed (a full disk) may leave the transaction open.
     if (sqlite3_get_autocommit(db_.get()) == 0) {

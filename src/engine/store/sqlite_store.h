@@ -23,6 +23,7 @@
 #include "engine/core/log.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/salvage.h"
+#include "engine/store/store_mirror.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -42,8 +43,11 @@ class SqliteStore;
 // put in order (journals without their file, or a salvage cut short, that cannot be moved).
 using OpenResult = std::unique_ptr<SqliteStore>;
 
-// `log` must outlive the store: write failures are reported to it.
-OpenResult OpenSqliteStore(const std::filesystem::path& dir, Log& log);
+// `log` must outlive the store: write failures are reported to it. So must `mirror`, when
+// given: every committed change is handed to it, and a mirror that refuses ends saving as a
+// failed write does.
+OpenResult OpenSqliteStore(const std::filesystem::path& dir, Log& log,
+                           StoreMirror* mirror = nullptr);
 
 class SqliteStore final : public MemoryStore {
 public:
@@ -56,6 +60,9 @@ public:
     void SetInt(std::string_view key, int value) override;
     void DeleteAll() override;
     void Checkpoint() override;
+    // Whether changes still reach the file (and its mirror): false for a store that could not
+    // be written from the start, or since a write failed.
+    bool SavesProgress() const;
 
 protected:
     void BeginBatch() override;
@@ -77,13 +84,17 @@ private:
     int LoadRows();
     // Runs a prepared write of the open change; a failure is kept for its end to report.
     bool RunWrite(sqlite3_stmt* statement);
+    // Hands the files to the mirror after a change; a refusal is kept as the change's failure.
+    void KeepInMirror();
     // Whether the writes of the open change still reach the file.
     bool Saving() const { return saving_ && failure_.empty(); }
 
-    friend OpenResult OpenSqliteStore(const std::filesystem::path& dir, Log& log);
+    friend OpenResult OpenSqliteStore(const std::filesystem::path& dir, Log& log,
+                                      StoreMirror* mirror);
 
     std::filesystem::path file_;
     Log& log_;
+    StoreMirror* mirror_ = nullptr;
     SqliteDatabase db_;
     SqliteStatement upsert_;
     SqliteStatement deleteAll_;
