@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "app/json_text.h"
 #include "engine/core/log.h"
 #include "engine/core/wall_clock.h"
 #include "game/replay/daily_tower_code.h"
@@ -12,26 +13,6 @@
 namespace app::board {
 
 namespace {
-
-std::string JsonString(std::string_view text) {
-    std::string s = "\"";
-    for (char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            s += '\\';
-            s += c;
-        } else if (c == '\n') {
-            s += "\\n";
-        } else if (u < 0x20 || u >= 0x7f) {
-            char esc[8];
-            std::snprintf(esc, sizeof esc, "\\u%04x", u);
-            s += esc;
-        } else {
-            s += c;
-        }
-    }
-    return s + "\"";
-}
 
 bool Number(std::string_view text, int& out) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -49,9 +30,8 @@ std::string Reason(const std::string& body) {
 }  // namespace
 
 std::string SubmissionBody(const Identity& identity, const std::string& replayText) {
-    return "{\"player\": " + JsonString(identity.playerId) +
-           ", \"name\": " + JsonString(identity.name) + ", \"replay\": " + JsonString(replayText) +
-           "}";
+    return "{\"player\": " + Quoted(identity.playerId) + ", \"name\": " + Quoted(identity.name) +
+           ", \"replay\": " + Quoted(replayText) + "}";
 }
 
 std::optional<game::DailyBoardView> ParseBoardText(const std::string& text, int64_t day) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "app/json_text.h"
 #include "app/replay/replay_library.h"
 #include "app/replay/watch.h"
 #include "content/replay_scene.h"
@@ -28,26 +29,6 @@ std::string Describe(const game::ReplayEnd& end) {
            ", hash " + Hex(end.hash) + " after " + std::to_string(end.frames) + " frames";
 }
 
-// Every text that goes into the JSON line is ours or a reader's one-line error; both may quote
-// a byte of the file, so anything outside printable ASCII is escaped.
-std::string JsonString(std::string_view text) {
-    std::string s = "\"";
-    for (char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            s += '\\';
-            s += c;
-        } else if (u < 0x20 || u >= 0x7f) {
-            char esc[8];
-            std::snprintf(esc, sizeof esc, "\\u%04x", u);
-            s += esc;
-        } else {
-            s += c;
-        }
-    }
-    return s + "\"";
-}
-
 std::string JsonEnd(const game::ReplayEnd& end) {
     return "{\"score\":" + std::to_string(end.score) + ",\"floor\":" + std::to_string(end.floor) +
            ",\"frames\":" + std::to_string(end.frames) + ",\"hash\":\"" + Hex(end.hash) + "\"}";
@@ -57,18 +38,18 @@ std::string JsonEnd(const game::ReplayEnd& end) {
 // claim) beside the re-simulated one, and the tower the run was played on.
 std::string JsonVerdict(std::string_view verdict, const game::Replay* replay,
                         const game::ReplayEnd* got, std::string_view error) {
-    std::string s = "{\"verdict\":" + JsonString(verdict);
-    if (!error.empty()) s += ",\"error\":" + JsonString(error);
+    std::string s = "{\"verdict\":" + Quoted(verdict);
+    if (!error.empty()) s += ",\"error\":" + Quoted(error);
     if (replay) {
         game::RunCode code{.seed = replay->seed, .character = replay->character};
         for (size_t slot = 0; slot < code.badges.size() && slot < replay->badges.size(); ++slot) {
             code.badges[slot] = replay->badges[slot].number;
         }
         const std::optional<int64_t> day = game::DailyDayOfSeed(replay->seed);
-        s += ",\"version\":" + JsonString(replay->gameVersion) +
+        s += ",\"version\":" + Quoted(replay->gameVersion) +
              ",\"seed\":" + std::to_string(replay->seed) +
-             ",\"run_code\":" + JsonString(game::EncodeRunCode(code, replay->gameVersion)) +
-             ",\"daily\":" + (day ? JsonString(game::UtcDateText(*day)) : "null") +
+             ",\"run_code\":" + Quoted(game::EncodeRunCode(code, replay->gameVersion)) +
+             ",\"daily\":" + (day ? Quoted(game::UtcDateText(*day)) : "null") +
              ",\"claimed\":" + JsonEnd(replay->end);
     }
     if (got) s += ",\"got\":" + JsonEnd(*got);

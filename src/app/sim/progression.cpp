@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/sim/json_text.h"
+#include "app/json_text.h"
 #include "engine/store/memory_store.h"
 #include "game/badges/badge_balance.h"
 #include "game/badges/badges_menu.h"

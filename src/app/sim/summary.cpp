@@ -6,7 +6,7 @@
 #include <map>
 #include <string_view>
 
-#include "app/sim/json_text.h"
+#include "app/json_text.h"
 #include "app/sim/progression.h"
 #include "game/balances/currency_manager.h"
 
