@@ -72,10 +72,17 @@ for signal in INT TERM; do
         [[ $seen -eq 1 ]] || kill -s TERM "$pid"
         status=0
         wait "$pid" || status=$?
+        # A display that refused the game's connection (Xvfb busy beside a parallel test run on
+        # a small machine) says nothing of the signals: that start is tried again too.
+        if grep -q "there is no display" "$work/out"; then
+            seen=0
+            continue
+        fi
         [[ $seen -eq 1 ]] && break
     done
     if [[ $seen -ne 1 ]]; then
-        echo "SIG$signal: the OpenGL probe's child was never seen in 10 starts"
+        echo "SIG$signal: the OpenGL probe's child was never seen in 10 starts; the last said:"
+        cat "$work/out"
         exit 1
     fi
     if [[ $status -ne 0 || ! -s "$dir/window.txt" ]]; then
