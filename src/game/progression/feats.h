@@ -23,7 +23,7 @@ namespace game {
 
 struct RunTally;
 
-// What a feat counts. The first five read the spec's own keys; the rest the lifetime counts
+// What a feat counts. The first five read the store's original keys; the rest the lifetime counts
 // that the banking keeps (kLifetimeKeys).
 enum class FeatMeasure : std::size_t {
     bestFloor,
